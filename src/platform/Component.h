@@ -1,0 +1,58 @@
+#pragma once
+// Behaviour attached to a GameObject. The engine calls the hooks in this order:
+// Awake (once, when the object is first active), OnEnable, Start (once, before the first Update),
+// Update / FixedUpdate / LateUpdate each frame while enabled and active, OnDisable, OnDestroy.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Object.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool Enabled() const { return enabled_; }
+    // Disabling calls OnDisable (and enabling OnEnable) when the object is active in the hierarchy.
+    void SetEnabled(bool enabled);
+    // Enabled and the object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Routines run after Update each frame; they stop when the object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    template <typename T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;
+};
+
+}  // namespace platform

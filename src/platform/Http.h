@@ -1,0 +1,94 @@
+#pragma once
+// HTTP through libcurl on a small worker pool. The request's blocking exchange runs on a worker;
+// its completion callback runs on that worker too, so callers hand results to the main thread
+// (Engine::PostToMainThread) or poll a ManualResetEvent.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class ManualResetEvent {
+public:
+    explicit ManualResetEvent(bool initiallySet = false) : set_(initiallySet) {}
+    void Set();
+    void Reset();
+    bool IsSet() const;
+    // True when set within the timeout.
+    bool Wait(double timeoutSeconds);
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool set_;
+};
+
+class WorkerPool {
+public:
+    explicit WorkerPool(int threads = 4);
+    ~WorkerPool();
+    void Queue(std::function<void()> job);
+    static WorkerPool& Shared();
+
+private:
+    void Work();
+    std::mutex mutex_;
+    std::condition_variable available_;
+    std::vector<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+struct HttpResponse {
+    enum class Error { None, Timeout, ConnectionFailed, HostNotFound, Aborted, Other };
+    Error error = Error::None;
+    long status = 0;           // HTTP status; 0 when no response arrived
+    std::string body;          // decoded (gzip and deflate are undone)
+    std::string errorText;     // libcurl's text for a transport error
+    bool Ok() const { return error == Error::None && status >= 200 && status < 300; }
+};
+
+struct HttpRequest {
+    std::string method = "POST";
+    std::string url;
+    std::map<std::string, std::string> headers;
+    std::string body;
+    double timeoutSeconds = 100;
+};
+
+// A request in flight; Abort ends it with Error::Aborted.
+class HttpCall {
+public:
+    void Abort() { aborted_ = true; }
+    bool Aborted() const { return aborted_; }
+
+private:
+    std::atomic<bool> aborted_{false};
+};
+
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    // Runs the exchange on the worker pool; onDone runs on the worker.
+    virtual std::shared_ptr<HttpCall> Send(HttpRequest request, std::function<void(HttpResponse)> onDone) = 0;
+    // Blocking exchange on the calling thread.
+    virtual HttpResponse SendBlocking(const HttpRequest& request) = 0;
+
+    static HttpClient& Current();
+    static void Set(std::shared_ptr<HttpClient> client);  // nullptr restores the libcurl client
+};
+
+class CurlHttpClient : public HttpClient {
+public:
+    std::shared_ptr<HttpCall> Send(HttpRequest request, std::function<void(HttpResponse)> onDone) override;
+    HttpResponse SendBlocking(const HttpRequest& request) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+// Input as events per frame. Producers (the window, tests) queue events; Engine::Step turns the
+// queue into this frame's state, so GetKeyDown is true for exactly one frame.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+enum class KeyCode {
+    None, Escape, Space, Return, Tab, Backspace,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    LeftShift, LeftControl, Mouse0, Mouse1, Mouse2,
+};
+
+struct InputEvent {
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Scroll, Axis };
+    Kind kind;
+    KeyCode key = KeyCode::None;
+    Vector2 position{};     // pointer, in screen pixels
+    float value = 0;        // scroll delta or axis value
+    std::string axis;       // "Horizontal", "Vertical", "Mouse ScrollWheel"
+    int pointerId = 0;
+};
+
+class Input {
+public:
+    static void Queue(const InputEvent& event);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 MousePosition();
+    static float GetAxis(const std::string& axis);
+    static int TouchCount();
+    // Events of the current frame, in arrival order.
+    static const std::vector<InputEvent>& FrameEvents();
+
+    // Called by Engine::Step.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+// Outside services the game signs in to and reports to. Each has a local implementation that works
+// on this machine and a recording fake for tests; Services holds the ones in use.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Mobile services SDK start-up: a dependency check that answers a status name ("available").
+class MobileServicesSdk {
+public:
+    virtual ~MobileServicesSdk() = default;
+    virtual void CheckAndFixDependencies(std::function<void(std::string status)> done) = 0;
+};
+
+// Engine online services start-up.
+class EngineOnlineServices {
+public:
+    virtual ~EngineOnlineServices() = default;
+    virtual void Initialize(const std::string& environment, std::function<void(bool ok, std::string error)> done) = 0;
+};
+
+// Platform game-services sign-in that yields a server authentication code.
+class GameServicesSignIn {
+public:
+    virtual ~GameServicesSignIn() = default;
+    virtual void Authenticate(std::function<void(bool ok, std::string message)> done) = 0;
+    virtual std::string ServerAuthCode() const = 0;
+};
+
+// Authentication service: signs in with the server authentication code and yields a user id.
+class AuthService {
+public:
+    enum class Result { Succeeded, Cancelled, Failed };
+    virtual ~AuthService() = default;
+    virtual void SignInWithCode(const std::string& code,
+                                std::function<void(Result, std::string userIdOrError)> done) = 0;
+};
+
+class RewardedAds {
+public:
+    virtual ~RewardedAds() = default;
+    virtual void Initialize(std::function<void(bool ok)> done) = 0;
+    virtual void Load(const std::string& unitId, std::function<void(bool ok, std::string error)> done) = 0;
+    virtual bool IsLoaded(const std::string& unitId) const = 0;
+    // rewarded: the user watched to the end; closed: the ad went away.
+    virtual void Show(const std::string& unitId, std::function<void(bool rewarded)> closed) = 0;
+};
+
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+    virtual void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
+};
+
+class PushMessaging {
+public:
+    virtual ~PushMessaging() = default;
+    virtual void Initialize(std::function<void(std::string token)> onToken,
+                            std::function<void(std::string title, std::string body)> onMessage) = 0;
+};
+
+class Vibration {
+public:
+    virtual ~Vibration() = default;
+    virtual void Vibrate(int milliseconds) = 0;
+};
+
+// The services in use. Defaults are the local implementations; tests install fakes.
+struct Services {
+    std::shared_ptr<MobileServicesSdk> mobileSdk;
+    std::shared_ptr<EngineOnlineServices> engineServices;
+    std::shared_ptr<GameServicesSignIn> gameServices;
+    std::shared_ptr<AuthService> auth;
+    std::shared_ptr<RewardedAds> ads;
+    std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<PushMessaging> push;
+    std::shared_ptr<Vibration> vibration;
+
+    static Services& Current();
+    static void InstallLocal();  // the local implementations (done on first Current())
+    static void InstallFakes();  // the recording fakes of FakeServices.h
+};
+
+}  // namespace platform

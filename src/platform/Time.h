@@ -1,0 +1,32 @@
+#pragma once
+// Engine clocks. Scaled time follows TimeScale; unscaled time follows the frame's dt.
+// RealtimeSinceStartup reads a monotonic clock that tests can replace.
+#include <functional>
+
+namespace platform {
+
+class Time {
+public:
+    static float DeltaTime();          // scaled frame time
+    static float UnscaledDeltaTime();  // frame time
+    static double TimeSinceStart();    // scaled seconds since start
+    static double UnscaledTime();      // unscaled seconds since start
+    static float FixedDeltaTime();
+    static void SetFixedDeltaTime(float dt);
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    static long FrameCount();
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+
+    // Seconds on a steady clock since the engine started; real time, not frame time.
+    static double RealtimeSinceStartup();
+    // Replaces the steady clock (nullptr restores std::chrono::steady_clock); for tests.
+    static void SetRealtimeSource(std::function<double()> source);
+
+    // Called by Engine::Step.
+    static void Advance(float unscaledDt);
+    static void Reset();
+};
+
+}  // namespace platform
