@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Object.h"
 #include "platform/Routine.h"
@@ -29,6 +30,8 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Routines run after Update each frame; they stop when the object is deactivated or destroyed.
+    // The routine runs at once up to its first wait. Starting one on an inactive object logs an
+    // error and gives a handle that is not running.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
@@ -47,12 +50,14 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class Lifecycle;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
+    bool finalized_ = false;  // OnDestroy has run; waiting to be freed
+    std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 
 }  // namespace platform

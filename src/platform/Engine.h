@@ -33,7 +33,9 @@ public:
     static void RequestQuit() { quitRequested_ = true; }
     static bool QuitRequested() { return quitRequested_; }
 
-    // Destroys every scene and object, clears time, input and pending work; for tests and shutdown.
+    // Destroys every scene and object (OnDisable/OnDestroy run), stops routines, clears time,
+    // input, pending jobs, the fixed-step hook and the quit flag; then an empty scene is active.
+    // The scene and template registries stay. For tests and shutdown.
     static void Reset();
 
 private:

@@ -36,6 +36,8 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
+    // This object's and every ancestor's active flag are on (read from the flags, so it holds for
+    // prototypes too, which still never get lifecycle calls).
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
 
@@ -77,8 +79,8 @@ public:
 
 private:
     friend class Transform;
-    friend class Scene;
-    friend class Engine;
+    friend class Hierarchy;
+    friend class Lifecycle;
     void Attach(std::shared_ptr<Component> component);
 
     Transform transform_;
@@ -86,17 +88,19 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool prototype_ = false;
+    bool finalized_ = false;  // OnDestroy has run for the subtree; waiting to be freed
     std::string templateName_;
     std::vector<std::shared_ptr<Component>> components_;
-    std::shared_ptr<GameObject> selfWhileRoot_;  // ownership is held by the scene or by the parent
-    std::vector<std::shared_ptr<GameObject>> ownedChildren_;
+    Scene* scene_ = nullptr;  // set on roots only; the scene owns them through its root list
+    std::vector<std::shared_ptr<GameObject>> ownedChildren_;  // a parent owns its children
 };
 
-// Destroys an object (with its children) or a component at the end of the frame.
+// Destroys an object (with its children) or a component at the end of the frame. Handles to them
+// read as none at once.
 void Destroy(Object* object);
-// Destroys at once; for tests and teardown.
+// Destroys at once (OnDisable/OnDestroy now); the memory still goes at the end of the frame.
 void DestroyImmediate(Object* object);
-// Marks a root object to survive scene loads.
+// Moves the object's root into the scene that survives scene loads.
 void DontDestroyOnLoad(GameObject* object);
 
 template <typename T>

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ private:
     bool set_;
 };
 
+// Runs queued jobs in order on a few threads. Destruction drops the jobs not yet started and joins
+// the threads; a job queued after that is dropped.
 class WorkerPool {
 public:
     explicit WorkerPool(int threads = 4);
@@ -41,7 +44,7 @@ private:
     void Work();
     std::mutex mutex_;
     std::condition_variable available_;
-    std::vector<std::function<void()>> jobs_;
+    std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
 };

@@ -16,6 +16,11 @@ struct Vector2 {
     float Magnitude() const { return std::sqrt(x * x + y * y); }
 };
 
+struct Vector2Int {
+    int x = 0, y = 0;
+    friend bool operator==(Vector2Int a, Vector2Int b) = default;
+};
+
 struct Vector3 {
     float x = 0, y = 0, z = 0;
     friend Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -55,6 +60,11 @@ struct Quaternion {
     // Rotation by Euler angles in degrees, applied z, then x, then y.
     static Quaternion Euler(Vector3 degrees);
     static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // Rotation whose forward is `forward` and whose up is as close to `up` as possible.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    // Angle in degrees between two rotations.
+    static float Angle(Quaternion a, Quaternion b);
+    Quaternion Normalized() const;
     Vector3 EulerAngles() const;
     friend Quaternion operator*(Quaternion a, Quaternion b);
     friend Vector3 operator*(Quaternion q, Vector3 v);

@@ -9,7 +9,7 @@ namespace platform {
 class Paths {
 public:
     static std::filesystem::path PersistentDataPath();
-    static void SetPersistentDataPath(const std::filesystem::path& path);
+    static void SetPersistentDataPath(const std::filesystem::path& path);  // empty: the default again
     // Root of the shipped content (content/): TQV_CONTENT_ROOT, else the source tree's content/.
     static std::filesystem::path ContentRoot();
     static void SetContentRoot(const std::filesystem::path& path);

@@ -9,8 +9,10 @@
 //   }
 //   component->StartRoutine(Blink(image));
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -31,10 +33,11 @@ public:
     bool Done() const { return !handle_ || handle_.done(); }
     Handle Release() { return std::exchange(handle_, {}); }
 
-    // Awaiting a Routine runs it as a nested routine.
+    // Awaiting a Routine runs it as a nested routine: it starts at once and the parent goes on
+    // when it ends. An exception that ends the child ends the parent too.
     bool await_ready() const noexcept { return Done(); }
-    void await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
-    void await_resume() const noexcept {}
+    bool await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+    void await_resume() const;
 
 private:
     Handle handle_;
@@ -44,14 +47,16 @@ private:
 struct RoutineWait {
     enum class Kind { None, NextFrame, ScaledSeconds, UnscaledSeconds, Condition, Nested, FixedUpdate, EndOfFrame };
     Kind kind = Kind::None;
-    double until = 0;                // scaled or unscaled time at which the wait ends
+    double until = 0;                 // scaled or unscaled time (or fixed step number) ending the wait
     std::function<bool()> condition;  // for Condition: resume when it returns true
+    long frame = 0;                   // frame in which the wait began; it never ends in that frame
 };
 
 struct Routine::promise_type {
     RoutineWait wait;
     std::coroutine_handle<promise_type> nested;  // child being awaited
     std::coroutine_handle<promise_type> parent;  // routine awaiting this one
+    std::exception_ptr exception;                // what ended a nested routine, for its parent
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

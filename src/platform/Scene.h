@@ -15,11 +15,18 @@ public:
     const std::string& Name() const { return name_; }
     bool IsLoaded() const { return loaded_; }
     std::vector<GameObject*> RootObjects() const;
+    // Visits the root objects (destroyed ones included) without building a list.
+    template <typename Visit>
+    void ForEachRoot(Visit&& visit) const {
+        for (auto& root : roots_)
+            visit(*root);
+    }
 
 private:
-    friend class GameObject;
-    friend class SceneManager;
-    friend class Engine;
+    friend class Hierarchy;
+    friend class Lifecycle;
+    friend class SceneList;
+    friend class Transform;
     std::string name_;
     bool loaded_ = true;
     std::vector<std::shared_ptr<GameObject>> roots_;

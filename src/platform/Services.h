@@ -63,6 +63,16 @@ public:
                             std::function<void(std::string title, std::string body)> onMessage) = 0;
 };
 
+// A social SDK's start-up: initialised once per launch, then told of every app activation. It tells
+// the game when the app is hidden or shown again.
+class SocialSdk {
+public:
+    virtual ~SocialSdk() = default;
+    virtual bool IsInitialized() const = 0;
+    virtual void Initialize(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideApp) = 0;
+    virtual void ActivateApp() = 0;
+};
+
 class Vibration {
 public:
     virtual ~Vibration() = default;
@@ -79,6 +89,7 @@ struct Services {
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<PushMessaging> push;
     std::shared_ptr<Vibration> vibration;
+    std::shared_ptr<SocialSdk> social;  // none until an implementation is installed
 
     static Services& Current();
     static void InstallLocal();  // the local implementations (done on first Current())

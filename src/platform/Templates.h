@@ -6,12 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/GameObject.h"
 #include "platform/Math.h"
 
 namespace platform {
-
-class GameObject;
-class Transform;
 
 class Templates {
 public:
@@ -33,6 +31,9 @@ GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion
 
 // Instantiate and give the copy's T component (the same component type as on the original).
 template <typename T>
-T* InstantiateComponent(const T& original, Transform* parent = nullptr);
+T* InstantiateComponent(const T& original, Transform* parent = nullptr) {
+    GameObject* copy = Instantiate(original.gameObject(), parent);
+    return copy ? copy->GetComponent<T>() : nullptr;
+}
 
 }  // namespace platform

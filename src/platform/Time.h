@@ -7,7 +7,7 @@ namespace platform {
 
 class Time {
 public:
-    static float DeltaTime();          // scaled frame time
+    static float DeltaTime();          // scaled frame time; the fixed step inside FixedUpdate
     static float UnscaledDeltaTime();  // frame time
     static double TimeSinceStart();    // scaled seconds since start
     static double UnscaledTime();      // unscaled seconds since start
@@ -26,6 +26,8 @@ public:
 
     // Called by Engine::Step.
     static void Advance(float unscaledDt);
+    static void SetInFixedStep(bool inFixedStep);
+    // Back to the start: time scale 1, fixed step 0.02 s, the steady clock as realtime source.
     static void Reset();
 };
 

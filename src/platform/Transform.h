@@ -1,5 +1,6 @@
 #pragma once
 // Placement of a GameObject and its place in the hierarchy. Children are kept in sibling order.
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -25,8 +26,10 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
     // First direct child with the name, or a path "a/b" of direct children; none when absent.
+    // Inactive children count; destroyed ones do not.
     Transform* Find(const std::string& path) const;
     Transform* Root();
+    bool IsChildOf(const Transform& ancestor) const;
 
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
@@ -55,6 +58,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Hierarchy;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

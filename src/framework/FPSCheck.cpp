@@ -1,0 +1,78 @@
+#include "framework/FPSCheck.h"
+
+#include <cstdio>
+
+#include "framework/AssetManager.h"
+#include "framework/LocalizeManager.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Paths.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+
+namespace tqv {
+
+namespace {
+
+constexpr int kDefaultFontSize = 50;
+constexpr float kSmoothing = 0.1f;
+constexpr float kLabelHeightShare = 0.02f;
+
+std::string Fixed(float value, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+}  // namespace
+
+void FPSCheck::Start() {
+    if (fontSize == 0)
+        fontSize = kDefaultFontSize;
+    if (!transform().Parent())
+        platform::DontDestroyOnLoad(&gameObject());
+    quittingListenerId_ = platform::Application::Quitting().AddListener([] {
+        if (AssetManager::HasInstance())
+            AssetManager::Instance().Clear();
+    });
+    CreateLabel();
+}
+
+void FPSCheck::OnDestroy() {
+    platform::Application::Quitting().RemoveListener(quittingListenerId_);
+}
+
+void FPSCheck::CreateLabel() {
+    if (!GetComponent<platform::Canvas>())
+        gameObject().AddComponent<platform::Canvas>();
+    platform::GameObject* object = platform::GameObject::Create("FPSLabel", &transform());
+    auto* rect = object->AddComponent<platform::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, kLabelHeightShare};
+    rect->pivot = {1, 0};
+    rect->sizeDelta = {0, 0};
+    label_ = object->AddComponent<platform::Text>();
+    label_->color = {0, 1, 0, 1};
+}
+
+void FPSCheck::Update() {
+    deltaTime_ += (platform::Time::UnscaledDeltaTime() - deltaTime_) * kSmoothing;
+}
+
+std::string FPSCheck::LabelText() const {
+    const float fps = deltaTime_ > 0 ? 1.0f / deltaTime_ : 0.0f;
+    return LocalizeManager::Instance().GetText(kTextKey, platform::Paths::ApplicationVersion(),
+                                               Fixed(deltaTime_ * 1000.0f, 1), Fixed(fps, 0), 0);
+}
+
+void FPSCheck::LateUpdate() {
+    if (!label_)
+        return;
+    label_->fontSize = 2 * platform::Screen::Height() / fontSize;
+    label_->text = LabelText();
+}
+
+}  // namespace tqv

@@ -1,0 +1,58 @@
+#include "platform/Hierarchy.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace platform {
+namespace {
+
+void AppendSubtree(GameObject& object, std::vector<std::shared_ptr<GameObject>>& out) {
+    out.push_back(std::static_pointer_cast<GameObject>(object.shared_from_this()));
+    for (Transform* child : object.transform().Children())
+        AppendSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+std::shared_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
+    auto self = std::static_pointer_cast<GameObject>(object.shared_from_this());
+    if (Transform* parent = object.transform_.parent_) {
+        std::erase(parent->children_, &object.transform_);
+        std::erase(parent->owner_.ownedChildren_, self);
+        object.transform_.parent_ = nullptr;
+    } else if (Scene* scene = object.scene_) {
+        std::erase(scene->roots_, self);
+        object.scene_ = nullptr;
+    }
+    return self;
+}
+
+void Hierarchy::AttachToParent(std::shared_ptr<GameObject> object, Transform& parent) {
+    object->transform_.parent_ = &parent;
+    parent.children_.push_back(&object->transform_);
+    SetPrototype(*object, parent.owner_.prototype_);
+    parent.owner_.ownedChildren_.push_back(std::move(object));
+}
+
+void Hierarchy::AttachToScene(std::shared_ptr<GameObject> object, Scene& scene) {
+    object->scene_ = &scene;
+    SetPrototype(*object, false);
+    scene.roots_.push_back(std::move(object));
+}
+
+std::vector<std::shared_ptr<GameObject>> Hierarchy::Subtree(GameObject& root) {
+    std::vector<std::shared_ptr<GameObject>> objects;
+    AppendSubtree(root, objects);
+    return objects;
+}
+
+void Hierarchy::SetPrototype(GameObject& root, bool prototype) {
+    if (root.prototype_ == prototype)
+        return;
+    for (auto& object : Subtree(root))
+        object->prototype_ = prototype;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/LocalServices.h"
+
+#include "platform/CompleteLater.h"
+#include "platform/SecureRandom.h"
+
+namespace platform {
+
+void LocalMobileServicesSdk::CheckAndFixDependencies(std::function<void(std::string status)> done) {
+    CompleteLater(*this, [done = std::move(done)](LocalMobileServicesSdk&) {
+        if (done)
+            done("available");
+    });
+}
+
+void LocalEngineOnlineServices::Initialize(const std::string&,
+                                           std::function<void(bool ok, std::string error)> done) {
+    CompleteLater(*this, [done = std::move(done)](LocalEngineOnlineServices&) {
+        if (done)
+            done(true, "");
+    });
+}
+
+void LocalGameServicesSignIn::Authenticate(std::function<void(bool ok, std::string message)> done) {
+    CompleteLater(*this, [done = std::move(done)](LocalGameServicesSignIn& self) {
+        self.code_ = SecureRandom::Hex(16);
+        if (done)
+            done(true, "");
+    });
+}
+
+LocalPushMessaging::LocalPushMessaging() : token_("local-" + SecureRandom::Hex(16)) {}
+
+void LocalPushMessaging::Initialize(std::function<void(std::string token)> onToken,
+                                    std::function<void(std::string title, std::string body)>) {
+    CompleteLater(*this, [onToken = std::move(onToken)](LocalPushMessaging& self) {
+        if (onToken)
+            onToken(self.token_);
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include <chrono>
+
+#include "platform/Http.h"
+
+namespace platform {
+
+void ManualResetEvent::Set() {
+    {
+        std::lock_guard lock(mutex_);
+        set_ = true;
+    }
+    changed_.notify_all();
+}
+
+void ManualResetEvent::Reset() {
+    std::lock_guard lock(mutex_);
+    set_ = false;
+}
+
+bool ManualResetEvent::IsSet() const {
+    std::lock_guard lock(mutex_);
+    return set_;
+}
+
+bool ManualResetEvent::Wait(double timeoutSeconds) {
+    std::unique_lock lock(mutex_);
+    if (timeoutSeconds <= 0)
+        return set_;
+    return changed_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [this] { return set_; });
+}
+
+}  // namespace platform

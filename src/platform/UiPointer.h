@@ -1,0 +1,42 @@
+#pragma once
+// A player's pointer and keyboard acting on the laid-out UI, as the window sees them.
+// A click acts when the pointer goes up over the same selectable it went down on: a Button is
+// pressed, a Toggle flips, an InputField takes the keyboard focus. A Slider follows the pointer
+// while it is held. Typed text goes into the focused field (onValueChanged per edit); Return, or a
+// press anywhere else, ends the edit (onEndEdit). The wheel scrolls the list under the pointer one
+// row per notch. Points are in screen space (see UiLayout).
+#include <string>
+#include <vector>
+
+#include "platform/InputField.h"
+#include "platform/Object.h"
+#include "platform/Selectable.h"
+#include "platform/Slider.h"
+#include "platform/UiLayout.h"
+
+namespace platform {
+
+class UiPointer {
+public:
+    void Down(const std::vector<UiNode>& nodes, Vector2 point);
+    void Move(const std::vector<UiNode>& nodes, Vector2 point);
+    void Up(const std::vector<UiNode>& nodes, Vector2 point);
+    // Positive notches scroll towards the first row.
+    void Scroll(const std::vector<UiNode>& nodes, Vector2 point, float notches);
+
+    void Type(const std::string& utf8);
+    // Removes the last character (not byte) of the focused field's text.
+    void Backspace();
+    void EndEdit();
+    // The field taking typed text, while it can still be edited.
+    InputField* Focused() const;
+
+private:
+    void SlideTo(const std::vector<UiNode>& nodes, Vector2 point);
+
+    Handle<Selectable> pressed_;
+    Handle<Slider> sliding_;
+    Handle<InputField> focused_;
+};
+
+}  // namespace platform
