@@ -107,6 +107,15 @@ void FakePushMessaging::Initialize(std::function<void(std::string token)> onToke
     });
 }
 
+void FakeSocialSdk::Initialize(std::function<void()> onInitialized, std::function<void(bool)> onHideApp) {
+    onHideApp_ = std::move(onHideApp);
+    CompleteLater(*this, [onInitialized = std::move(onInitialized)](FakeSocialSdk& sdk) {
+        sdk.initialized_ = true;
+        if (onInitialized)
+            onInitialized();
+    });
+}
+
 void FakePushMessaging::Deliver(std::string title, std::string body) {
     CompleteLater(*this, [title = std::move(title), body = std::move(body)](FakePushMessaging& self) {
         if (self.onMessage_)
@@ -144,6 +153,10 @@ FakePushMessaging& FakeServices::Push() {
 
 FakeVibration& FakeServices::Vibration() {
     return Installed<FakeVibration>(Services::Current().vibration, "vibration");
+}
+
+FakeSocialSdk& FakeServices::Social() {
+    return Installed<FakeSocialSdk>(Services::Current().social, "social SDK");
 }
 
 }  // namespace platform

@@ -137,6 +137,24 @@ private:
     std::function<void(std::string title, std::string body)> onMessage_;
 };
 
+// Starts on a later frame; HideApp plays the platform hiding or showing the game.
+class FakeSocialSdk : public SocialSdk, public std::enable_shared_from_this<FakeSocialSdk> {
+public:
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideApp) override;
+    void ActivateApp() override { ++activations_; }
+    void HideApp(bool isGameShown) {
+        if (onHideApp_)
+            onHideApp_(isGameShown);
+    }
+    int Activations() const { return activations_; }
+
+private:
+    bool initialized_ = false;
+    int activations_ = 0;
+    std::function<void(bool)> onHideApp_;
+};
+
 class FakeVibration : public Vibration {
 public:
     void Vibrate(int milliseconds) override { vibrations_.push_back(milliseconds); }
@@ -157,6 +175,7 @@ public:
     static FakeAnalytics& Analytics();
     static FakePushMessaging& Push();
     static FakeVibration& Vibration();
+    static FakeSocialSdk& Social();
 };
 
 }  // namespace platform

@@ -20,6 +20,14 @@ void LocalEngineOnlineServices::Initialize(const std::string&,
     });
 }
 
+void LocalSocialSdk::Initialize(std::function<void()> onInitialized, std::function<void(bool)>) {
+    CompleteLater(*this, [onInitialized = std::move(onInitialized)](LocalSocialSdk& sdk) {
+        sdk.initialized_ = true;
+        if (onInitialized)
+            onInitialized();
+    });
+}
+
 void LocalGameServicesSignIn::Authenticate(std::function<void(bool ok, std::string message)> done) {
     CompleteLater(*this, [done = std::move(done)](LocalGameServicesSignIn& self) {
         self.code_ = SecureRandom::Hex(16);

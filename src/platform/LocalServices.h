@@ -43,6 +43,17 @@ private:
     std::string token_;
 };
 
+// Starts on a later frame; there is no outside app to hide the game behind.
+class LocalSocialSdk : public SocialSdk, public std::enable_shared_from_this<LocalSocialSdk> {
+public:
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideApp) override;
+    void ActivateApp() override {}
+
+private:
+    bool initialized_ = false;
+};
+
 // There is nothing to shake on a desktop; the requests are counted.
 class LocalVibration : public Vibration {
 public:

@@ -39,6 +39,7 @@ void Services::InstallLocal() {
     installed.services.analytics = std::make_shared<LocalAnalytics>();
     installed.services.push = std::make_shared<LocalPushMessaging>();
     installed.services.vibration = std::make_shared<LocalVibration>();
+    installed.services.social = std::make_shared<LocalSocialSdk>();
     installed.installed = true;
 }
 
@@ -53,6 +54,7 @@ void Services::InstallFakes() {
     installed.services.analytics = std::make_shared<FakeAnalytics>();
     installed.services.push = std::make_shared<FakePushMessaging>();
     installed.services.vibration = std::make_shared<FakeVibration>();
+    installed.services.social = std::make_shared<FakeSocialSdk>();
     installed.installed = true;
 }
 

@@ -89,7 +89,7 @@ struct Services {
     std::shared_ptr<Analytics> analytics;
     std::shared_ptr<PushMessaging> push;
     std::shared_ptr<Vibration> vibration;
-    std::shared_ptr<SocialSdk> social;  // none until an implementation is installed
+    std::shared_ptr<SocialSdk> social;
 
     static Services& Current();
     static void InstallLocal();  // the local implementations (done on first Current())
