@@ -1,0 +1,128 @@
+#pragma once
+// How each kind of field value is read from its element and written back: scalars as element
+// text, enumerations by member name, arrays as one child element per item named after the item
+// type (int, long, float, string). Read throws TableFormatError with the reason.
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/EnumInfo.h"
+#include "data/TableFormatError.h"
+#include "data/ValueText.h"
+
+namespace tqv {
+
+class XmlText {
+public:
+    // Every text and CDATA child of the element, joined.
+    static std::string Of(const pugi::xml_node& element);
+    // The same without a copy when the element holds a single run of text; joined is the storage
+    // used otherwise.
+    static std::string_view View(const pugi::xml_node& element, std::string& joined);
+    // Escapes &, < and > and keeps CR as a character reference, so text reads back unchanged.
+    static void AppendEscaped(std::string& out, std::string_view text);
+};
+
+template <typename T>
+struct FieldKind;
+
+[[noreturn]] void ThrowBadValue(std::string_view text, std::string_view kindName);
+
+template <typename T, auto Parse>
+struct ScalarFieldKind {
+    static void Read(const pugi::xml_node& element, T& value, std::string_view kindName) {
+        std::string joined;
+        const std::string_view text = XmlText::View(element, joined);
+        const auto parsed = Parse(text);
+        if (!parsed) {
+            ThrowBadValue(text, kindName);
+        }
+        value = *parsed;
+    }
+};
+
+template <>
+struct FieldKind<std::int32_t> {
+    static constexpr std::string_view kItemName = "int";
+    static void Read(const pugi::xml_node& element, std::int32_t& value) {
+        ScalarFieldKind<std::int32_t, &ValueText::ParseInt>::Read(element, value, kItemName);
+    }
+    static void Write(std::string& out, std::int32_t value) { out += ValueText::Format(value); }
+};
+
+template <>
+struct FieldKind<std::int64_t> {
+    static constexpr std::string_view kItemName = "long";
+    static void Read(const pugi::xml_node& element, std::int64_t& value) {
+        ScalarFieldKind<std::int64_t, &ValueText::ParseLong>::Read(element, value, kItemName);
+    }
+    static void Write(std::string& out, std::int64_t value) { out += ValueText::Format(value); }
+};
+
+template <>
+struct FieldKind<float> {
+    static constexpr std::string_view kItemName = "float";
+    static void Read(const pugi::xml_node& element, float& value) {
+        ScalarFieldKind<float, &ValueText::ParseFloat>::Read(element, value, kItemName);
+    }
+    static void Write(std::string& out, float value) { out += ValueText::Format(value); }
+};
+
+template <>
+struct FieldKind<bool> {
+    static void Read(const pugi::xml_node& element, bool& value) {
+        ScalarFieldKind<bool, &ValueText::ParseBool>::Read(element, value, "boolean");
+    }
+    static void Write(std::string& out, bool value) { out += ValueText::Format(value); }
+};
+
+template <>
+struct FieldKind<std::string> {
+    static constexpr std::string_view kItemName = "string";
+    static void Read(const pugi::xml_node& element, std::string& value) { value = XmlText::Of(element); }
+    static void Write(std::string& out, const std::string& value) { XmlText::AppendEscaped(out, value); }
+};
+
+template <DeclaredEnum E>
+struct FieldKind<E> {
+    // Member names are matched letter for letter, as the serializer wrote them.
+    static void Read(const pugi::xml_node& element, E& value) {
+        std::string joined;
+        const std::string_view text = XmlText::View(element, joined);
+        const auto member = FindEnumByName<E>(text);
+        if (!member) {
+            throw TableFormatError("'" + std::string(text) + "' is no member of " +
+                                   std::string(EnumTypeName<E>()));
+        }
+        value = *member;
+    }
+    static void Write(std::string& out, E value) {
+        const std::string_view name = EnumName(value);
+        out += name.empty() ? ValueText::Format(EnumValue(value)) : std::string(name);
+    }
+};
+
+template <typename T>
+inline constexpr bool kIsArrayField = false;
+template <typename Item>
+inline constexpr bool kIsArrayField<std::vector<Item>> = true;
+
+template <typename Item>
+struct FieldKind<std::vector<Item>> {
+    static constexpr std::string_view kItemName = FieldKind<Item>::kItemName;
+
+    // Children named otherwise are ignored, as unknown elements are.
+    static void Read(const pugi::xml_node& element, std::vector<Item>& items) {
+        items.clear();
+        for (const pugi::xml_node& child : element.children()) {
+            if (child.type() == pugi::node_element && kItemName == child.name()) {
+                FieldKind<Item>::Read(child, items.emplace_back());
+            }
+        }
+    }
+};
+
+}  // namespace tqv

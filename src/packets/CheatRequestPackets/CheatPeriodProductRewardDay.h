@@ -1,0 +1,18 @@
+#pragma once
+// Developer command; answered by CheatPeriodProductRewardDayResult.
+#include <cstdint>
+
+#include "packets/FieldList.h"
+#include "packets/RequestPacket.h"
+
+namespace tqv::CheatRequestPackets {
+
+struct CheatPeriodProductRewardDay : RequestPacket {
+    std::int32_t AddDay = 0;
+    std::int32_t PeriodProductDataId = 0;
+
+    TQV_FIELDS(AddDay, PeriodProductDataId)
+    bool operator==(const CheatPeriodProductRewardDay&) const = default;
+};
+
+}  // namespace tqv::CheatRequestPackets

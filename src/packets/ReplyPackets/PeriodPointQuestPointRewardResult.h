@@ -1,0 +1,23 @@
+#pragma once
+// Reply to PeriodPointQuestPointReward.
+#include <optional>
+#include <vector>
+
+#include "packets/FieldList.h"
+#include "packets/ReplyPacket.h"
+#include "packets/records/PlayerPeriodPointQuestDataRecord.h"
+#include "packets/records/RewardDataRecord.h"
+
+namespace tqv::ReplyPackets {
+
+struct PeriodPointQuestPointRewardResult : ReplyPacket {
+    // The quest's record after the claim.
+    std::optional<tqv::PlayerPeriodPointQuestDataRecord> PlayerPeriodPointQuestDataRecord;
+    // Rewards granted.
+    std::optional<std::vector<tqv::RewardDataRecord>> RewardDataRecords;
+
+    TQV_FIELDS(PlayerPeriodPointQuestDataRecord, RewardDataRecords)
+    bool operator==(const PeriodPointQuestPointRewardResult&) const = default;
+};
+
+}  // namespace tqv::ReplyPackets

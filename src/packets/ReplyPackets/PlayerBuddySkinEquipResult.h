@@ -1,0 +1,19 @@
+#pragma once
+// Reply to PlayerBuddySkinEquip.
+#include <optional>
+
+#include "packets/FieldList.h"
+#include "packets/ReplyPacket.h"
+#include "packets/records/PlayerGearEquipDataRecord.h"
+
+namespace tqv::ReplyPackets {
+
+struct PlayerBuddySkinEquipResult : ReplyPacket {
+    // The equipment record after the change.
+    std::optional<tqv::PlayerGearEquipDataRecord> PlayerGearEquipDataRecord;
+
+    TQV_FIELDS(PlayerGearEquipDataRecord)
+    bool operator==(const PlayerBuddySkinEquipResult&) const = default;
+};
+
+}  // namespace tqv::ReplyPackets
