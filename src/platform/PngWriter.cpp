@@ -17,7 +17,8 @@ void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
         out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void AppendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::vector<std::uint8_t>& data) {
+void AppendChunk(std::vector<std::uint8_t>& out, const char (&type)[5],
+                 const std::vector<std::uint8_t>& data) {
     AppendBigEndian(out, static_cast<std::uint32_t>(data.size()));
     size_t typeStart = out.size();
     out.insert(out.end(), type, type + 4);
@@ -55,8 +56,8 @@ std::vector<std::uint8_t> FilteredRows(int width, int height, const std::vector<
 bool Compress(const std::vector<std::uint8_t>& raw, std::vector<std::uint8_t>& compressed) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     compressed.resize(size);
-    if (compress2(compressed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) !=
-        Z_OK)
+    if (compress2(compressed.data(), &size, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK)
         return false;
     compressed.resize(size);
     return true;
@@ -67,8 +68,8 @@ bool Compress(const std::vector<std::uint8_t>& raw, std::vector<std::uint8_t>& c
 std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * kBytesPerPixel) {
-        EngineLog::Error("PNG: " + std::to_string(rgba.size()) + " bytes do not make a " + std::to_string(width) +
-                         "x" + std::to_string(height) + " RGBA image");
+        EngineLog::Error("PNG: " + std::to_string(rgba.size()) + " bytes do not make a " +
+                         std::to_string(width) + "x" + std::to_string(height) + " RGBA image");
         return {};
     }
     std::vector<std::uint8_t> compressed;

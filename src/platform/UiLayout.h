@@ -26,8 +26,8 @@ struct UiNode {
     int parent = -1;  // index of the parent node; -1 for a root canvas
     Rect rect;        // on the screen
     Vector2 scale{1, 1};
-    float alpha = 1;            // product of the enabled CanvasGroup alphas on and above the node
-    bool blocksRaycasts = true; // no enabled CanvasGroup on or above the node turns raycasts off
+    float alpha = 1;             // product of the enabled CanvasGroup alphas on and above the node
+    bool blocksRaycasts = true;  // no enabled CanvasGroup on or above the node turns raycasts off
 };
 
 class UiLayout {

@@ -66,7 +66,9 @@ public:
     std::vector<UiDrawCommand> Take() { return std::move(commands_); }
 
 private:
-    void Fill(const Rect& rect, Color color) { commands_.push_back({UiDrawCommand::Kind::Fill, rect, color}); }
+    void Fill(const Rect& rect, Color color) {
+        commands_.push_back({UiDrawCommand::Kind::Fill, rect, color});
+    }
     void Outline(const Rect& rect, Color color) {
         commands_.push_back({UiDrawCommand::Kind::Outline, rect, color});
     }
@@ -74,7 +76,8 @@ private:
                bool shadow) {
         if (text.empty())
             return;
-        commands_.push_back({UiDrawCommand::Kind::Label, rect, color, std::move(text), fontSize, align, shadow});
+        commands_.push_back(
+            {UiDrawCommand::Kind::Label, rect, color, std::move(text), fontSize, align, shadow});
     }
 
     void PaintImage(const UiNode& node, const Image& image) {
