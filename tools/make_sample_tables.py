@@ -191,6 +191,7 @@ SCREEN_TEXTS = [
     ("SinglePlayCurrencyTooltip_ExpDesc", "Raises your account level and opens new content.",
      "계정 레벨을 올리고 새 콘텐츠를 엽니다."),
     ("FailedOtherDeviceLogin", "You signed in on another device.", "다른 기기에서 로그인했습니다."),
+    ("Maintenance_Desc", "The server is under maintenance until {0}.", "{0}까지 서버 점검 중입니다."),
 ]
 
 

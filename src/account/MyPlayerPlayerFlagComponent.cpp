@@ -1,0 +1,68 @@
+#include "account/MyPlayerPlayerFlagComponent.h"
+
+#include <algorithm>
+
+#include "data/ContentType.h"
+#include "data/EnumInfo.h"
+#include "data/PeriodPointQuestType.h"
+#include "network/ApiNetworkManager.h"
+#include "packets/RequestPackets/PlayerPeriodPointQuestOpen.h"
+
+namespace tqv {
+namespace {
+
+bool IsNewbieWeeklyQuestUnlock(const PlayerFlagDataRecord& record) {
+    return record.Type == PlayerFlagType::ContentUnlock &&
+           ParseEnum<ContentType>(record.Value).value_or(ContentType::None) == ContentType::NewbieWeeklyQuest;
+}
+
+}  // namespace
+
+void MyPlayerPlayerFlagComponent::AddOrUpdate(const PlayerFlagDataRecord& record) {
+    auto held = items_.find(record.Id);
+    if (held != items_.end()) {
+        held->second->Update(record);
+        return;
+    }
+    auto flag = std::make_unique<PlayerFlag>(record);
+    order_.push_back(flag.get());
+    items_.emplace(record.Id, std::move(flag));
+}
+
+void MyPlayerPlayerFlagComponent::AddOrUpdate(
+    const std::optional<std::vector<PlayerFlagDataRecord>>& records) {
+    if (!records)
+        return;
+    for (const PlayerFlagDataRecord& record : *records)
+        AddOrUpdate(record);
+}
+
+bool MyPlayerPlayerFlagComponent::CheckTutorial(TutorialType tutorialType) const {
+    const std::string_view name = EnumName(tutorialType);
+    return std::any_of(order_.begin(), order_.end(), [name](const PlayerFlag* flag) {
+        return flag->Type() == PlayerFlagType::Tutorial && flag->Value() == name;
+    });
+}
+
+void MyPlayerPlayerFlagComponent::AddNewPlayerFlag(const std::vector<PlayerFlagDataRecord>& records) {
+    for (const PlayerFlagDataRecord& record : records) {
+        if (!IsNewbieWeeklyQuestUnlock(record)) {
+            newFlagIds_.push_back(record.Id);
+            continue;
+        }
+        RequestPackets::PlayerPeriodPointQuestOpen open;
+        open.Type = PeriodPointQuestType::NewbieWeekly;
+        ApiNetworkManager::Instance().SenderA().Send(open);
+    }
+}
+
+PlayerFlag* MyPlayerPlayerFlagComponent::GetNewPlayerFlag() {
+    if (newFlagIds_.empty())
+        return nullptr;
+    auto smallest = std::min_element(newFlagIds_.begin(), newFlagIds_.end());
+    auto held = items_.find(*smallest);
+    newFlagIds_.erase(smallest);
+    return held == items_.end() ? nullptr : held->second.get();
+}
+
+}  // namespace tqv
