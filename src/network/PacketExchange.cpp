@@ -7,18 +7,6 @@
 #include "packets/PacketSerializer.h"
 
 namespace tqv {
-namespace {
-
-// The JSON parser quotes the input it stopped at, which may be part of a token; the reason is
-// logged, so that quote is cut off.
-std::string WithoutQuotedInput(std::string reason) {
-    if (const auto quote = reason.find("; last read:"); quote != std::string::npos)
-        reason.erase(quote);
-    return reason;
-}
-
-}  // namespace
-
 void PacketExchange::QueueWriteStep(std::shared_ptr<PacketExchange> exchange,
                                     std::shared_ptr<const RequestPacket> packet,
                                     platform::HttpRequest request) {
@@ -88,7 +76,7 @@ void PacketExchange::Read() {
         if (result.Ok())
             reply = std::move(result.value);
         else
-            decodeError = WithoutQuotedInput(std::move(result.error));
+            decodeError = std::move(result.error);
     } else {
         decodeError = "the reply text is not base64";
     }

@@ -5,13 +5,17 @@
 namespace tqv {
 namespace {
 
+// The parser's own message quotes the input it stopped at, which may be part of a bearer token, and
+// failures get logged; so only the position is told.
 template <class Input>
 DecodeResult<nlohmann::json> ParseInput(const Input& input) {
     // The parser reports failures by exception; they stop here.
     try {
         return {nlohmann::json::parse(input.begin(), input.end()), {}};
+    } catch (const nlohmann::json::parse_error& error) {
+        return DecodeResult<nlohmann::json>::Failure("malformed JSON at byte " + std::to_string(error.byte));
     } catch (const nlohmann::json::exception& error) {
-        return DecodeResult<nlohmann::json>::Failure(std::string("malformed JSON: ") + error.what());
+        return DecodeResult<nlohmann::json>::Failure("malformed JSON (error " + std::to_string(error.id) + ")");
     } catch (const std::bad_alloc&) {
         return DecodeResult<nlohmann::json>::Failure("JSON too large to hold in memory");
     }

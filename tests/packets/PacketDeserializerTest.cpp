@@ -39,6 +39,13 @@ Bytes GameStartReply(std::string_view body) {
     return PacketFrame::Write(Named(kReplies, "GameStartResult"), body);
 }
 
+// Decode errors are logged, and a reply body may hold a bearer token.
+TEST(ReplyDecodeFailureText, NeverQuotesTheBody) {
+    const auto reply = PacketDeserializer::DeserializeReply(GameStartReply(R"({"GameApiJwtToken":"secret-token)"));
+    ASSERT_FALSE(reply.Ok());
+    EXPECT_EQ(reply.error.find("secret"), std::string::npos) << reply.error;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Frames, ReplyDecodeFailure,
     testing::Values(
