@@ -16,11 +16,6 @@ namespace {
 
 constexpr double maxConnectSeconds = 10;
 
-void InitializeCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 HttpResponse Failure(HttpResponse::Error error, std::string text) {
     HttpResponse response;
     response.error = error;
@@ -111,7 +106,7 @@ HttpResponse Exchange(const HttpRequest& request, const HttpCall* call) {
     if (call != nullptr && call->Aborted())
         return Failure(HttpResponse::Error::Aborted, "aborted");
 
-    InitializeCurlOnce();
+    CurlHttpClient::GlobalInit();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     if (!handle)
         return Failure(HttpResponse::Error::Other, "cannot create a transfer");
@@ -153,6 +148,11 @@ HttpResponse Exchange(const HttpRequest& request, const HttpCall* call) {
 }
 
 }  // namespace
+
+void CurlHttpClient::GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
 
 std::shared_ptr<HttpCall> CurlHttpClient::Send(HttpRequest request,
                                                std::function<void(HttpResponse)> onDone) {

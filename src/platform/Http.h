@@ -92,6 +92,8 @@ class CurlHttpClient : public HttpClient {
 public:
     std::shared_ptr<HttpCall> Send(HttpRequest request, std::function<void(HttpResponse)> onDone) override;
     HttpResponse SendBlocking(const HttpRequest& request) override;
+    // Sets libcurl up once; safe from any thread.
+    static void GlobalInit();
 };
 
 }  // namespace platform

@@ -35,7 +35,11 @@ void WorkerPool::Queue(std::function<void()> job) {
 }
 
 WorkerPool& WorkerPool::Shared() {
+    // Workers run HTTP exchanges, so libcurl (and the TLS library under it) is set up before the
+    // pool exists: statics are torn down in reverse, and its clean-up must follow the workers' join.
+    static const bool httpReady = (CurlHttpClient::GlobalInit(), true);
     static WorkerPool pool(4);
+    (void)httpReady;
     return pool;
 }
 

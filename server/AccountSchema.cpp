@@ -1,0 +1,64 @@
+#include "AccountSchema.h"
+
+namespace tqv::server {
+
+void AccountSchema::Create(Database& db) {
+    SqlTransaction transaction(db);
+    db.Execute(R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+    id INTEGER PRIMARY KEY,
+    hash_id TEXT UNIQUE,
+    unique_id TEXT NOT NULL UNIQUE,
+    name TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    exp INTEGER NOT NULL,
+    energy INTEGER NOT NULL,
+    energy_updated_at INTEGER NOT NULL,
+    energy_ad_count INTEGER NOT NULL,
+    energy_dia_count INTEGER NOT NULL,
+    counted_day INTEGER NOT NULL,
+    login_days INTEGER NOT NULL,
+    agreed_terms INTEGER NOT NULL,
+    device_bytes BLOB NOT NULL,
+    created_at INTEGER NOT NULL,
+    run_chapter INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS tokens (
+    token_hash BLOB PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires_at);
+CREATE TABLE IF NOT EXISTS currencies (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    currency_type INTEGER NOT NULL,
+    amount INTEGER NOT NULL,
+    UNIQUE (account_id, currency_type)
+);
+CREATE TABLE IF NOT EXISTS gear (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    data_id INTEGER NOT NULL,
+    level INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS gear_by_account ON gear(account_id);
+CREATE TABLE IF NOT EXISTS gear_equip (
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    part_type INTEGER NOT NULL,
+    gear_id INTEGER NOT NULL REFERENCES gear(id),
+    PRIMARY KEY (account_id, part_type)
+);
+CREATE TABLE IF NOT EXISTS clear_fields (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    data_id INTEGER NOT NULL,
+    is_clear INTEGER NOT NULL,
+    best_minutes REAL NOT NULL,
+    UNIQUE (account_id, data_id)
+);
+)sql");
+    transaction.Commit();
+}
+
+}  // namespace tqv::server

@@ -1,0 +1,79 @@
+#include "CurrencyStore.h"
+
+#include <limits>
+
+namespace tqv::server {
+namespace {
+
+std::int64_t SaturatingSum(std::int64_t balance, std::int64_t amount) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    if (amount > 0 && balance > kMax - amount) {
+        return kMax;
+    }
+    const std::int64_t sum = balance + amount;  // balance >= 0, so a negative amount cannot overflow
+    return sum < 0 ? 0 : sum;
+}
+
+}  // namespace
+
+std::vector<PlayerCurrencyDataRecord> CurrencyStore::All(std::int64_t accountId) {
+    SqlStatement& statement = db_.Prepare(
+        "SELECT id, currency_type, amount FROM currencies WHERE account_id = ?1 ORDER BY currency_type");
+    statement.BindInt(1, accountId);
+    std::vector<PlayerCurrencyDataRecord> records;
+    while (statement.Step()) {
+        PlayerCurrencyDataRecord& record = records.emplace_back();
+        record.Id = statement.Int(0);
+        record.CurrencyType = static_cast<CurrencyType>(statement.Int(1));
+        record.Amount = statement.Int(2);
+        record.PlayerId = accountId;
+    }
+    return records;
+}
+
+PlayerCurrencyDataRecord CurrencyStore::Get(std::int64_t accountId, CurrencyType type) {
+    SqlStatement& insert = db_.Prepare(
+        "INSERT INTO currencies (account_id, currency_type, amount) VALUES (?1, ?2, 0) "
+        "ON CONFLICT (account_id, currency_type) DO NOTHING");
+    insert.BindInt(1, accountId).BindInt(2, static_cast<std::int64_t>(type));
+    insert.Run();
+
+    SqlStatement& select =
+        db_.Prepare("SELECT id, amount FROM currencies WHERE account_id = ?1 AND currency_type = ?2");
+    select.BindInt(1, accountId).BindInt(2, static_cast<std::int64_t>(type));
+    PlayerCurrencyDataRecord record;
+    record.CurrencyType = type;
+    record.PlayerId = accountId;
+    if (select.Step()) {
+        record.Id = select.Int(0);
+        record.Amount = select.Int(1);
+    }
+    select.Reset();
+    return record;
+}
+
+PlayerCurrencyDataRecord CurrencyStore::Add(std::int64_t accountId, CurrencyType type, std::int64_t amount) {
+    PlayerCurrencyDataRecord record = Get(accountId, type);
+    record.Amount = SaturatingSum(record.Amount, amount);
+    Set(record);
+    return record;
+}
+
+std::optional<PlayerCurrencyDataRecord> CurrencyStore::Spend(std::int64_t accountId, CurrencyType type,
+                                                             std::int64_t amount) {
+    PlayerCurrencyDataRecord record = Get(accountId, type);
+    if (amount < 0 || record.Amount < amount) {
+        return std::nullopt;
+    }
+    record.Amount -= amount;
+    Set(record);
+    return record;
+}
+
+void CurrencyStore::Set(const PlayerCurrencyDataRecord& record) {
+    SqlStatement& statement = db_.Prepare("UPDATE currencies SET amount = ?2 WHERE id = ?1");
+    statement.BindInt(1, record.Id).BindInt(2, record.Amount);
+    statement.Run();
+}
+
+}  // namespace tqv::server

@@ -1,0 +1,79 @@
+#include "Database.h"
+
+#include <sqlite3.h>
+
+#include "SqlError.h"
+
+namespace tqv::server {
+namespace {
+
+constexpr int kBusyTimeoutMs = 30'000;
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw SqlError("sqlite open " + file.string() + ": " + message);
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    try {
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=NORMAL");
+        Execute("PRAGMA foreign_keys=ON");
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+Database::~Database() {
+    statements_.clear();
+    sqlite3_close(db_);
+}
+
+void Database::Execute(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        throw SqlError("sqlite: " + text + " (in " + sql + ")");
+    }
+}
+
+SqlStatement& Database::Prepare(std::string_view sql) {
+    auto found = statements_.find(std::string(sql));
+    if (found == statements_.end()) {
+        found = statements_.emplace(std::string(sql), std::make_unique<SqlStatement>(db_, sql)).first;
+    }
+    return found->second->Reset();
+}
+
+std::int64_t Database::LastInsertRowId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+SqlTransaction::SqlTransaction(Database& db) : db_(db) {
+    db_.Execute("BEGIN IMMEDIATE");
+}
+
+SqlTransaction::~SqlTransaction() {
+    if (!open_) {
+        return;
+    }
+    try {
+        db_.Execute("ROLLBACK");
+    } catch (const SqlError&) {
+        // A failed statement may already have ended the transaction; nothing is left to undo.
+    }
+}
+
+void SqlTransaction::Commit() {
+    db_.Execute("COMMIT");
+    open_ = false;
+}
+
+}  // namespace tqv::server

@@ -1,0 +1,36 @@
+#include "DatabasePool.h"
+
+#include "AccountSchema.h"
+
+namespace tqv::server {
+
+DatabasePool::Lease::~Lease() {
+    if (db_) {
+        pool_->Return(std::move(db_));
+    }
+}
+
+DatabasePool::DatabasePool(std::filesystem::path file) : file_(std::move(file)) {
+    auto db = std::make_unique<Database>(file_);
+    AccountSchema::Create(*db);
+    idle_.push_back(std::move(db));
+}
+
+DatabasePool::Lease DatabasePool::Acquire() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            std::unique_ptr<Database> db = std::move(idle_.back());
+            idle_.pop_back();
+            return Lease(*this, std::move(db));
+        }
+    }
+    return Lease(*this, std::make_unique<Database>(file_));
+}
+
+void DatabasePool::Return(std::unique_ptr<Database> db) {
+    std::lock_guard lock(mutex_);
+    idle_.push_back(std::move(db));
+}
+
+}  // namespace tqv::server

@@ -1,0 +1,46 @@
+#pragma once
+// Connections to the account database, lent to one request at a time. A new connection is opened
+// when every one is lent out, so the pool grows to the number of requests served at once.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "Database.h"
+
+namespace tqv::server {
+
+class DatabasePool {
+public:
+    class Lease {
+    public:
+        Lease(DatabasePool& pool, std::unique_ptr<Database> db) : pool_(&pool), db_(std::move(db)) {}
+        ~Lease();
+        Lease(Lease&& other) noexcept = default;
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        Lease& operator=(Lease&&) = delete;
+
+        Database& operator*() const { return *db_; }
+        Database* operator->() const { return db_.get(); }
+
+    private:
+        DatabasePool* pool_;
+        std::unique_ptr<Database> db_;
+    };
+
+    // Opens the first connection and creates the schema. Throws SqlError.
+    explicit DatabasePool(std::filesystem::path file);
+
+    // Throws SqlError when a new connection cannot be opened.
+    Lease Acquire();
+
+private:
+    void Return(std::unique_ptr<Database> db);
+
+    std::filesystem::path file_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Database>> idle_;
+};
+
+}  // namespace tqv::server

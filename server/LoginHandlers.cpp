@@ -1,0 +1,147 @@
+#include "LoginHandlers.h"
+
+#include <optional>
+
+#include "AccountDay.h"
+#include "AccountStore.h"
+#include "DailyRecords.h"
+#include "LoginReply.h"
+#include "NewAccount.h"
+#include "TokenService.h"
+#include "packets/ReplyPackets/AgreeTermsResult.h"
+#include "packets/ReplyPackets/DataVersionResult.h"
+#include "packets/ReplyPackets/LoginResult.h"
+#include "packets/ReplyPackets/PingResult.h"
+#include "packets/ReplyPackets/TokenResult.h"
+#include "packets/RequestPackets/AgreeTerms.h"
+#include "packets/RequestPackets/DataVersion.h"
+#include "packets/RequestPackets/Login.h"
+#include "packets/RequestPackets/Ping.h"
+#include "packets/RequestPackets/Token.h"
+
+namespace tqv::server {
+namespace {
+
+ReplyPackets::DataVersionResult HandleDataVersion(RequestContext& context,
+                                                  const RequestPackets::DataVersion&) {
+    ReplyPackets::DataVersionResult reply;
+    reply.ReplyCode = ReplyCode::Success;
+    reply.Version = context.Content().Version();
+    if (context.Options().inlineTables) {
+        for (const TableBytes& table : context.Content().InlineTables()) {
+            reply.DataBytes.emplace_back(table.name, Bytes(table.bytes.begin(), table.bytes.end()));
+        }
+    }
+    return reply;
+}
+
+// The account a normal login signs into. The sign-in's user id decides; the device's saved
+// account serves when the sign-in has none yet, and is bound to the sign-in when it has no
+// sign-in of its own. None: a new account is made.
+std::optional<AccountRecord> NormalLoginAccount(std::optional<AccountRecord> bySignIn,
+                                                std::optional<AccountRecord> byDevice,
+                                                const std::string& hashId) {
+    if (bySignIn) {
+        return bySignIn;
+    }
+    if (!byDevice) {
+        return std::nullopt;
+    }
+    if (hashId.empty()) {
+        return byDevice;
+    }
+    if (byDevice->hashId.empty()) {
+        byDevice->hashId = hashId;
+        return byDevice;
+    }
+    // The device's account belongs to another sign-in; this sign-in starts its own account.
+    return std::nullopt;
+}
+
+ReplyPackets::LoginResult Refused(ReplyCode code) {
+    ReplyPackets::LoginResult reply;
+    reply.ReplyCode = code;
+    return reply;
+}
+
+ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPackets::Login& request) {
+    AccountStore accounts(context.Db());
+    std::optional<AccountRecord> bySignIn = accounts.FindByHashId(request.HashId);
+    std::optional<AccountRecord> byDevice = accounts.FindByUniqueId(request.UniqueId);
+
+    std::optional<AccountRecord> account;
+    switch (request.LoginType) {
+        case LoginType::UniqueId:
+            account = byDevice;
+            break;
+        case LoginType::MemberId:
+            account = bySignIn;
+            break;
+        default:
+            if (bySignIn && byDevice && bySignIn->id != byDevice->id) {
+                return Refused(ReplyCode::FailedTwoAccount);
+            }
+            account = NormalLoginAccount(bySignIn, byDevice, request.HashId);
+            if (!account) {
+                account = NewAccount::Create(context.Db(), context.Tables(), request.HashId, context.Now());
+            }
+            break;
+    }
+    if (!account) {
+        return Refused(ReplyCode::FailedNoAccount);
+    }
+    AccountDay::Roll(*account, context.Now());
+    accounts.Save(*account);
+    context.SetAccountId(account->id);
+    return LoginReply::Build(context, *account,
+                             TokenService::Issue(context.Db(), account->id, context.Now()));
+}
+
+ReplyPackets::AgreeTermsResult HandleAgreeTerms(RequestContext& context, const RequestPackets::AgreeTerms&) {
+    AccountRecord account = context.LoadAccount();
+    account.agreedTerms = true;
+    context.SaveAccount(account);
+    const TokenService::IssuedToken token = TokenService::Issue(context.Db(), account.id, context.Now());
+    ReplyPackets::AgreeTermsResult reply;
+    reply.ReplyCode = ReplyCode::Success;
+    reply.JwtToken = token.token;
+    reply.ExpireTime = token.expiresAt;
+    return reply;
+}
+
+ReplyPackets::TokenResult HandleToken(RequestContext& context, const RequestPackets::Token&) {
+    const TokenService::IssuedToken token =
+        TokenService::Issue(context.Db(), context.AccountId(), context.Now());
+    ReplyPackets::TokenResult reply;
+    reply.ReplyCode = ReplyCode::Success;
+    reply.JwtToken = token.token;
+    reply.ExpireTime = token.expiresAt;
+    return reply;
+}
+
+ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPackets::Ping&) {
+    const AccountRecord account = context.LoadAccount();
+    context.SaveAccount(account);
+    ReplyPackets::PingResult reply;
+    reply.ReplyCode = ReplyCode::Success;
+    PingPlayerSpec& spec = reply.PingPlayerSpec.emplace();
+    spec.EnergyAdPurchaseCount = account.energyAdCount;
+    spec.EnergyDiaPurchaseCount = account.energyDiaCount;
+    spec.LastPingAt = context.Now();
+    spec.LoginDays = account.loginDays;
+    reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(account);
+    reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
+    return reply;
+}
+
+}  // namespace
+
+void LoginHandlers::Register(HandlerTable& table) {
+    table.Add(&HandleDataVersion);
+    table.Add(&HandleLogin);
+    table.Add(&HandleAgreeTerms);
+    table.Add(&HandleToken);
+    table.Add(&HandlePing);
+}
+
+}  // namespace tqv::server

@@ -1,0 +1,32 @@
+#pragma once
+// A new account: a fresh unique id and device hash, a zero balance of every currency of the
+// currency table, then the items of the initial setting table granted on top.
+#include <string>
+
+#include "AccountRecord.h"
+#include "Database.h"
+#include "data/DataManager.h"
+#include "packets/DateTime.h"
+
+namespace tqv::server {
+
+class NewAccount {
+public:
+    static constexpr std::int32_t kFirstNumberId = 100000;
+
+    // Stores the account and returns it. Throws SqlError.
+    static AccountRecord Create(Database& db, const DataManager& tables, const std::string& hashId,
+                                DateTime now);
+
+    // The number shown to the player for an account.
+    static std::int32_t NumberIdOf(std::int64_t accountId) {
+        return kFirstNumberId + static_cast<std::int32_t>(accountId);
+    }
+
+private:
+    static void GrantInitialItems(Database& db, const DataManager& tables, AccountRecord& account);
+    static void GrantGear(Database& db, const DataManager& tables, std::int64_t accountId,
+                          int gearGradeDataId, std::int64_t count);
+};
+
+}  // namespace tqv::server

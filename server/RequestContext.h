@@ -1,0 +1,44 @@
+#pragma once
+// What a request handler works with: the request's database connection inside its transaction,
+// the tables, the server's options, the one time reading of the request and the account.
+#include <cstdint>
+
+#include "AccountRecord.h"
+#include "ContentTree.h"
+#include "Database.h"
+#include "ServerOptions.h"
+#include "data/DataManager.h"
+#include "packets/DateTime.h"
+
+namespace tqv::server {
+
+class RequestContext {
+public:
+    RequestContext(Database& db, const ContentTree& content, const ServerOptions& options, DateTime now,
+                   std::int64_t accountId)
+        : db_(db), content_(content), options_(options), now_(now), accountId_(accountId) {}
+
+    Database& Db() const { return db_; }
+    const ContentTree& Content() const { return content_; }
+    const DataManager& Tables() const { return content_.Tables(); }
+    const ServerOptions& Options() const { return options_; }
+    DateTime Now() const { return now_; }
+
+    // The signed-in account; 0 before a login has chosen one.
+    std::int64_t AccountId() const { return accountId_; }
+    void SetAccountId(std::int64_t accountId) { accountId_ = accountId; }
+
+    // The signed-in account with today counted (AccountDay::Roll). Throws SqlError.
+    AccountRecord LoadAccount() const;
+    // Throws SqlError.
+    void SaveAccount(const AccountRecord& account) const;
+
+private:
+    Database& db_;
+    const ContentTree& content_;
+    const ServerOptions& options_;
+    DateTime now_;
+    std::int64_t accountId_;
+};
+
+}  // namespace tqv::server

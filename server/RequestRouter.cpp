@@ -1,0 +1,123 @@
+#include "RequestRouter.h"
+
+#include <chrono>
+#include <exception>
+#include <optional>
+
+#include "CheatHandlers.h"
+#include "EnergyHandlers.h"
+#include "LoginHandlers.h"
+#include "ReplyFactory.h"
+#include "ReplyPairing.h"
+#include "RunHandlers.h"
+#include "ServerLog.h"
+#include "TokenService.h"
+#include "packets/PacketDeserializer.h"
+#include "packets/PacketRegistry.h"
+#include "packets/PacketSerializer.h"
+
+namespace tqv::server {
+namespace {
+
+bool IsPublic(std::string_view requestName) {
+    return requestName == "DataVersion" || requestName == "Login";
+}
+
+long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+RouterAnswer Rejected(std::string_view className, const std::string& reason,
+                      std::chrono::steady_clock::time_point start) {
+    ServerLog::Write("POST " + std::string(className) + " rejected: " + reason + " " +
+                     std::to_string(MillisecondsSince(start)) + " ms");
+    return {400, "text/plain", reason + "\n"};
+}
+
+std::string CodeText(ReplyCode code) {
+    const std::string_view name = EnumName(code);
+    return name.empty() ? std::to_string(static_cast<int>(code)) : std::string(name);
+}
+
+}  // namespace
+
+RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, const ServerOptions& options,
+                             ServerClock clock)
+    : content_(content), pool_(pool), options_(options), clock_(std::move(clock)) {
+    LoginHandlers::Register(handlers_);
+    RunHandlers::Register(handlers_);
+    EnergyHandlers::Register(handlers_);
+    CheatHandlers::Register(handlers_);
+}
+
+RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
+                                   std::string_view authorization) {
+    const auto start = std::chrono::steady_clock::now();
+    const PacketTypeInfo* request = PacketRegistry::FindByName(className);
+    const PacketTypeInfo* reply = request ? ReplyPairing::ReplyOf(*request) : nullptr;
+    if (reply == nullptr) {
+        return Rejected(className, "unknown request class", start);
+    }
+    DecodeResult<std::unique_ptr<RequestPacket>> decoded = PacketDeserializer::DeserializeRequest(frame);
+    if (!decoded.Ok()) {
+        return Rejected(className, "malformed frame: " + decoded.error, start);
+    }
+    if (PacketRegistry::Of(*decoded.value) != request) {
+        return Rejected(className, "the frame holds " + std::string(decoded.value->Name()), start);
+    }
+
+    const Outcome outcome = Answer(*request, *reply, *decoded.value, authorization);
+    const std::string account = outcome.accountId != 0 ? std::to_string(outcome.accountId) : "-";
+    ServerLog::Write("POST " + std::string(className) + " account=" + account +
+                     " code=" + CodeText(outcome.reply->ReplyCode) + " " +
+                     std::to_string(MillisecondsSince(start)) + " ms");
+    return {200, "text/plain", PacketSerializer::SerializeReplyText(*outcome.reply)};
+}
+
+RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, const PacketTypeInfo& reply,
+                                             const RequestPacket& packet, std::string_view authorization) {
+    if (request.IsCheat() && !options_.dev) {
+        return {ReplyFactory::Create(reply, ReplyCode::FailedInvalid), 0};
+    }
+    std::int64_t accountId = 0;
+    try {
+        DatabasePool::Lease db = pool_.Acquire();
+        const DateTime now = clock_();
+        if (!IsPublic(request.name)) {
+            const TokenService::Check token =
+                TokenService::Resolve(*db, TokenService::FromAuthorization(authorization), now);
+            if (token.code != ReplyCode::Success) {
+                std::unique_ptr<ReplyPacket> refused = ReplyFactory::Create(reply, token.code);
+                refused->Exit = true;
+                return {std::move(refused), 0};
+            }
+            accountId = token.accountId;
+        }
+        const HandlerTable::Handler* handler = handlers_.Find(request.name);
+        if (handler == nullptr) {
+            return {ReplyFactory::Create(reply, ReplyCode::Failed), accountId};
+        }
+        std::optional<AccountLocks::Guard> lock;
+        if (accountId != 0) {
+            lock.emplace(locks_, accountId);
+        }
+        return Run(*handler, packet, *db, now, accountId);
+    } catch (const std::exception& error) {
+        ServerLog::Write("POST " + std::string(request.name) + " failed: " + error.what());
+        return {ReplyFactory::Create(reply, ReplyCode::FailedServerError), accountId};
+    }
+}
+
+RequestRouter::Outcome RequestRouter::Run(const HandlerTable::Handler& handler, const RequestPacket& packet,
+                                          Database& db, DateTime now, std::int64_t accountId) {
+    SqlTransaction transaction(db);
+    RequestContext context(db, content_, options_, now, accountId);
+    std::unique_ptr<ReplyPacket> reply = handler(context, packet);
+    if (!IsError(reply->ReplyCode)) {
+        transaction.Commit();
+    }
+    return {std::move(reply), context.AccountId()};
+}
+
+}  // namespace tqv::server

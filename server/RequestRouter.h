@@ -1,0 +1,64 @@
+#pragma once
+// POST /<RequestClass>: the raw request frame in, the base64 text of the reply frame out.
+//
+// Every request of the catalogue gets the reply class that belongs to it (ReplyPairing), with
+// Success or a failure code:
+// 1. the path names a request class and the body is a frame of that class, else HTTP 400;
+// 2. developer commands are refused (FailedInvalid) unless the server runs with --dev;
+// 3. everything but DataVersion and Login needs a live bearer token (FailedNoAccount when it is
+//    missing or unknown, FailedExpired when it is old; such replies carry Exit, since only a new
+//    login helps);
+// 4. a request without rules yet is answered Failed;
+// 5. otherwise its handler runs inside one transaction, under the account's lock; the
+//    transaction is kept only when the reply is no error, and a database failure answers
+//    FailedServerError.
+// One log line per request: class, account, reply code, milliseconds; never the token.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "AccountLocks.h"
+#include "ContentTree.h"
+#include "DatabasePool.h"
+#include "HandlerTable.h"
+#include "ServerClock.h"
+#include "ServerOptions.h"
+#include "packets/PacketTypeInfo.h"
+
+namespace tqv::server {
+
+struct RouterAnswer {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+};
+
+class RequestRouter {
+public:
+    RequestRouter(const ContentTree& content, DatabasePool& pool, const ServerOptions& options,
+                  ServerClock clock);
+
+    RouterAnswer Handle(std::string_view className, std::span<const std::uint8_t> frame,
+                        std::string_view authorization);
+
+private:
+    struct Outcome {
+        std::unique_ptr<ReplyPacket> reply;
+        std::int64_t accountId = 0;
+    };
+
+    Outcome Answer(const PacketTypeInfo& request, const PacketTypeInfo& reply, const RequestPacket& packet,
+                   std::string_view authorization);
+    Outcome Run(const HandlerTable::Handler& handler, const RequestPacket& packet, Database& db, DateTime now,
+                std::int64_t accountId);
+
+    const ContentTree& content_;
+    DatabasePool& pool_;
+    const ServerOptions& options_;
+    ServerClock clock_;
+    HandlerTable handlers_;
+    AccountLocks locks_;
+};
+
+}  // namespace tqv::server

@@ -1,0 +1,36 @@
+#pragma once
+// The command line of tqv.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tqv::app {
+
+struct ParsedAppOptions;
+
+struct AppOptions {
+    // Game and content server base address; empty: the build-type setting's own.
+    std::string server;
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<uint64_t> seed;
+    // Stop after this many frames.
+    std::optional<long> frames;
+    // Window mode: the last frame is written to this PNG file.
+    std::string screenshot;
+    std::string dataDir;
+    bool help = false;
+
+    // The arguments after the program name.
+    static ParsedAppOptions Parse(const std::vector<std::string>& args);
+    static std::string HelpText();
+};
+
+struct ParsedAppOptions {
+    std::optional<AppOptions> options;
+    // Why the command line was refused; set exactly when options is none.
+    std::string error;
+};
+
+}  // namespace tqv::app

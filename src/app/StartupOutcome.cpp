@@ -1,0 +1,85 @@
+#include "app/StartupOutcome.h"
+
+#include "account/MyPlayer.h"
+#include "network/ApiNetworkManager.h"
+#include "packets/ReplyCode.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/UiDriver.h"
+#include "startup/LoadingManager.h"
+#include "startup/LoadingPage.h"
+
+namespace tqv::app {
+namespace {
+
+template <typename T>
+const T* FindComponent(const std::string& path) {
+    platform::GameObject* object = platform::UiDriver::Find(path);
+    return object && object->IsAlive() ? object->GetComponent<T>() : nullptr;
+}
+
+std::string CodeText(ReplyCode code) {
+    const std::string_view name = EnumName(code);
+    return name.empty() ? std::to_string(EnumValue(code)) : std::string(name);
+}
+
+}  // namespace
+
+StartupOutcome::~StartupOutcome() {
+    if (ApiNetworkManager* network = network_.Get()) {
+        network->OnReceived.RemoveListener(receivedListener_);
+        network->OnTimeout.RemoveListener(timeoutListener_);
+    }
+}
+
+void StartupOutcome::Update() {
+    ListenToNetwork();
+    if (state_ != State::Running)
+        return;
+    if (MyPlayer::Exists() && MyPlayer::Instance().IsLogin()) {
+        Decide(State::Succeeded, "logged in");
+        return;
+    }
+    if (platform::UiDriver::IsVisible("UIWarning"))
+        warningSeen_ = true;
+    if (platform::Engine::QuitRequested() && warningSeen_) {
+        Decide(State::Failed,
+               "the game closed after the warning: " + platform::UiDriver::GetText("UIWarning/textMsg"));
+        return;
+    }
+    if (const auto* manager = FindComponent<LoadingManager>("LoadingManager");
+        manager && !manager->FailureMessage().empty()) {
+        Decide(State::Failed, manager->FailureMessage());
+        return;
+    }
+    if (const auto* page = FindComponent<LoadingPage>("LoadingPage");
+        page && pageFailuresAreFinal_ && !page->FailureMessage().empty())
+        Decide(State::Failed, page->FailureMessage());
+}
+
+void StartupOutcome::ListenToNetwork() {
+    if (network_ || !ApiNetworkManager::Exists())
+        return;
+    ApiNetworkManager& network = ApiNetworkManager::Instance();
+    network_ = platform::Handle<ApiNetworkManager>(&network);
+    receivedListener_ =
+        network.OnReceived.AddListener([this](std::int64_t, const ReplyPacket& reply) { OnReply(reply); });
+    timeoutListener_ = network.OnTimeout.AddListener([this](const RequestPacket& request) {
+        Decide(State::Failed, "the server did not answer " + std::string(request.Name()) + " in time");
+    });
+}
+
+// A login offering two accounts is no failure: the player's choice sends the login again.
+void StartupOutcome::OnReply(const ReplyPacket& reply) {
+    if (reply.ClassName() == "LoginResult" && IsError(reply.ReplyCode))
+        Decide(State::Failed, "the login was refused: " + CodeText(reply.ReplyCode));
+}
+
+void StartupOutcome::Decide(State state, std::string message) {
+    if (state_ != State::Running)
+        return;
+    state_ = state;
+    message_ = std::move(message);
+}
+
+}  // namespace tqv::app

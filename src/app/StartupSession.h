@@ -1,0 +1,38 @@
+#pragma once
+// One run of the client as the loops see it: after every frame it reports the start-up, reads the
+// outcome, lets the auto player act, and says whether to go on; at the end it gives the exit code.
+//
+// A run ends when the game quits, when --frames frames have passed, or when the outcome is decided
+// and nobody is there to go on by hand (headless, or --autoplay). Exit code 1 when the outcome
+// failed, else 0.
+#include <ostream>
+
+#include "app/AppOptions.h"
+#include "app/AutoPlayer.h"
+#include "app/StartupOutcome.h"
+#include "app/StartupReporter.h"
+
+namespace tqv::app {
+
+class StartupSession {
+public:
+    // interactive: a player sits at a window.
+    StartupSession(const AppOptions& options, bool interactive, std::ostream& out);
+
+    // False when the run is over.
+    bool AfterFrame();
+    int ExitCode() const;
+
+private:
+    bool Finish(const std::string& line);
+
+    const AppOptions& options_;
+    bool unattended_;
+    StartupReporter reporter_;
+    StartupOutcome outcome_;
+    AutoPlayer autoPlayer_;
+    long frames_ = 0;
+    bool outcomeReported_ = false;
+};
+
+}  // namespace tqv::app

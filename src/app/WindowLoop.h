@@ -1,0 +1,24 @@
+#pragma once
+// The frame loop in a window: events, a step of the measured frame time, drawing; paced to the
+// engine's target frame rate.
+#include <string>
+
+#include "app/StartupSession.h"
+
+namespace platform {
+class Window;
+}  // namespace platform
+
+namespace tqv::app {
+
+class WindowLoop {
+public:
+    // A frame that took longer (the tables load on the main thread) counts as this long, so the
+    // game does not jump ahead after a stall.
+    static constexpr float kMaxFrameSeconds = 0.25f;
+
+    // Runs until the session is over, then writes the screenshot when asked; the exit code.
+    static int Run(platform::Window& window, StartupSession& session, const std::string& screenshot);
+};
+
+}  // namespace tqv::app

@@ -1,0 +1,40 @@
+// tqv: the game client. Parses the command line, prepares the game and runs it in a window, or
+// headless when asked to or when there is no display.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/ClientSetup.h"
+#include "app/HeadlessLoop.h"
+#include "app/StartupSession.h"
+#include "app/WindowLoop.h"
+#include "platform/Window.h"
+
+int main(int argc, char** argv) {
+    using namespace tqv::app;
+    const ParsedAppOptions parsed = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::cerr << "tqv: " << parsed.error << "\nTry 'tqv --help'.\n";
+        return 2;
+    }
+    const AppOptions& options = *parsed.options;
+    if (options.help) {
+        std::cout << AppOptions::HelpText();
+        return 0;
+    }
+
+    ClientSetup::Prepare(options);
+    if (!options.headless) {
+        platform::Window window;
+        if (window.Open("tqv")) {
+            StartupSession session(options, true, std::cout);
+            return WindowLoop::Run(window, session, options.screenshot);
+        }
+        std::cerr << "tqv: no display; running headless\n";
+    }
+    if (!options.screenshot.empty())
+        std::cerr << "tqv: no window, so no screenshot is written\n";
+    StartupSession session(options, false, std::cout);
+    return HeadlessLoop::Run(session);
+}

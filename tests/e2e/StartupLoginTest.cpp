@@ -1,0 +1,146 @@
+// The real client against the real server on loopback: start-up and login for a new and a
+// returning account on both table paths, and a server that dies mid-run.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "BreakingProxy.h"
+#include "ChildProcess.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::seconds;
+
+struct ClientRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;
+
+    bool Printed(const std::string& text) const {
+        for (const auto& line : lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::string Output() const {
+        std::string all;
+        for (const auto& line : lines)
+            all += line + "\n";
+        return all;
+    }
+};
+
+class StartupLogin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("tqv-e2e-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "server");
+        fs::create_directories(root_ / "client");
+    }
+    void TearDown() override {
+        server_.reset();
+        if (!HasFailure())
+            fs::remove_all(root_);
+    }
+
+    // Starts tqv-server on a free port and returns the port.
+    int StartServer(bool inlineTables) {
+        std::vector<std::string> args{"--port", "0", "--data", (root_ / "server").string()};
+        if (inlineTables)
+            args.push_back("--inline-tables");
+        server_ = std::make_unique<ChildProcess>(TQV_SERVER_BINARY, args, root_ / "server.log");
+        const std::string prefix = "tqv-server listening on 127.0.0.1:";
+        while (auto line = server_->ReadLine(seconds(60)))
+            if (line->rfind(prefix, 0) == 0)
+                return std::stoi(line->substr(prefix.size()));
+        ADD_FAILURE() << "tqv-server did not report its port";
+        return 0;
+    }
+
+    ClientRun RunClient(int port) {
+        ChildProcess client(TQV_CLIENT_BINARY,
+                            {"--headless", "--autoplay", "--server", "http://127.0.0.1:" + std::to_string(port) + "/",
+                             "--data-dir", (root_ / "client").string()},
+                            root_ / "client.log");
+        ClientRun run;
+        run.lines = client.ReadAll(seconds(300));
+        run.exitCode = client.Wait(seconds(30)).value_or(-1);
+        return run;
+    }
+
+    std::string StoredSetting(const std::string& key) const {
+        std::ifstream file(root_ / "client" / "settings.json");
+        const auto settings = nlohmann::json::parse(file, nullptr, false);
+        if (!settings.is_object() || !settings.contains(key))
+            return {};
+        const auto& value = settings[key];
+        return value.is_string() ? value.get<std::string>() : value.dump();
+    }
+
+    int AccountCount() const {
+        sqlite3* db = nullptr;
+        int count = -1;
+        if (sqlite3_open_v2((root_ / "server" / "accounts.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM accounts", -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                count = sqlite3_column_int(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return count;
+    }
+
+    // Two runs on one data folder: a new account, then the same account again.
+    void ExpectNewThenReturningAccount(bool inlineTables) {
+        const int port = StartServer(inlineTables);
+        const ClientRun first = RunClient(port);
+        const std::string firstId = StoredSetting("UserUniqueId");
+        const ClientRun second = RunClient(port);
+        EXPECT_EQ(first.exitCode, 0) << first.Output();
+        EXPECT_TRUE(first.Printed("TQVMainScene")) << first.Output();
+        EXPECT_EQ(second.exitCode, 0) << second.Output();
+        EXPECT_FALSE(firstId.empty());
+        EXPECT_EQ(firstId, StoredSetting("UserUniqueId")) << "the returning player finds the same account";
+        EXPECT_EQ(AccountCount(), 1);
+    }
+
+    fs::path root_;
+    std::unique_ptr<ChildProcess> server_;
+};
+
+TEST_F(StartupLogin, NewAndReturningAccountByDataVersion) {
+    ExpectNewThenReturningAccount(false);
+}
+
+TEST_F(StartupLogin, NewAndReturningAccountByInlineTables) {
+    ExpectNewThenReturningAccount(true);
+}
+
+TEST_F(StartupLogin, ServerKilledMidRunShowsLostConnectAndExitsCleanly) {
+    const int port = StartServer(true);
+    BreakingProxy proxy(port, "/Login", [this] {
+        server_->Kill();
+        server_->Wait(seconds(10));
+    });
+    const ClientRun run = RunClient(proxy.Port());
+    EXPECT_TRUE(proxy.Broke());
+    EXPECT_TRUE(run.Printed("LOST CONNECT")) << run.Output();
+    EXPECT_EQ(run.exitCode, 1) << run.Output();
+}
+
+}  // namespace
+}  // namespace e2e

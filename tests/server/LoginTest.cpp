@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "TestServer.h"
+#include "data/DataManager.h"
+
+namespace tqv::server::test {
+namespace {
+
+class Login : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.Started()) << server.Error(); }
+
+    const DataManager& Tables() { return server.Server().Content().Tables(); }
+
+    TestServer server;
+};
+
+TEST_F(Login, NewAccountIsMadeFromTheInitialSettings) {
+    const auto reply = server.Login("sign-in-a");
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->ReplyCode, ReplyCode::Success);
+    ASSERT_TRUE(reply->PlayerSpec);
+    const PlayerSpec& spec = *reply->PlayerSpec;
+    EXPECT_GT(spec.PlayerId, 0);
+    EXPECT_TRUE(std::regex_match(spec.GameApiJwtToken, std::regex("[0-9a-f]{64}")));
+    EXPECT_EQ(spec.GameApiJwtTokenExpireTime, server.Now() + std::chrono::hours(24));
+    EXPECT_EQ(spec.LastPingAt, server.Now());
+    EXPECT_EQ(spec.DeviceBytes.size(), 32u);
+    EXPECT_FALSE(spec.UniqueId.empty());
+    EXPECT_FALSE(spec.AgreedTerms);
+    EXPECT_EQ(spec.LoginDays, 1);
+    EXPECT_EQ(spec.Level, 1);
+    EXPECT_EQ(spec.LastEnergyUpdatedAt, server.Now());
+
+    std::map<CurrencyType, std::int64_t> expectedCurrencies;
+    for (const CurrencyData& currency : Tables().Currency().All()) {
+        expectedCurrencies[currency.CurrencyType] = 0;
+    }
+    std::int64_t expectedEnergy = 0;
+    std::multiset<int> expectedGear;
+    for (const InitialSettingData& item : Tables().InitialSetting().All()) {
+        if (item.DataType == DataType::Currency) {
+            expectedCurrencies[Tables().Currency().GetByDataId(item.DataId)->CurrencyType] += item.Amount;
+        } else if (item.DataType == DataType::Energy) {
+            expectedEnergy += item.Amount;
+        } else if (item.DataType == DataType::Gear) {
+            for (std::int64_t i = 0; i < item.Amount; ++i) {
+                expectedGear.insert(item.DataId);
+            }
+        }
+    }
+    EXPECT_EQ(spec.Energy, expectedEnergy);
+    std::map<CurrencyType, std::int64_t> currencies;
+    for (const PlayerCurrencyDataRecord& record : *reply->PlayerCurrencyDataRecords) {
+        currencies[record.CurrencyType] = record.Amount;
+        EXPECT_EQ(record.PlayerId, spec.PlayerId);
+    }
+    EXPECT_EQ(currencies, expectedCurrencies);
+
+    std::multiset<int> gear;
+    for (const PlayerGearDataRecord& record : *reply->PlayerGearDataRecords) {
+        gear.insert(record.DataId);
+        EXPECT_EQ(record.Level, 1);
+    }
+    EXPECT_EQ(gear, expectedGear);
+    // Each initial gear goes on in its own part.
+    ASSERT_TRUE(reply->PlayerGearEquipDataRecord);
+    for (const auto& [part, gearId] : reply->PlayerGearEquipDataRecord->EquipInformations) {
+        const auto worn =
+            std::find_if(reply->PlayerGearDataRecords->begin(), reply->PlayerGearDataRecords->end(),
+                         [&](const PlayerGearDataRecord& record) { return record.Id == gearId; });
+        ASSERT_NE(worn, reply->PlayerGearDataRecords->end());
+        const GearGradeData* grade = Tables().GearGrade().GetByDataId(worn->DataId);
+        EXPECT_EQ(Tables().GearType().GetByDataId(grade->GearTypeDataId)->GearPartType, part);
+    }
+    EXPECT_EQ(reply->PlayerGearEquipDataRecord->EquipInformations.size(), expectedGear.size());
+    EXPECT_TRUE(reply->PlayerClearFieldDataRecords && reply->PlayerClearFieldDataRecords->empty());
+    EXPECT_TRUE(reply->PlayerPatrolDataRecord && reply->PlayerDailyShopDataRecord &&
+                reply->PlayerDailyInfoDataRecord);
+}
+
+TEST_F(Login, SameSignInComesBackToTheSameAccountWithANewToken) {
+    const auto first = server.Login("sign-in-a");
+    server.Advance(std::chrono::minutes(5));
+    const auto second = server.Login("sign-in-a", first->PlayerSpec->UniqueId);
+    const auto other = server.Login("sign-in-b");
+    ASSERT_TRUE(first && second && other);
+    EXPECT_EQ(second->PlayerSpec->PlayerId, first->PlayerSpec->PlayerId);
+    EXPECT_EQ(second->PlayerSpec->UniqueId, first->PlayerSpec->UniqueId);
+    EXPECT_EQ(second->PlayerSpec->DeviceBytes, first->PlayerSpec->DeviceBytes);
+    EXPECT_NE(second->PlayerSpec->GameApiJwtToken, first->PlayerSpec->GameApiJwtToken);
+    EXPECT_NE(other->PlayerSpec->PlayerId, first->PlayerSpec->PlayerId);
+}
+
+TEST_F(Login, TwoAccountsAreOfferedAndEitherCanBeKept) {
+    const auto onDevice = server.Login("sign-in-a");
+    const auto ofSignIn = server.Login("sign-in-b");
+    ASSERT_TRUE(onDevice && ofSignIn);
+    const std::string savedUniqueId = onDevice->PlayerSpec->UniqueId;
+
+    const auto offer = server.Login("sign-in-b", savedUniqueId, LoginType::Normal);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->ReplyCode, ReplyCode::FailedTwoAccount);
+    EXPECT_FALSE(offer->PlayerSpec);
+
+    const auto keptDevice = server.Login("sign-in-b", savedUniqueId, LoginType::UniqueId);
+    ASSERT_TRUE(keptDevice);
+    EXPECT_EQ(keptDevice->ReplyCode, ReplyCode::Success);
+    EXPECT_EQ(keptDevice->PlayerSpec->PlayerId, onDevice->PlayerSpec->PlayerId);
+
+    const auto tookSignIn = server.Login("sign-in-b", savedUniqueId, LoginType::MemberId);
+    ASSERT_TRUE(tookSignIn);
+    EXPECT_EQ(tookSignIn->ReplyCode, ReplyCode::Success);
+    EXPECT_EQ(tookSignIn->PlayerSpec->PlayerId, ofSignIn->PlayerSpec->PlayerId);
+    // The device then saves this account's unique id, and the next normal login is no conflict.
+    const auto next = server.Login("sign-in-b", tookSignIn->PlayerSpec->UniqueId, LoginType::Normal);
+    EXPECT_EQ(next->ReplyCode, ReplyCode::Success);
+    EXPECT_EQ(next->PlayerSpec->PlayerId, ofSignIn->PlayerSpec->PlayerId);
+}
+
+TEST_F(Login, AccountOfTheDeviceIsBoundToTheFirstSignIn) {
+    const auto guest = server.Login("");
+    ASSERT_TRUE(guest);
+    ASSERT_EQ(guest->ReplyCode, ReplyCode::Success);
+    const std::string uniqueId = guest->PlayerSpec->UniqueId;
+
+    EXPECT_EQ(server.Login("", uniqueId)->PlayerSpec->PlayerId, guest->PlayerSpec->PlayerId);
+    EXPECT_EQ(server.Login("sign-in-c", uniqueId)->PlayerSpec->PlayerId, guest->PlayerSpec->PlayerId);
+    EXPECT_EQ(server.Login("sign-in-c")->PlayerSpec->PlayerId, guest->PlayerSpec->PlayerId);
+    // Bound to sign-in-c, the device's account is no longer the one another sign-in gets.
+    EXPECT_NE(server.Login("sign-in-d", uniqueId)->PlayerSpec->PlayerId, guest->PlayerSpec->PlayerId);
+}
+
+TEST_F(Login, ChosenAccountThatDoesNotExistIsRefused) {
+    EXPECT_EQ(server.Login("nobody", "", LoginType::MemberId)->ReplyCode, ReplyCode::FailedNoAccount);
+    EXPECT_EQ(server.Login("nobody", "no-such-unique-id", LoginType::UniqueId)->ReplyCode,
+              ReplyCode::FailedNoAccount);
+}
+
+}  // namespace
+}  // namespace tqv::server::test

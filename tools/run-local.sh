@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Plays the game against a local server: tools/run-local.sh BUILD_DIR [tqv options...]
+# Starts BUILD_DIR/server/tqv-server on a free port with its data under the user's data folder,
+# runs BUILD_DIR/src/app/tqv against it (headless and on autoplay when there is no display), stops
+# the server on every way out, and exits with the client's exit code.
+set -euo pipefail
+
+if [[ $# -lt 1 ]]; then
+    echo "usage: $0 BUILD_DIR [tqv options...]" >&2
+    exit 2
+fi
+build="$(cd "$1" && pwd)"
+shift
+server="$build/server/tqv-server"
+client="$build/src/app/tqv"
+for program in "$server" "$client"; do
+    if [[ ! -x "$program" ]]; then
+        echo "run-local: $program is missing; build first" >&2
+        exit 1
+    fi
+done
+
+data_home="${XDG_DATA_HOME:-$HOME/.local/share}/tqv"
+server_data="$data_home/server"
+server_log="$data_home/server.log"
+mkdir -p "$server_data"
+
+server_pid=""
+stop_server() {
+    if [[ -n "$server_pid" ]] && kill -0 "$server_pid" 2>/dev/null; then
+        echo "run-local: stopping tqv-server"
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+    fi
+    server_pid=""
+}
+trap stop_server EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+echo "run-local: starting tqv-server (data in $server_data, log in $server_log)"
+"$server" --port 0 --data "$server_data" >"$server_log" 2>&1 &
+server_pid=$!
+
+port=""
+for _ in $(seq 1 200); do
+    if line="$(grep -m1 -E '^tqv-server listening on 127\.0\.0\.1:[0-9]+$' "$server_log" 2>/dev/null)"; then
+        port="${line##*:}"
+        break
+    fi
+    if ! kill -0 "$server_pid" 2>/dev/null; then
+        break
+    fi
+    sleep 0.05
+done
+if [[ -z "$port" ]]; then
+    echo "run-local: tqv-server did not start; its log:" >&2
+    cat "$server_log" >&2
+    exit 1
+fi
+echo "run-local: tqv-server listening on port $port"
+
+options=(--server "http://127.0.0.1:$port/")
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "run-local: no display; playing headless on autoplay"
+    options+=(--headless --autoplay)
+fi
+echo "run-local: starting tqv ${options[*]} $*"
+set +e
+"$client" "${options[@]}" "$@"
+code=$?
+set -e
+echo "run-local: tqv exited with $code"
+stop_server
+exit "$code"
