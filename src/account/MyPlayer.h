@@ -24,7 +24,7 @@ public:
     // Keeps the account's spec and records from the login. The kept spec holds neither the access
     // token nor the device hash: the network manager owns those, and a copy here would go stale.
     void HandleLoginResult(const ReplyPackets::LoginResult& loginResult);
-    // The spec counters, patrol, daily info and, when sent, the daily shop from a ping.
+    // The PlayerSpec counters, patrol, daily info and, when sent, the daily shop from a ping.
     void HandlePingResult(const ReplyPackets::PingResult& pingResult);
     // None until the first login.
     const PlayerSpec* Spec() const;
