@@ -24,6 +24,20 @@ void BindHashId(SqlStatement& statement, int index, const std::string& hashId) {
     statement.BindText(index, hashId);
 }
 
+// The columns the insert and the update both write, at the same parameters ?3 to ?12.
+void BindNameAndProgress(SqlStatement& statement, const AccountRecord& account) {
+    statement.BindText(3, account.name)
+        .BindInt(4, account.level)
+        .BindInt(5, account.exp)
+        .BindInt(6, account.energy)
+        .BindInt(7, account.energyUpdatedAt.Ticks())
+        .BindInt(8, account.energyAdCount)
+        .BindInt(9, account.energyDiaCount)
+        .BindInt(10, account.countedDay)
+        .BindInt(11, account.loginDays)
+        .BindInt(12, account.agreedTerms ? 1 : 0);
+}
+
 }  // namespace
 
 std::optional<AccountRecord> AccountStore::Find(std::int64_t id) {
@@ -81,18 +95,9 @@ void AccountStore::Insert(AccountRecord& account) {
         "energy_dia_count, counted_day, login_days, agreed_terms, device_bytes, created_at, run_chapter) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
     BindHashId(statement, 1, account.hashId);
-    statement.BindText(2, account.uniqueId)
-        .BindText(3, account.name)
-        .BindInt(4, account.level)
-        .BindInt(5, account.exp)
-        .BindInt(6, account.energy)
-        .BindInt(7, account.energyUpdatedAt.Ticks())
-        .BindInt(8, account.energyAdCount)
-        .BindInt(9, account.energyDiaCount)
-        .BindInt(10, account.countedDay)
-        .BindInt(11, account.loginDays)
-        .BindInt(12, account.agreedTerms ? 1 : 0)
-        .BindBlob(13, account.deviceBytes)
+    statement.BindText(2, account.uniqueId);
+    BindNameAndProgress(statement, account);
+    statement.BindBlob(13, account.deviceBytes)
         .BindInt(14, account.createdAt.Ticks())
         .BindInt(15, account.runChapter);
     statement.Run();
@@ -108,17 +113,8 @@ void AccountStore::Save(const AccountRecord& account) {
         "run_chapter = ?13 WHERE id = ?1");
     statement.BindInt(1, account.id);
     BindHashId(statement, 2, account.hashId);
-    statement.BindText(3, account.name)
-        .BindInt(4, account.level)
-        .BindInt(5, account.exp)
-        .BindInt(6, account.energy)
-        .BindInt(7, account.energyUpdatedAt.Ticks())
-        .BindInt(8, account.energyAdCount)
-        .BindInt(9, account.energyDiaCount)
-        .BindInt(10, account.countedDay)
-        .BindInt(11, account.loginDays)
-        .BindInt(12, account.agreedTerms ? 1 : 0)
-        .BindInt(13, account.runChapter);
+    BindNameAndProgress(statement, account);
+    statement.BindInt(13, account.runChapter);
     statement.Run();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CurrencyStore.h"
+#include "HandlerReplies.h"
 #include "packets/CheatReplyPackets/CheatAccountSetEnergyResult.h"
 #include "packets/CheatReplyPackets/CheatCurrencyAddResult.h"
 #include "packets/CheatRequestPackets/CheatAccountSetEnergy.h"
@@ -17,20 +18,16 @@ CheatReplyPackets::CheatAccountSetEnergyResult HandleCheatAccountSetEnergy(
     account.energy = std::max(0, request.Energy);
     account.energyUpdatedAt = context.Now();
     context.SaveAccount(account);
-    CheatReplyPackets::CheatAccountSetEnergyResult reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.Energy = account.energy;
-    reply.LastEnergyUpdatedAt = account.energyUpdatedAt;
-    return reply;
+    return HandlerReplies::WithEnergy<CheatReplyPackets::CheatAccountSetEnergyResult>(account);
 }
 
 CheatReplyPackets::CheatCurrencyAddResult HandleCheatCurrencyAdd(
     RequestContext& context, const CheatRequestPackets::CheatCurrencyAdd& request) {
-    CheatReplyPackets::CheatCurrencyAddResult reply;
+    using Reply = CheatReplyPackets::CheatCurrencyAddResult;
     if (request.CurrencyType == CurrencyType::None || !IsEnumMember(request.CurrencyType)) {
-        reply.ReplyCode = ReplyCode::FailedInvalidCurrencyType;
-        return reply;
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedInvalidCurrencyType);
     }
+    Reply reply;
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerCurrencyDataRecord =
         CurrencyStore(context.Db()).Add(context.AccountId(), request.CurrencyType, request.AddAmount);

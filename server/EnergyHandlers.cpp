@@ -2,6 +2,7 @@
 
 #include "AccountEnergy.h"
 #include "CurrencyStore.h"
+#include "HandlerReplies.h"
 #include "packets/ReplyPackets/EnergyPurchaseByAdvertisementResult.h"
 #include "packets/ReplyPackets/EnergyPurchaseByDiamondResult.h"
 #include "packets/ReplyPackets/PlayerEnergyRefreshResult.h"
@@ -11,22 +12,6 @@
 
 namespace tqv::server {
 namespace {
-
-template <class Reply>
-Reply Refused(ReplyCode code) {
-    Reply reply;
-    reply.ReplyCode = code;
-    return reply;
-}
-
-template <class Reply>
-Reply WithEnergy(const AccountRecord& account) {
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.Energy = account.energy;
-    reply.LastEnergyUpdatedAt = account.energyUpdatedAt;
-    return reply;
-}
 
 void AddEnergy(const RequestContext& context, AccountRecord& account, int amount) {
     const EnergyRules rules = AccountEnergy::RulesOf(context.Tables());
@@ -39,13 +24,13 @@ ReplyPackets::EnergyPurchaseByAdvertisementResult HandleEnergyPurchaseByAdvertis
     const SettingDataManager& settings = context.Tables().Setting();
     AccountRecord account = context.LoadAccount();
     if (account.energyAdCount >= settings.EnergyPurchaseAdvertisementMaxCount()) {
-        return Refused<Reply>(ReplyCode::FailedMaxCount);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedMaxCount);
     }
     AddEnergy(context, account, settings.EnergyPurchaseAdvertisementAmount());
     account.energyAdCount += 1;
     context.SaveAccount(account);
 
-    Reply reply = WithEnergy<Reply>(account);
+    Reply reply = HandlerReplies::WithEnergy<Reply>(account);
     reply.EnergyAdPurchaseCount = account.energyAdCount;
     return reply;
 }
@@ -56,19 +41,19 @@ ReplyPackets::EnergyPurchaseByDiamondResult HandleEnergyPurchaseByDiamond(
     const SettingDataManager& settings = context.Tables().Setting();
     AccountRecord account = context.LoadAccount();
     if (account.energyDiaCount >= settings.EnergyPurchaseDiamondMaxCount()) {
-        return Refused<Reply>(ReplyCode::FailedMaxCount);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedMaxCount);
     }
     const std::optional<PlayerCurrencyDataRecord> diamonds =
         CurrencyStore(context.Db())
             .Spend(account.id, CurrencyType::Diamond, settings.DiamondEnergyPurchaseAmount());
     if (!diamonds) {
-        return Refused<Reply>(ReplyCode::FailedNotEnoughCurrency);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotEnoughCurrency);
     }
     AddEnergy(context, account, settings.EnergyPurchaseDiamondAmount());
     account.energyDiaCount += 1;
     context.SaveAccount(account);
 
-    Reply reply = WithEnergy<Reply>(account);
+    Reply reply = HandlerReplies::WithEnergy<Reply>(account);
     reply.EnergyDiaPurchaseCount = account.energyDiaCount;
     reply.PlayerCurrencyDataRecord = *diamonds;
     return reply;
@@ -81,7 +66,7 @@ ReplyPackets::PlayerEnergyRefreshResult HandlePlayerEnergyRefresh(
     const EnergyRules rules = AccountEnergy::RulesOf(context.Tables());
     AccountEnergy::Store(account, rules.Current(AccountEnergy::StateOf(account), context.Now()));
     context.SaveAccount(account);
-    return WithEnergy<ReplyPackets::PlayerEnergyRefreshResult>(account);
+    return HandlerReplies::WithEnergy<ReplyPackets::PlayerEnergyRefreshResult>(account);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "AccountDay.h"
 #include "AccountStore.h"
 #include "DailyRecords.h"
+#include "HandlerReplies.h"
 #include "LoginReply.h"
 #include "NewAccount.h"
 #include "TokenService.h"
@@ -58,9 +59,13 @@ std::optional<AccountRecord> NormalLoginAccount(std::optional<AccountRecord> byS
     return std::nullopt;
 }
 
-ReplyPackets::LoginResult Refused(ReplyCode code) {
-    ReplyPackets::LoginResult reply;
-    reply.ReplyCode = code;
+// A successful reply carrying a newly issued token.
+template <class Reply>
+Reply WithToken(const TokenService::IssuedToken& token) {
+    Reply reply;
+    reply.ReplyCode = ReplyCode::Success;
+    reply.JwtToken = token.token;
+    reply.ExpireTime = token.expiresAt;
     return reply;
 }
 
@@ -79,7 +84,7 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
             break;
         default:
             if (bySignIn && byDevice && bySignIn->id != byDevice->id) {
-                return Refused(ReplyCode::FailedTwoAccount);
+                return HandlerReplies::Refused<ReplyPackets::LoginResult>(ReplyCode::FailedTwoAccount);
             }
             account = NormalLoginAccount(bySignIn, byDevice, request.HashId);
             if (!account) {
@@ -88,7 +93,7 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
             break;
     }
     if (!account) {
-        return Refused(ReplyCode::FailedNoAccount);
+        return HandlerReplies::Refused<ReplyPackets::LoginResult>(ReplyCode::FailedNoAccount);
     }
     AccountDay::Roll(*account, context.Now());
     accounts.Save(*account);
@@ -101,22 +106,13 @@ ReplyPackets::AgreeTermsResult HandleAgreeTerms(RequestContext& context, const R
     AccountRecord account = context.LoadAccount();
     account.agreedTerms = true;
     context.SaveAccount(account);
-    const TokenService::IssuedToken token = TokenService::Issue(context.Db(), account.id, context.Now());
-    ReplyPackets::AgreeTermsResult reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.JwtToken = token.token;
-    reply.ExpireTime = token.expiresAt;
-    return reply;
+    return WithToken<ReplyPackets::AgreeTermsResult>(
+        TokenService::Issue(context.Db(), account.id, context.Now()));
 }
 
 ReplyPackets::TokenResult HandleToken(RequestContext& context, const RequestPackets::Token&) {
-    const TokenService::IssuedToken token =
-        TokenService::Issue(context.Db(), context.AccountId(), context.Now());
-    ReplyPackets::TokenResult reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.JwtToken = token.token;
-    reply.ExpireTime = token.expiresAt;
-    return reply;
+    return WithToken<ReplyPackets::TokenResult>(
+        TokenService::Issue(context.Db(), context.AccountId(), context.Now()));
 }
 
 ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPackets::Ping&) {

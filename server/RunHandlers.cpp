@@ -4,6 +4,7 @@
 #include "ChapterAccess.h"
 #include "ClearFieldStore.h"
 #include "CurrencyStore.h"
+#include "HandlerReplies.h"
 #include "RunLimits.h"
 #include "packets/ReplyPackets/GameEndResult.h"
 #include "packets/ReplyPackets/GameRevivalByStoneResult.h"
@@ -15,40 +16,28 @@
 namespace tqv::server {
 namespace {
 
-template <class Reply>
-Reply Refused(ReplyCode code) {
-    Reply reply;
-    reply.ReplyCode = code;
-    return reply;
-}
-
 ReplyPackets::GameStartResult HandleGameStart(RequestContext& context,
                                               const RequestPackets::GameStart& request) {
     using Reply = ReplyPackets::GameStartResult;
     const DataManager& tables = context.Tables();
     const ChapterData* chapter = tables.Chapter().GetByDataId(request.Chapter);
     if (chapter == nullptr || !RunLimits::ForChapter(tables, *chapter)) {
-        return Refused<Reply>(ReplyCode::FailedNoData);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     }
     ClearFieldStore fields(context.Db());
     if (!ChapterAccess::IsPlayable(tables, fields, context.AccountId(), *chapter)) {
-        return Refused<Reply>(ReplyCode::FailedNotUnlockContent);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotUnlockContent);
     }
     AccountRecord account = context.LoadAccount();
     const std::optional<EnergyState> paid = AccountEnergy::RulesOf(tables).Spend(
         AccountEnergy::StateOf(account), context.Now(), tables.Setting().MainChapterPlayEnergy());
     if (!paid) {
-        return Refused<Reply>(ReplyCode::FailedNotEnoughCondition);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotEnoughCondition);
     }
     AccountEnergy::Store(account, *paid);
     account.runChapter = chapter->Id;
     context.SaveAccount(account);
-
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.Energy = account.energy;
-    reply.LastEnergyUpdatedAt = account.energyUpdatedAt;
-    return reply;
+    return HandlerReplies::WithEnergy<Reply>(account);
 }
 
 // A run that ends in death earns half the chapter's clear rewards, as the result screen shows it.
@@ -62,12 +51,12 @@ ReplyPackets::GameEndResult HandleGameEnd(RequestContext& context, const Request
     AccountRecord account = context.LoadAccount();
     // Only the run the server started can end, and only once.
     if (account.runChapter == 0 || account.runChapter != request.Chapter) {
-        return Refused<Reply>(ReplyCode::FailedInvalid);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedInvalid);
     }
     const ChapterData* chapter = tables.Chapter().GetByDataId(request.Chapter);
     const std::optional<RunLimits> limits = chapter ? RunLimits::ForChapter(tables, *chapter) : std::nullopt;
     if (!limits) {
-        return Refused<Reply>(ReplyCode::FailedNoData);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     }
     const RunReport run = limits->Clamp(request);
 
@@ -111,12 +100,12 @@ ReplyPackets::GameRevivalByStoneResult HandleGameRevivalByStone(
     const AccountRecord account = context.LoadAccount();
     // One stone buys one revival, and only inside a run.
     if (request.Count != 1 || account.runChapter == 0) {
-        return Refused<Reply>(ReplyCode::FailedInvalid);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedInvalid);
     }
     const std::optional<PlayerCurrencyDataRecord> stones =
         CurrencyStore(context.Db()).Spend(account.id, CurrencyType::RevivalStone, request.Count);
     if (!stones) {
-        return Refused<Reply>(ReplyCode::FailedNotEnoughCurrency);
+        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotEnoughCurrency);
     }
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;

@@ -16,7 +16,6 @@
 
 #include "account/MyPlayer.h"
 #include "data/EnumInfo.h"
-#include "framework/UIManager.h"
 #include "framework/UIWarning.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/ReplyCode.h"
@@ -99,14 +98,7 @@ ReplyPacketHandler::ContentUnlockSnapshot ReplyPacketHandler::TakeContentUnlockS
 void ReplyPacketHandler::ShowFailure(const ReplyPacket& packet) {
     if (!IsError(packet.ReplyCode))
         return;
-    const std::string text = FormatFailure(packet.ClassName(), packet.ReplyCode);
-    UIWarning* warning = UIManager::Instance().GetUI<UIWarning>();
-    if (!warning) {
-        platform::EngineLog::Error("NO WARNING POPUP FOR : " + text);
-        return;
-    }
-    warning->SetText(text);
-    warning->Open();
+    UIWarning::Show(FormatFailure(packet.ClassName(), packet.ReplyCode));
 }
 
 void ReplyPacketHandler::CheckNewContents(const ReplyPacket& packet, const ContentUnlockSnapshot& snapshot) {

@@ -11,6 +11,10 @@
 
 namespace tqv::widgets {
 
+// Colours of the plain widgets, chosen so that their white labels stay readable.
+constexpr platform::Color kButtonColor{0.20f, 0.45f, 0.85f, 1};
+constexpr platform::Color kFieldColor{0.25f, 0.27f, 0.32f, 1};
+
 inline platform::RectTransform& AddRect(platform::GameObject& object, platform::Vector2 size) {
     auto* rect = object.AddComponent<platform::RectTransform>();
     rect->sizeDelta = size;
@@ -43,7 +47,7 @@ platform::Button* AddButton(platform::GameObject& parent, const std::string& nam
                             void (Target::*onClick)(), const std::string& caption = "",
                             platform::Vector2 position = {0, 0}) {
     platform::GameObject& object = AddChild(parent, name, {240, 90}, position);
-    object.AddComponent<platform::Image>();
+    object.AddComponent<platform::Image>()->color = kButtonColor;
     auto* button = object.AddComponent<platform::Button>();
     button->onClick.AddListener([live = platform::Handle<Target>(&target), onClick] {
         if (Target* target = live.Get())
@@ -56,7 +60,7 @@ platform::Button* AddButton(platform::GameObject& parent, const std::string& nam
 inline platform::InputField* AddInput(platform::GameObject& parent, const std::string& name,
                                       platform::Vector2 position = {0, 0}) {
     platform::GameObject& object = AddChild(parent, name, {480, 80}, position);
-    object.AddComponent<platform::Image>();
+    object.AddComponent<platform::Image>()->color = kFieldColor;
     AddLabel(object, "text", {460, 70});
     return object.AddComponent<platform::InputField>();
 }
@@ -64,7 +68,7 @@ inline platform::InputField* AddInput(platform::GameObject& parent, const std::s
 inline platform::Toggle* AddToggle(platform::GameObject& parent, const std::string& name,
                                    const std::string& caption, platform::Vector2 position = {0, 0}) {
     platform::GameObject& object = AddChild(parent, name, {480, 60}, position);
-    object.AddComponent<platform::Image>();
+    object.AddComponent<platform::Image>()->color = kFieldColor;
     AddLabel(object, "text", {420, 60}, {30, 0}, caption);
     return object.AddComponent<platform::Toggle>();
 }

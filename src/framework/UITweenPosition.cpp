@@ -1,19 +1,11 @@
 #include "framework/UITweenPosition.h"
 
-#include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 
 namespace tqv {
 
-void UITweenPosition::Awake() {
-    rectTransform_ = GetComponent<platform::RectTransform>();
-    if (!rectTransform_)
-        rectTransform_ = gameObject().AddComponent<platform::RectTransform>();
-}
-
-void UITweenPosition::SetValue(float time) {
-    if (rectTransform_)
-        rectTransform_->SetAnchoredPosition3D(from + (to - from) * GetAnimationCurveValue(time));
+void UITweenPosition::Apply(platform::RectTransform& rectTransform, platform::Vector3 value) {
+    rectTransform.SetAnchoredPosition3D(value);
 }
 
 }  // namespace tqv

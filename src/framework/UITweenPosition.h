@@ -1,26 +1,12 @@
 #pragma once
 // Tweens the element's anchored 3D position.
-#include "framework/UITween.h"
-#include "platform/Math.h"
-
-namespace platform {
-class RectTransform;
-}
+#include "framework/UITweenVector3.h"
 
 namespace tqv {
 
-class UITweenPosition : public UITween {
-public:
-    platform::Vector3 from{};
-    platform::Vector3 to{};
-
-    void Awake() override;
-
+class UITweenPosition : public UITweenVector3 {
 protected:
-    void SetValue(float time) override;
-
-private:
-    platform::RectTransform* rectTransform_ = nullptr;
+    void Apply(platform::RectTransform& rectTransform, platform::Vector3 value) override;
 };
 
 }  // namespace tqv

@@ -1,21 +1,11 @@
 #include "framework/UITweenRotation.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/Transform.h"
 
 namespace tqv {
 
-void UITweenRotation::Awake() {
-    rectTransform_ = GetComponent<platform::RectTransform>();
-    if (!rectTransform_)
-        rectTransform_ = gameObject().AddComponent<platform::RectTransform>();
-}
-
-void UITweenRotation::SetValue(float time) {
-    if (!rectTransform_)
-        return;
-    transform().SetLocalRotation(
-        platform::Quaternion::Euler(from + (to - from) * GetAnimationCurveValue(time)));
+void UITweenRotation::Apply(platform::RectTransform&, platform::Vector3 value) {
+    transform().SetLocalRotation(platform::Quaternion::Euler(value));
 }
 
 }  // namespace tqv

@@ -1,8 +1,20 @@
 #include "framework/UIWarning.h"
 
+#include "framework/UIManager.h"
+#include "platform/EngineLog.h"
 #include "platform/Text.h"
 
 namespace tqv {
+
+void UIWarning::Show(const std::string& text) {
+    UIWarning* warning = UIManager::Instance().GetUI<UIWarning>();
+    if (!warning) {
+        platform::EngineLog::Error("NO WARNING POPUP FOR : " + text);
+        return;
+    }
+    warning->SetText(text);
+    warning->Open();
+}
 
 void UIWarning::SetText(const std::string& msg) {
     if (textMsg)

@@ -18,6 +18,9 @@ public:
     // Set in the template.
     platform::Text* textMsg = nullptr;
 
+    // Opens the warning with the text; the text goes to the error log when there is no warning.
+    static void Show(const std::string& text);
+
     void SetText(const std::string& msg);
     void SetCloseCallback(std::function<void()> callback);
     void OnOpen() override;

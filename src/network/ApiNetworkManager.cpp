@@ -252,14 +252,7 @@ void ApiNetworkManager::Dispatch(ReplyPacket& reply) {
 }
 
 void ApiNetworkManager::ShowMaintenance(DateTime endsAt) {
-    const std::string text = LocalizeManager::Instance().GetText(kMaintenanceTextKey, LocalTimeText(endsAt));
-    UIWarning* warning = UIManager::Instance().GetUI<UIWarning>();
-    if (!warning) {
-        platform::EngineLog::Error("NO WARNING POPUP FOR : " + text);
-        return;
-    }
-    warning->SetText(text);
-    warning->Open();
+    UIWarning::Show(LocalizeManager::Instance().GetText(kMaintenanceTextKey, LocalTimeText(endsAt)));
 }
 
 }  // namespace tqv

@@ -2,19 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "FakeHttpClient.h"
-#include "TestFolders.h"
 #include "TestTables.h"
 #include "data/CdnByteReader.h"
 #include "data/DataInitializer.h"
 #include "data/TableScrambler.h"
 #include "platform/EngineLog.h"
+#include "support/ScratchFolder.h"
 
 namespace tqv {
 namespace {
 
 using test::FakeHttpScope;
+using test::ScratchFolder;
 using test::Table;
-using test::TempFolder;
 using test::WriteFile;
 using ::testing::HasSubstr;
 
@@ -42,7 +42,7 @@ protected:
     std::filesystem::path Cache() const { return DataInitializer::CacheFolder(persistent.Path()); }
 
     FakeHttpScope http;
-    TempFolder persistent;
+    ScratchFolder persistent{"data"};
     platform::LogCapture log;
 };
 
@@ -91,7 +91,7 @@ TEST_F(DataInitializerTest, ACacheOfTheSameVersionIsKept) {
 TEST_F(DataInitializerTest, ACacheOfAnotherVersionIsRemovedWithSubfoldersButNotFollowingLinks) {
     ServeDataSet(*http.client, "v1", 7);
     ASSERT_TRUE(DataInitializer::FromVersion("v1", kContent, persistent.Path()).ok);
-    TempFolder outside;
+    ScratchFolder outside{"data"};
     WriteFile(outside.Path() / "keep", "precious");
     WriteFile(Cache() / "sub" / "deeper" / "file", "x");
     std::filesystem::create_directory_symlink(outside.Path(), Cache() / "link");
@@ -106,7 +106,7 @@ TEST_F(DataInitializerTest, ACacheOfAnotherVersionIsRemovedWithSubfoldersButNotF
 }
 
 TEST_F(DataInitializerTest, ACacheFolderThatIsALinkIsUnlinkedNotEmptied) {
-    TempFolder outside;
+    ScratchFolder outside{"data"};
     WriteFile(outside.Path() / "keep", "precious");
     std::filesystem::create_directory_symlink(outside.Path(), Cache());
     ServeDataSet(*http.client, "v2", 8);

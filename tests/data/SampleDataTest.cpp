@@ -6,7 +6,6 @@
 
 #include <thread>
 
-#include "TestFolders.h"
 #include "data/CdnByteReader.h"
 #include "data/ClientDataByteReader.h"
 #include "data/DataInitializer.h"
@@ -15,6 +14,7 @@
 #include "data/TableDocument.h"
 #include "data/TableFiles.h"
 #include "data/TableScrambler.h"
+#include "support/ScratchFolder.h"
 
 namespace tqv {
 namespace {
@@ -109,8 +109,8 @@ TEST_F(SampleDataTest, TheWriterRoundTripsEveryTable) {
 }
 
 TEST_F(SampleDataTest, ScrambledContentTreeOverHttpGivesTheSameTables) {
-    test::TempFolder content;
-    test::TempFolder persistent;
+    test::ScratchFolder content{"data"};
+    test::ScratchFolder persistent{"data"};
     const std::string version = plain->DataVersion().Version();
     const std::filesystem::path versionFolder = content.Path() / "Data" / version;
     auto publish = [&](const std::string& name, std::string bytes) {

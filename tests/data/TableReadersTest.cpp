@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "FakeHttpClient.h"
-#include "TestFolders.h"
 #include "data/Base64.h"
 #include "data/CdnByteReader.h"
 #include "data/ClientByteReader.h"
@@ -11,13 +10,14 @@
 #include "data/ClientDataManagerReader.h"
 #include "data/InlineBundle.h"
 #include "data/TableScrambler.h"
+#include "support/ScratchFolder.h"
 
 namespace tqv {
 namespace {
 
 using test::FakeHttpScope;
 using test::ReadFile;
-using test::TempFolder;
+using test::ScratchFolder;
 using test::WriteFile;
 using ::testing::HasSubstr;
 
@@ -54,7 +54,7 @@ TEST(TableReaders, ScramblingIsAnXorWithOneKeyByte) {
 }
 
 TEST(TableReaders, CdnReaderUnscramblesTheDigestNamedFile) {
-    TempFolder folder;
+    ScratchFolder folder{"data"};
     WriteFile(folder.Path() / kChapterMd5, Scrambled("<doc/>"));
     CdnByteReader reader(kKey);
     const ByteReadResult read = reader.LoadData(folder.Path().string(), "ChapterData");
@@ -67,7 +67,7 @@ TEST(TableReaders, CdnReaderUnscramblesTheDigestNamedFile) {
 
 TEST(TableReaders, ContentServerReaderDownloadsAgainWheneverAVersionIsSet) {
     FakeHttpScope http;
-    TempFolder cache;
+    ScratchFolder cache{"data"};
     const std::string url = "http://content.test/Data/v2/" + kChapterMd5;
     http.client->bodies[url] = Scrambled("<fresh/>");
     WriteFile(cache.Path() / kChapterMd5, Scrambled("<stale/>"));
@@ -83,7 +83,7 @@ TEST(TableReaders, ContentServerReaderDownloadsAgainWheneverAVersionIsSet) {
 
 TEST(TableReaders, ContentServerReaderWithoutVersionUsesTheCacheAndDownloadsOnlyWhatIsMissing) {
     FakeHttpScope http;
-    TempFolder cache;
+    ScratchFolder cache{"data"};
     WriteFile(cache.Path() / kChapterMd5, Scrambled("<cached/>"));
     const std::string mobMd5 = CdnByteReader::GetMd5Hash("MobData");
     http.client->bodies["http://content.test/Data//" + mobMd5] = Scrambled("<mob/>");
@@ -98,7 +98,7 @@ TEST(TableReaders, ContentServerReaderWithoutVersionUsesTheCacheAndDownloadsOnly
 
 TEST(TableReaders, AFailedDownloadNamesTheAddressAndWritesNothing) {
     FakeHttpScope http;
-    TempFolder cache;
+    ScratchFolder cache{"data"};
     ClientCdnByteReader reader("v1", "http://content.test/", kKey);
     const ByteReadResult read = reader.LoadData(cache.Path().string(), "ChapterData");
     EXPECT_FALSE(read.ok);
@@ -144,7 +144,7 @@ TEST(TableReaders, Base64RoundTripsAnyBytes) {
 }
 
 TEST(TableReaders, PlainFileReaderAddsXmlToTheRecordName) {
-    TempFolder folder;
+    ScratchFolder folder{"data"};
     WriteFile(folder.Path() / "ChapterData.xml", "<plain/>");
     ClientDataByteReader reader;
     EXPECT_EQ(reader.LoadData(folder.Path().string(), "ChapterData").bytes, "<plain/>");

@@ -14,7 +14,7 @@ using CsvParserTest = FrameworkFixture;
 TEST_F(CsvParserTest, KoreanFieldsAreDecodedAndEmptyLinesSkipped) {
     // "Id,이름" / empty line / "478,초원" in the Korean code page, with Windows line ends.
     WriteFile("land.csv", "Id,\xC0\xCC\xB8\xA7\r\n\r\n478,\xC3\xCA\xBF\xF8\r\n1,,x\n");
-    auto rows = CSVParser::Read((root_ / "land.csv").string());
+    auto rows = CSVParser::Read((Root() / "land.csv").string());
 
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->size(), 3u);
@@ -25,7 +25,7 @@ TEST_F(CsvParserTest, KoreanFieldsAreDecodedAndEmptyLinesSkipped) {
 
 TEST_F(CsvParserTest, MissingFileIsLoggedAndGivesNone) {
     platform::LogCapture log;
-    const std::string path = (root_ / "none.csv").string();
+    const std::string path = (Root() / "none.csv").string();
     EXPECT_FALSE(CSVParser::Read(path).has_value());
     EXPECT_TRUE(log.Contains(path + " CSV File이 존재하지 않습니다."));
 }

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
         ResetShared();
-        platform::Paths::SetPersistentDataPath(root_ / "data");
+        platform::Paths::SetPersistentDataPath(Root() / "data");
         platform::KeyValueStore::Reload();
         RegisterFrameworkSettingAssets();
         RegisterFrameworkTemplates();

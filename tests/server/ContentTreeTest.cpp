@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 
 #include "TestServer.h"
@@ -16,14 +15,11 @@
 namespace tqv::server::test {
 namespace {
 
-std::string ReadPlainTable(const std::string& name) {
-    std::ifstream in(TestServer::ContentDir() / "tables" / (name + ".xml"), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using tqv::test::ReadFile;
+using tqv::test::WriteFile;
 
-void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+std::string ReadPlainTable(const std::string& name) {
+    return ReadFile(TestServer::ContentDir() / "tables" / (name + ".xml"));
 }
 
 TEST(ContentTree, VersionReplyLeadsToScrambledFilesThatTheClientReaderLoads) {
@@ -36,7 +32,7 @@ TEST(ContentTree, VersionReplyLeadsToScrambledFilesThatTheClientReaderLoads) {
     EXPECT_TRUE(std::regex_match(reply->Version, std::regex("[A-Za-z0-9._-]{12}"))) << reply->Version;
 
     // Download every document as the client's content reader would, into a cache folder.
-    ScratchFolder cache;
+    ScratchFolder cache{"server_test"};
     std::vector<std::string> names;
     for (const TableBytes& table : server.Server().Content().InlineTables()) {
         names.push_back(table.name);

@@ -2,7 +2,6 @@
 // A real tqv-server on 127.0.0.1 (a free port) over a scratch data folder and the project's
 // tables, with a hand-set clock, and a client that sends real frames and decodes real replies.
 #include <httplib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,29 +17,11 @@
 #include "packets/PacketSerializer.h"
 #include "packets/ReplyPackets/LoginResult.h"
 #include "packets/RequestPackets/Login.h"
+#include "support/ScratchFolder.h"
 
 namespace tqv::server::test {
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("tqv_server_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using tqv::test::ScratchFolder;
 
 struct TestServerSetup {
     bool dev = false;
@@ -132,7 +113,7 @@ public:
     }
 
 private:
-    ScratchFolder data_;
+    ScratchFolder data_{"server_test"};
     ServerOptions options_;
     std::shared_ptr<std::atomic<std::int64_t>> ticks_;
     std::unique_ptr<GameServer> server_;

@@ -4,8 +4,6 @@
 // start-up flow registers by name.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +45,7 @@
 #include "startup/LoadingPage.h"
 #include "startup/StartupContent.h"
 #include "startup/StartupScenes.h"
+#include "support/ScratchFolder.h"
 
 namespace tqv::test {
 
@@ -55,11 +54,7 @@ protected:
     using LoadTask = LoadingPage::LoadTask;
 
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("tqv_startup_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(root_);
-        platform::Paths::SetPersistentDataPath(root_);
+        platform::Paths::SetPersistentDataPath(data_.Path());
         ResetAll();
         ASSERT_TRUE(platform::AssetLoader::Open((platform::Paths::ContentRoot() / "assets").string()));
         RegisterStartupContent();
@@ -69,8 +64,6 @@ protected:
         ResetAll();
         platform::Paths::SetPersistentDataPath("");
         platform::KeyValueStore::Reload();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     static void ResetAll() {
@@ -157,7 +150,7 @@ protected:
         return reply;
     }
 
-    std::filesystem::path root_;
+    ScratchFolder data_{"startup"};
 };
 
 }  // namespace tqv::test

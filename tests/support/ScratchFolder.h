@@ -1,29 +1,34 @@
 #pragma once
-// A scratch folder removed with everything in it when the test ends.
+// A scratch folder of one test, empty at the start and removed with everything in it at the end.
+// Tests run in parallel processes, so the name holds the process id and a count.
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace tqv::test {
 
-class TempFolder {
+class ScratchFolder {
 public:
-    TempFolder() {
+    // `kind` names the tests in the folder's name, for finding what a crashed test left behind.
+    explicit ScratchFolder(std::string_view kind) {
         static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("tqv_data_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        path_ =
+            std::filesystem::temp_directory_path() /
+            ("tqv_" + std::string(kind) + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
-    ~TempFolder() {
+    ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
 
@@ -31,6 +36,7 @@ private:
     std::filesystem::path path_;
 };
 
+// Writes the bytes to the file, making its folders first.
 inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
