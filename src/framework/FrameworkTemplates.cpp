@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/TemplateWidgets.h"
 #include "framework/UIDecisionPopup.h"
 #include "framework/UIManager.h"
 #include "framework/UISingleStageClearToast.h"
@@ -17,55 +18,12 @@ namespace tqv {
 namespace {
 
 using platform::GameObject;
-
-platform::RectTransform& AddRect(GameObject& object, platform::Vector2 size) {
-    auto* rect = object.AddComponent<platform::RectTransform>();
-    rect->sizeDelta = size;
-    return *rect;
-}
-
-void Stretch(platform::RectTransform& rect) {
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-}
-
-GameObject& AddChild(GameObject& parent, const std::string& name, platform::Vector2 size) {
-    GameObject* child = GameObject::Create(name, &parent.transform());
-    AddRect(*child, size);
-    return *child;
-}
-
-platform::Text* AddLabel(GameObject& parent, const std::string& name, platform::Vector2 size) {
-    return AddChild(parent, name, size).AddComponent<platform::Text>();
-}
-
-template <typename Screen>
-platform::Button* AddButton(GameObject& parent, const std::string& name, Screen& screen,
-                            void (Screen::*onClick)()) {
-    GameObject& object = AddChild(parent, name, {240, 90});
-    object.AddComponent<platform::Image>();
-    auto* button = object.AddComponent<platform::Button>();
-    button->onClick.AddListener([target = platform::Handle<Screen>(&screen), onClick] {
-        if (Screen* live = target.Get())
-            (live->*onClick)();
-    });
-    AddLabel(object, "text", {240, 90});
-    return button;
-}
-
-// Screens are saved hidden: they wake (and take their components) on their first Open.
-template <typename Screen>
-Screen& AddScreen(GameObject& root, platform::Vector2 size, UIhierarchy hierarchy, bool dontDestroy,
-                  bool closeByBackButton) {
-    root.SetActive(false);
-    AddRect(root, size);
-    auto* screen = root.AddComponent<Screen>();
-    screen->Hierarchy = hierarchy;
-    screen->DontDestroy = dontDestroy;
-    screen->isCloseByBackButton = closeByBackButton;
-    return *screen;
-}
+using widgets::AddButton;
+using widgets::AddChild;
+using widgets::AddLabel;
+using widgets::AddRect;
+using widgets::AddScreen;
+using widgets::Stretch;
 
 void BuildUIParent(GameObject& root) {
     Stretch(AddRect(root, {0, 0}));
@@ -81,34 +39,29 @@ void BuildUIParent(GameObject& root) {
 void BuildUIToast(GameObject& root) {
     auto& toast = AddScreen<UIToast>(root, {640, 120}, UIhierarchy::Pop, true, false);
     root.AddComponent<platform::Animator>();
-    root.AddComponent<platform::Image>();
     toast.textDesc = AddLabel(root, "textDesc", {600, 100});
 }
 
 void BuildUIWarning(GameObject& root) {
     auto& warning = AddScreen<UIWarning>(root, {720, 480}, UIhierarchy::Pop, true, true);
-    root.AddComponent<platform::Image>();
-    warning.textMsg = AddLabel(root, "textMsg", {640, 300});
-    AddButton<UIBase>(root, "btnOk", warning, &UIBase::Close);
+    warning.textMsg = AddLabel(root, "textMsg", {640, 300}, {0, 60});
+    AddButton<UIBase>(root, "btnOk", warning, &UIBase::Close, "OK", {0, -160});
 }
 
 void BuildUIWarningNoButton(GameObject& root) {
     auto& warning = AddScreen<UIWarning_nobtn>(root, {720, 360}, UIhierarchy::Pop, true, true);
-    root.AddComponent<platform::Image>();
     warning.textMsg = AddLabel(root, "textMsg", {640, 300});
 }
 
 void BuildUIDecisionPopup(GameObject& root) {
     auto& popup = AddScreen<UIDecisionPopup>(root, {720, 480}, UIhierarchy::Pop, false, true);
-    root.AddComponent<platform::Image>();
-    popup.textDesc = AddLabel(root, "textDesc", {640, 300});
-    AddButton<UIDecisionPopup>(root, "btnOk", popup, &UIDecisionPopup::OnClickOk);
-    AddButton<UIBase>(root, "btnCancel", popup, &UIBase::Close);
+    popup.textDesc = AddLabel(root, "textDesc", {640, 300}, {0, 60});
+    AddButton<UIDecisionPopup>(root, "btnOk", popup, &UIDecisionPopup::OnClickOk, "OK", {140, -160});
+    AddButton<UIBase>(root, "btnCancel", popup, &UIBase::Close, "Cancel", {-140, -160});
 }
 
 void BuildUISingleStageClearToast(GameObject& root) {
     AddScreen<UISingleStageClearToast>(root, {720, 200}, UIhierarchy::High, false, false);
-    root.AddComponent<platform::Image>();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace tqv::widgets {
 // Colours of the plain widgets, chosen so that their white labels stay readable.
 constexpr platform::Color kButtonColor{0.20f, 0.45f, 0.85f, 1};
 constexpr platform::Color kFieldColor{0.25f, 0.27f, 0.32f, 1};
+constexpr platform::Color kPanelColor{0.12f, 0.13f, 0.17f, 0.96f};
 
 inline platform::RectTransform& AddRect(platform::GameObject& object, platform::Vector2 size) {
     auto* rect = object.AddComponent<platform::RectTransform>();
@@ -79,7 +80,7 @@ Screen& AddScreen(platform::GameObject& root, platform::Vector2 size, UIhierarch
                   bool closeByBackButton) {
     root.SetActive(false);
     AddRect(root, size);
-    root.AddComponent<platform::Image>();
+    root.AddComponent<platform::Image>()->color = kPanelColor;
     auto* screen = root.AddComponent<Screen>();
     screen->Hierarchy = hierarchy;
     screen->DontDestroy = dontDestroy;
