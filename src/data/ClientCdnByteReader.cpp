@@ -4,7 +4,7 @@
 
 #include "data/CdnByteReader.h"
 #include "data/TableFiles.h"
-#include "platform/Http.h"
+#include "framework/WebClinetManager.h"
 
 namespace tqv {
 
@@ -40,11 +40,7 @@ ByteReadResult ClientCdnByteReader::LoadData(const std::string& path, const std:
 }
 
 std::string ClientCdnByteReader::Download(const std::string& url, const std::string& target) const {
-    platform::HttpRequest request;
-    request.method = "GET";
-    request.url = url;
-    request.timeoutSeconds = timeoutSeconds_;
-    const platform::HttpResponse response = platform::HttpClient::Current().SendBlocking(request);
+    const platform::HttpResponse response = WebClinetManager::Instance().SendGetRequest(url, timeoutSeconds_);
     if (!response.Ok()) {
         const std::string reason =
             response.status != 0 ? "status " + std::to_string(response.status) : response.errorText;

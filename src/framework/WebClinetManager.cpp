@@ -2,11 +2,11 @@
 
 namespace tqv {
 
-platform::HttpResponse WebClinetManager::SendGetRequest(const std::string& uri) {
+platform::HttpResponse WebClinetManager::SendGetRequest(const std::string& uri, double timeoutSeconds) {
     platform::HttpRequest request;
     request.method = "GET";
     request.url = uri;
-    request.timeoutSeconds = kTimeoutSeconds;
+    request.timeoutSeconds = timeoutSeconds;
     return platform::HttpClient::Current().SendBlocking(request);
 }
 

@@ -13,7 +13,7 @@ class WebClinetManager : public MBSingletonBase<WebClinetManager> {
 public:
     static constexpr double kTimeoutSeconds = 100;
 
-    platform::HttpResponse SendGetRequest(const std::string& uri);
+    platform::HttpResponse SendGetRequest(const std::string& uri, double timeoutSeconds = kTimeoutSeconds);
 };
 
 }  // namespace tqv
