@@ -35,11 +35,6 @@ RouterAnswer Rejected(std::string_view className, const std::string& reason,
     return {400, "text/plain", reason + "\n"};
 }
 
-std::string CodeText(ReplyCode code) {
-    const std::string_view name = EnumName(code);
-    return name.empty() ? std::to_string(static_cast<int>(code)) : std::string(name);
-}
-
 }  // namespace
 
 RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, const ServerOptions& options,
@@ -70,7 +65,7 @@ RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const s
     const Outcome outcome = Answer(*request, *reply, *decoded.value, authorization);
     const std::string account = outcome.accountId != 0 ? std::to_string(outcome.accountId) : "-";
     ServerLog::Write("POST " + std::string(className) + " account=" + account +
-                     " code=" + CodeText(outcome.reply->ReplyCode) + " " +
+                     " code=" + ReplyCodeText(outcome.reply->ReplyCode) + " " +
                      std::to_string(MillisecondsSince(start)) + " ms");
     return {200, "text/plain", PacketSerializer::SerializeReplyText(*outcome.reply)};
 }

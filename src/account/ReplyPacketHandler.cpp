@@ -29,12 +29,6 @@ bool IsAccountReady() {
     return MyPlayer::Exists() && MyPlayer::Instance().IsInitialized();
 }
 
-// The member's name, or the number for a code that names no member.
-std::string ReplyCodeText(ReplyCode code) {
-    const std::string_view name = EnumName(code);
-    return name.empty() ? std::to_string(EnumValue(code)) : std::string(name);
-}
-
 std::string FormatFailure(std::string_view className, ReplyCode code) {
     std::string text = kFailureFormat;
     text.replace(text.find("{0}"), 3, className);

@@ -18,11 +18,6 @@ const T* FindComponent(const std::string& path) {
     return object && object->IsAlive() ? object->GetComponent<T>() : nullptr;
 }
 
-std::string CodeText(ReplyCode code) {
-    const std::string_view name = EnumName(code);
-    return name.empty() ? std::to_string(EnumValue(code)) : std::string(name);
-}
-
 }  // namespace
 
 StartupOutcome::~StartupOutcome() {
@@ -72,7 +67,7 @@ void StartupOutcome::ListenToNetwork() {
 // A login offering two accounts is no failure: the player's choice sends the login again.
 void StartupOutcome::OnReply(const ReplyPacket& reply) {
     if (reply.ClassName() == "LoginResult" && IsError(reply.ReplyCode))
-        Decide(State::Failed, "the login was refused: " + CodeText(reply.ReplyCode));
+        Decide(State::Failed, "the login was refused: " + ReplyCodeText(reply.ReplyCode));
 }
 
 void StartupOutcome::Decide(State state, std::string message) {

@@ -59,11 +59,6 @@ std::string LocalTimeText(DateTime time) {
     return text;
 }
 
-std::string ReplyCodeText(ReplyCode code) {
-    const std::string_view name = EnumName(code);
-    return name.empty() ? std::to_string(EnumValue(code)) : std::string(name);
-}
-
 }  // namespace
 
 ApiNetworkManager::ApiNetworkManager() {

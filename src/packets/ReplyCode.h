@@ -1,5 +1,8 @@
 #pragma once
 // The outcome of a request, carried by every reply as its number.
+#include <string>
+#include <string_view>
+
 #include "data/EnumInfo.h"
 
 namespace tqv {
@@ -40,6 +43,12 @@ TQV_DECLARE_ENUM(ReplyCode, TQV_REPLY_CODE_MEMBERS)
 // choice between two accounts. A reply without a code reads as None, a failure.
 constexpr bool IsError(ReplyCode code) {
     return code != ReplyCode::Success && code != ReplyCode::FailedTwoAccount;
+}
+
+// The member's name, or the number for a code that names no member.
+inline std::string ReplyCodeText(ReplyCode code) {
+    const std::string_view name = EnumName(code);
+    return name.empty() ? std::to_string(EnumValue(code)) : std::string(name);
 }
 
 }  // namespace tqv

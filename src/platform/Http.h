@@ -50,11 +50,11 @@ private:
 };
 
 struct HttpResponse {
-    enum class Error { None, Timeout, ConnectionFailed, HostNotFound, Aborted, Other };
+    enum class Error { None, Timeout, ConnectionFailed, HostNotFound, Aborted, TooLarge, Other };
     Error error = Error::None;
-    long status = 0;           // HTTP status; 0 when no response arrived
-    std::string body;          // decoded (gzip and deflate are undone)
-    std::string errorText;     // libcurl's text for a transport error
+    long status = 0;        // HTTP status; 0 when no response arrived
+    std::string body;       // decoded (gzip and deflate are undone)
+    std::string errorText;  // libcurl's text for a transport error
     bool Ok() const { return error == Error::None && status >= 200 && status < 300; }
 };
 
@@ -64,6 +64,10 @@ struct HttpRequest {
     std::map<std::string, std::string> headers;
     std::string body;
     double timeoutSeconds = 100;
+    // The most body bytes accepted, received and after decoding; a larger body ends the transfer
+    // with Error::TooLarge and no body.
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+    static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{64} << 20;
 };
 
 // A request in flight; Abort ends it with Error::Aborted.

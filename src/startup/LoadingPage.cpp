@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/InvariantFormat.h"
 #include "data/DataInitializer.h"
 #include "data/TableBytes.h"
 #include "framework/AdsManager.h"
@@ -64,11 +65,6 @@ std::vector<TableBytes> ToTableBytes(const ReplyPackets::DataVersionResult& repl
     for (const auto& [name, bytes] : reply.DataBytes)
         tables.push_back({name, std::string(bytes.begin(), bytes.end())});
     return tables;
-}
-
-std::string ReplyCodeText(ReplyCode code) {
-    const std::string_view name = EnumName(code);
-    return name.empty() ? std::to_string(EnumValue(code)) : std::string(name);
 }
 
 }  // namespace
@@ -176,10 +172,10 @@ platform::Routine LoadingPage::CheckDownloadSize() {
         LoadData();
         co_return;
     }
-    SetText(textInfo, "Download : " + FormatBytes(*size));
+    SetText(textInfo, "Download : " + base::FormatBytes(*size));
     downloadConfirmPending_ = true;
     // The size line itself stays hidden, so the button carries it.
-    ShowOkButton(failureMessage_.empty() ? "Download " + FormatBytes(*size) : "Retry");
+    ShowOkButton(failureMessage_.empty() ? "Download " + base::FormatBytes(*size) : "Retry");
 }
 
 void LoadingPage::OnClickOk() {
@@ -381,34 +377,6 @@ void LoadingPage::AppendInfo(const std::string& line) {
 void LoadingPage::SetProgress(float value) {
     if (loadingSlider)
         loadingSlider->SetValue(value);
-}
-
-// "{0:##.##} {1}": the size in the largest unit below it, at most two decimals, rounded half away
-// from zero as an exact decimal.
-std::string LoadingPage::FormatBytes(int64_t bytes) {
-    static const char* const kUnits[] = {"GB", "MB", "KB", "Bytes"};
-    int64_t divisor = int64_t{1} << 30;
-    size_t unit = 0;
-    while (divisor >= bytes) {
-        if (++unit == std::size(kUnits))
-            return "0 Bytes";
-        divisor /= 1024;
-    }
-    int64_t whole = bytes / divisor;
-    const int64_t remainder = bytes % divisor;
-    int64_t hundredths = (remainder * 200 + divisor) / (2 * divisor);
-    if (hundredths == 100) {
-        ++whole;
-        hundredths = 0;
-    }
-    std::string text = std::to_string(whole);
-    if (hundredths != 0) {
-        text += '.';
-        text += static_cast<char>('0' + hundredths / 10);
-        if (hundredths % 10 != 0)
-            text += static_cast<char>('0' + hundredths % 10);
-    }
-    return text + " " + kUnits[unit];
 }
 
 }  // namespace tqv

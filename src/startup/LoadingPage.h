@@ -67,8 +67,6 @@ public:
     void WarningUpdate();
     void LoadData();
     void LoadAssets();
-
-    static std::string FormatBytes(int64_t bytes);
     static std::string LoadTaskName(LoadTask task);
 
     bool StartSendDataVersionPacket() const { return startSendDataVersionPacket_; }
