@@ -1,10 +1,16 @@
 #include "AccountSchema.h"
 
-namespace tqv::server {
+#include "SchemaMigrator.h"
 
-void AccountSchema::Create(Database& db) {
-    SqlTransaction transaction(db);
-    db.Execute(R"sql(
+namespace tqv::server {
+namespace {
+
+// Append only: a migration that has shipped is never edited, a change is a new one at the end.
+// The first one keeps IF NOT EXISTS, because databases from before versions were kept hold its
+// tables at version 0.
+constexpr const char* kMigrations[] = {
+    // 1: accounts, sign-in tokens, currencies, gear and cleared fields.
+    R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY,
     hash_id TEXT UNIQUE,
@@ -57,8 +63,17 @@ CREATE TABLE IF NOT EXISTS clear_fields (
     best_minutes REAL NOT NULL,
     UNIQUE (account_id, data_id)
 );
-)sql");
-    transaction.Commit();
+)sql",
+};
+
+}  // namespace
+
+std::span<const char* const> AccountSchema::Migrations() {
+    return kMigrations;
+}
+
+void AccountSchema::Migrate(Database& db) {
+    SchemaMigrator::Migrate(db, Migrations());
 }
 
 }  // namespace tqv::server

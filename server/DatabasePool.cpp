@@ -1,6 +1,7 @@
 #include "DatabasePool.h"
 
 #include "AccountSchema.h"
+#include "SqlError.h"
 
 namespace tqv::server {
 
@@ -12,7 +13,11 @@ DatabasePool::Lease::~Lease() {
 
 DatabasePool::DatabasePool(std::filesystem::path file) : file_(std::move(file)) {
     auto db = std::make_unique<Database>(file_);
-    AccountSchema::Create(*db);
+    try {
+        AccountSchema::Migrate(*db);
+    } catch (const SqlError& failure) {
+        throw SqlError(file_.string() + ": " + failure.what());
+    }
     idle_.push_back(std::move(db));
 }
 

@@ -29,7 +29,7 @@ public:
         std::unique_ptr<Database> db_;
     };
 
-    // Opens the first connection and creates the schema. Throws SqlError.
+    // Opens the first connection and migrates the schema to the newest version. Throws SqlError.
     explicit DatabasePool(std::filesystem::path file);
 
     // Throws SqlError when a new connection cannot be opened.

@@ -7,8 +7,8 @@
 #include "AccountStore.h"
 #include "CurrencyStore.h"
 #include "GearStore.h"
-#include "SecureRandom.h"
 #include "ServerLog.h"
+#include "base/SecureRandom.h"
 
 namespace tqv::server {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "SecureRandom.h"
+#include "base/SecureRandom.h"
 
 namespace tqv::server {
 namespace {

@@ -6,187 +6,76 @@ properties with values of the right kind, keep ids unique, and every reference
 between tables (chapters, timelines, mobs, skills, rewards, gear ...) must
 resolve. Prints one line per problem and exits non-zero when there is any.
 
-    tools/check_tables.py [TABLE_DIR]
+The records, their properties and the enumeration members are read from the
+C++ declarations in src/data (TQV_DECLARE_RECORD and TQV_DECLARE_ENUM), so
+this check and the game's reader always agree on them.
+
+    tools/check_tables.py [TABLE_DIR] [--records SOURCE_DIR]
 """
+import argparse
 import re
 import sys
 import xml.etree.ElementTree as ET
 from collections import Counter, defaultdict
 from pathlib import Path
 
-GRADES = ["Common", "Uncommon", "Rare", "Elite0", "Elite1", "Elite2", "Epic0", "Epic1", "Epic2",
-          "Epic3", "Legend0", "Legend1"]
-PARTS = ["WP", "Neck", "CosHat", "CosTop", "Ring", "CosBottoms"]
-WEAPONS = ["Las", "Seriad", "Namalie", "Wyin", "Karte", "Quyi"]
-CURRENCIES = (["Gold", "Diamond", "PotentialStone", "RevivalStone"] + ["Scroll" + p for p in PARTS]
-              + ["Joker" + p + f for p in PARTS for f in ("Elite", "Epic", "Legend")]
-              + ["GachaKeySilver", "GachaKeyGold"])
-EFFECTS = ["AtkUpRate", "HpUpRate", "AtkUpAbs", "HpUpAbs", "DefUpAbs", "MeatUpAbs", "MeatUpRate",
-           "SpeedUpAbs", "SpeedUpRate", "CrirUpAbs", "CridUpAbs", "Critical", "StatUpRate",
-           "SizeUpRate", "CooltimeDownRate", "StartSkillCountUp", "SkillRerollCountUp", "Invincible",
-           "LevelupHealRate", "StartSkill", "SkillDamageUpRate", "SkillCountUp", "SkillSizeUpRate",
-           "SkillCooltimeDownRate", "SkillKnockbackUp", "SkillRangeUp", "SkillBurn", "SkillSlow",
-           "SkillCriticalHaste", "SkillLifeSteal", "BuddyUnlock"]
-CONTENTS = ["Evolve", "Shop", "Inventory", "NewbieWeeklyQuest", "NewbieAttendance", "Patrol",
-            "DailyProduct", "Challenge", "QuestAchievement", "Attendance", "ImmediatePatrol"]
-QUESTS = ["Login", "GearEnhance", "Patrol", "PatrolImmediately", "ActionPointGet", "DailyStoreBuy",
-          "GachaPoolOpen", "DailyChallengePlayCount", "MainChapterPlayCount", "DailyEventPlayCount",
-          "ChallengeChapterClear", "BossMonsterKill", "MonsterKill", "GearGradeUp", "EquipGearLevel",
-          "AccountLevel", "GearLevel", "Evolve", "GearGradeEliteGet", "GearGradeEpicGet",
-          "GearGradeLegendGet", "UseDiamond", "PatrolGoldGet", "GearGet"]
-DATA_TYPES = ["AccountExp", "Currency", "ValuableDrop", "Gear", "PatrolGold", "Buddy",
-              "PeriodProduct", "AccountLevelProduct", "Energy"]
-ENUMS = {name: {"None", *members} for name, members in {
-    "AccountLevelProductType": ["Normal", "Premium"],
-    "BuddyGradeType": ["B", "C", "UC", "R", "SR", "SSR"],
-    "BuddyUnlockType": ["Achievement", "Diamond"],
-    "ChapterFirstRewardType": ["EventTimeSecond", "Clear"],
-    "ContentType": CONTENTS,
-    "CurrencyType": CURRENCIES,
-    "DataType": DATA_TYPES,
-    "GameShopType": ["PatrolGold"],
-    "GearGradeType": GRADES,
-    "GearPartType": PARTS,
-    "GearType": WEAPONS + [f"{p}{i}" for p in ("Neck", "CosTop", "Ring", "CosHat", "CosBottoms")
-                           for i in range(1, 6)],
-    "PeriodPointQuestType": ["NewbieWeekly"],
-    "QuestType": QUESTS,
-    "SkillEffectType": EFFECTS,
-    "UnitStatType": ["Atk", "Hp"],
-}.items()}
+ROOT = Path(__file__).resolve().parent.parent
 
 # Property kinds: i int, l long, f float, b bool, s string, an enumeration name, or a list of one.
 S = "s"
-SCHEMA = {
-    "DataVersion": {"Version": S},
-    "BuddyData": {"Id": "i", "DisplayName": S, "DisplayDescription": S, "IconImage": S,
-                  "Template": S, "SkelName": S, "SkinName": S, "BuddyGradeType": "BuddyGradeType",
-                  "BaseDamage": "f", "DamageAdd": "f", "AttackSpeed": "f", "SkillIds": ["i"],
-                  "UnlockType": "BuddyUnlockType", "UnlockValue": "l"},
-    "BuddyBreakThroughData": {"Id": "i", "Step": "i", "MaxLevel": "i",
-                              "CostCurrencyType": "CurrencyType", "CostValue": "l"},
-    "BuddyLevelData": {"Id": "i", "Level": "i", "GoldCost": "l"},
-    "CubeData": {"Id": "i", "CubeKey": S, "CubeType": S, "ImagePath": S, "TemplatePath": S},
-    "LandTileData": {"Id": "i", "Coordinate": S, "CoordinateSize": S, "TileImagePath": S,
-                     "BannerImagePath": S, "ScreenShotImagePath": S, "TileDesc": S,
-                     "HolderName": S, "GameModeSettingKey": S, "EventPath": S, "IsSale": "i"},
-    "SettingData": {"Name": S, "IntValue": "i", "LongValue": "l", "FloatValue": "f",
-                    "StringValue": S, "IntArray": ["i"], "LongArray": ["l"],
-                    "FloatArray": ["f"], "StringArray": [S]},
-    "SequenceData": {"Id": "i", "SequenceKey": S, "MobId": "i", "MobType": S, "SpawnRange": "f",
-                     "HpRate": "f", "AtkRate": "f", "EventTime": "f", "EventType": S,
-                     "Duration": "f", "BeginSpawnCount": "i", "SpawnCountAtOnce": "i",
-                     "SpawnTimeGap": "f", "ZoomRate": "f"},
-    "ContentUnlockData": {"Id": "i", "ContentType": "ContentType", "DisplayName": S,
-                          "AccountLevel": "i", "ClearChapter": "i", "PlayChapter": "i",
-                          "PlayChapterSeconds": "i", "EvolveDataId": "i"},
-    "AccountLevelData": {"Id": "i", "Level": "i", "Exp": "l", "RewardGroupId": "i"},
-    "AccountLevelProductData": {"Id": "i", "AccountLevelProductType": "AccountLevelProductType",
-                                "MinLevel": "i", "MaxLevel": "i", "DisplayName": S,
-                                "Description": S},
-    "AccountLevelProductRewardData": {"Id": "i", "Level": "i", "FreeRewardGroupId": "i",
-                                      "NormalRewardGroupId": "i", "PremiumRewardGroupId": "i"},
-    "AchievementData": {"Id": "i", "GroupId": "i", "Step": "i", "QuestType": "QuestType",
-                        "Value": "l", "RewardDataGroupId": "i", "DisplayName": S, "Indicator": S},
-    "AttendancePointData": {"Id": "i", "RemainderOfTen": "i", "DividedByTenSequence": "i",
-                            "RewardDataGroupId": "i"},
-    "AttendanceRewardData": {"Id": "i", "Day": "i", "RewardDataGroupId": "i"},
-    "ChapterData": {"Id": "i", "Chapter": "i", "ChapterDropDataGroupId": "i",
-                    "ChapterFirstRewardGroupId": "i", "DisplayName": S, "DisplayDescription": S,
-                    "GameDataId": "i", "IconImage": S, "PatrolExpPerHour": "l",
-                    "PatrolGoldPerHour": "l", "PatrolValuableDropIds": ["i"],
-                    "PatrolValuableDropCounts": ["l"], "TemplateKey": S, "ClearExp": "l",
-                    "ClearGold": "l"},
-    "ChapterDropData": {"Id": "i", "GroupId": "i", "ValuableDropDataId": "i", "DropCount": "f",
-                        "DropAddPerStage": "f"},
-    "ChapterFirstRewardData": {"Id": "i", "GroupId": "i",
-                               "ChapterFirstRewardType": "ChapterFirstRewardType",
-                               "RewardValue": "i", "RewardGroupId": "i"},
-    "DailyQuestData": {"Id": "i", "QuestType": "QuestType", "Value": "l", "DailyQuestPoint": "i",
-                       "DisplayName": S, "Indicator": S},
-    "DailyQuestRewardData": {"Id": "i", "DailyQuestPoint": "i", "RewardDataGroupId": "i"},
-    "DailyShopData": {"Id": "i", "DataType": "DataType", "DataId": "i", "Amount": "l",
-                      "CostCurrencyType": "CurrencyType", "CostValue": "l", "DiscountRate": "i",
-                      "SlotIndex": "i", "Rate": "i"},
-    "EvolveData": {"Id": "i", "GroupId": "i", "Step": "i", "Level": "i", "GoldCost": "l",
-                   "EvolveStoneCost": "l", "SkillEffectType": "SkillEffectType",
-                   "SkillEffectValues": ["f"], "DisplayName": S, "Description": S,
-                   "IconImage": S, "ValueDesc": S},
-    "GachaPoolData": {"Id": "i", "ValuableDropDataId": "i", "CostCurrencyType": "CurrencyType",
-                      "DiamondCost": "l", "DiamondCostTen": "l", "IsFreeOpen": "b",
-                      "FreeOpenTermDays": "i", "CeilingCounts": ["l"],
-                      "CeilingRewardDataGroupIds": ["i"]},
-    "GameData": {"Id": "i", "SequenceKey": S, "HpRate": "f", "AttackRate": "f"},
-    "GameShopData": {"Id": "i", "GameShopType": "GameShopType", "ProductDataType": "DataType",
-                     "ProductDataId": "i", "ProductAmount": "l",
-                     "CostCurrencyType": "CurrencyType", "CostCurrencyValue": "l",
-                     "ImageIcon": S},
-    "GearGradeData": {"Id": "i", "GearTypeDataId": "i", "GearGradeType": "GearGradeType",
-                      "BaseStatType": "UnitStatType", "BaseStatValue": "l", "StatAdd": "l",
-                      "MaxLevel": "i", "IconImagePath": S, "SkinPath": S},
-    "GearGradeUpData": {"Id": "i", "GearGradeType": "GearGradeType",
-                        "MaterialGearGradeType": "GearGradeType", "MaterialCount": "i",
-                        "IsSameGearType": "b"},
-    "GearLevelData": {"Id": "i", "Level": "i", "GoldCost": "l", "ScrollCount": "l"},
-    "GearTypeData": {"Id": "i", "GearType": "GearType", "GearPartType": "GearPartType",
-                     "DisplayName": S, "Description": S,
-                     **{f"Skill{n}Effect{k}": v for n in range(1, 6)
-                        for k, v in (("Type", "SkillEffectType"), ("Values", ["f"]))}},
-    "InitialSettingData": {"Id": "i", "DataType": "DataType", "DataId": "i", "Amount": "l"},
-    "SkillData": {"Id": "i", "SkillName": S, "SkillDesc": S, "SkillType": S, "TemplateKey": S,
-                  "Image": S, "PreSkills": ["i"], "PreSkillLevels": ["i"], "MaxLevel": "i"},
-    "SkillLevelData": {"Id": "i", "SkillId": "i", "Level": "i", "Damage": "f", "Count": "i",
-                       "Cooltime": "f", "Size": "f", "StunTime": "f", "KnockbackDistance": "f",
-                       "Range": "f", "Angle": "f", "Speed": "f", "Duration": "f",
-                       "BlockAble": "b", "Description": S},
-    "MapData": {"Id": "i", "PoolId": "i", "MapKey": S, "Prob": "i"},
-    "MapPoolData": {"Id": "i", "Chapter": "i", "MinStage": "i", "MaxStage": "i",
-                    "CoordinateSize": S, "PoolId": "i", "Prob": "i"},
-    "MobPoolData": {"Id": "i", "PoolId": "i", "MobId": "i", "Prob": "i"},
-    "MobData": {"Id": "i", "MobName": S, "TemplateKey": S, "SpriteLibraryAssetKey": S,
-                "PatternId": "i", "Hp": "i", "Atk": "f", "MoveSpeed": "f", "AtkRange": "f",
-                "AtkSpeed": "f", "KnockbackImmune": "f", "Missile": S, "MobType": S,
-                "MobScale": "f"},
-    "PlayerData": {"Id": "i", "TemplateKey": S, "SkelName": S, "SkinName": S, "Damage": "f",
-                   "Health": "f", "Speed": "f", "JumpPower": "f", "CriticalChance": "f",
-                   "CriticalDamage": "f", "HealthRegen": "f", "Defense": "f", "LifeSteal": "f",
-                   "StartSkillId": "i"},
-    "PlayerLevelData": {"Id": "i", "Level": "i", "Exp": "l"},
-    "RewardData": {"Id": "i", "GroupId": "i", "DataType": "DataType", "DataKey": "i",
-                   "Amount": "l"},
-    "CurrencyData": {"Id": "i", "CurrencyType": "CurrencyType", "DisplayName": S,
-                     "Description": S, "IconImage": S, "BackgroundImage": S},
-    "MobSkillPatternData": {"Id": "i", "PatternId": "i", "TemplateKey": S, "Delay": "f"},
-    "PeriodPointQuestData": {"Id": "i", "GroupId": "i",
-                             "PeriodPointQuestType": "PeriodPointQuestType", "BufferDays": "i",
-                             "DisplayName": S, "DisplayDescription": S},
-    "PeriodPointQuestModuleData": {"Id": "i", "PeriodPointQuestGroupId": "i", "Day": "i",
-                                   "QuestType": "QuestType", "QuestValue": "l",
-                                   "RewardPoint": "i", "RewardGroupId": "i", "DisplayName": S,
-                                   "Indicator": S},
-    "PeriodProductData": {"Id": "i", "Duration": "i", "DailyRewardGroupId": "i",
-                          "ImmediatelyRewardGroupId": "i", "ImmediatelyPatrolAddCount": "i",
-                          "MaxEnergyAddAmount": "i", "PatrolGoldAddRate": "f", "AdSkip": "b",
-                          "DisplayName": S, "Desription": S},
-    "PeriodPointQuestPointRewardData": {"Id": "i", "PeriodPointQuestGroupId": "i",
-                                        "RewardPoint": "i", "RewardDataGroupId": "i"},
-    "ValuableDropData": {"Id": "i", "DisplayName": S, "Description": S, "IconImage": S,
-                         "BackgroundImage": S, "ValuableModuleGroupId": "i"},
-    "ValuableModuleData": {"Id": "i", "GroupId": "i", "DataType": "DataType", "DataId": "i",
-                           "Amount": "l", "Rate": "l"},
-    "WeeklyQuestData": {"Id": "i", "QuestType": "QuestType", "Value": "l",
-                        "WeeklyQuestPoint": "i", "DisplayName": S, "Indicator": S},
-    "WeeklyQuestRewardData": {"Id": "i", "WeeklyQuestPoint": "i", "RewardDataGroupId": "i"},
-    "BuddySkillData": {"Id": "i", "SkillName": S, "SkillDesc": S, "TemplateKey": S,
-                       "Damage": "f", "Count": "i", "Size": "f", "Stun": "f", "Knockback": "f",
-                       "Range": "f", "Angle": "f", "Duration": "f"},
-    "ChallengeSequenceData": {"Id": "i", "SequenceKey": "i", "ZoomRate": "f", "MobId": ["i"],
-                              "AtkRate": "f", "HPRate": "f", "LevelUp": "i", "SpawnDelay": "f"},
-    "ChallengeGameData": {"Id": "i", "SequenceKey": "i", "AtkRate": "f", "HpRate": "f",
-                          "LevelUp": "i", "MapKey": S},
-    "LocalizeData": {"Id": "i", "Key": S, "En": S, "Ko": S, "Path": S, "Type": S},
-}
+SCALAR_KINDS = {"int": "i", "std::int32_t": "i", "std::int64_t": "l", "float": "f", "bool": "b",
+                "std::string": S}
 ITEM_NAMES = {"i": "int", "l": "long", "f": "float", S: "string"}
+DEFAULTS = {"i": 0, "l": 0, "f": 0.0, "b": False, S: ""}
+
+DECLARE = re.compile(r"^TQV_DECLARE_(RECORD|ENUM)\((\w+),\s*(\w+)\)", re.M)
+ENTRY = re.compile(r"X\(([^,()]+),\s*(-?\w+)\)")
+
+
+class Declarations:
+    """Records (name -> {property: kind}) and enumerations (name -> [(member, value)]) of the
+    C++ headers, in declaration order."""
+
+    def __init__(self, folder):
+        self.records = {}
+        self.enums = {}
+        self.problems = []
+        found = []
+        for header in sorted(Path(folder).glob("*.h")):
+            text = header.read_text(encoding="utf-8")
+            for what, name, macro in DECLARE.findall(text):
+                body = re.search(r"^#define " + macro + r"\(X\)((?:.*\\\n)*.*)", text, re.M)
+                if not body:
+                    self.problems.append(f"{header.name}: no #define of {macro}")
+                    continue
+                entries = ENTRY.findall(body.group(1))
+                if what == "ENUM":
+                    self.enums[name] = [(member, int(value)) for member, value in entries]
+                else:
+                    found.append((header.name, name, entries))
+        for header, name, entries in found:
+            self.records[name] = {member: self.kind(header, name, cpp_type.strip())
+                                  for cpp_type, member in entries}
+
+    def kind(self, header, record, cpp_type):
+        vector = re.fullmatch(r"std::vector<(.+)>", cpp_type)
+        if vector:
+            return [self.kind(header, record, vector.group(1).strip())]
+        if cpp_type in SCALAR_KINDS:
+            return SCALAR_KINDS[cpp_type]
+        enum = cpp_type.removeprefix("::tqv::")
+        if enum in self.enums:
+            return enum
+        self.problems.append(f"{header}: {record} has a field of unknown type {cpp_type}")
+        return S
+
+    def members(self, enum):
+        """Member names without None, in declaration order."""
+        return [member for member, value in self.enums[enum] if member != "None"]
+
+    def names(self, enum):
+        return {member for member, _ in self.enums[enum]}
+
 
 SETTINGS = {"DailyShopFreeDiaAmount": "IntValue", "DailyShopFreeDiaCoolTimeMinutes": "IntValue",
             "DailyShopFreeDiaMaxCount": "IntValue", "DiamondEnergyPurchaseAmount": "LongValue",
@@ -219,11 +108,6 @@ SCREEN_KEYS = [
     "SettingPopup_CopyId", "PatrolGoldName", "PatrolGoldDesc", "ChargeFree", "AccountExp",
     "SinglePlayCurrencyTooltip_ExpName", "SinglePlayCurrencyTooltip_ExpDesc",
     "GearPageSortGrade", "GearPageSortLevel", "GearPageSortPart"]
-PATTERN_KEYS = ([f"GearGrade_{g}_Name" for g in GRADES] + [f"GearPartEnum{p}" for p in PARTS]
-                + [f"SkillEff_{e}" for e in EFFECTS]
-                + [f"BuddyGrade{g}" for g in ENUMS["BuddyGradeType"] - {"None"}]
-                + [f"ChapterRewardAchieve{k}_{t}" for k in ("", "Name", "Desc")
-                   for t in ("EventTimeSecond", "Clear")])
 LOCALISED = {"DisplayName", "DisplayDescription", "Description", "Desription", "SkillName",
              "SkillDesc", "MobName"}
 SKILL_TYPES = {"baseAttack", "attack", "passive", "etc"}
@@ -232,12 +116,15 @@ EVENT_TYPES = {"SpawnOnce", "SpawnRepeat", "BossWarning", "ManyWarning", "SubBos
 SPAWN_EVENTS = {"SpawnOnce", "SpawnRepeat", "SubBoss", "Boss"}
 MOB_TYPES = {"normal", "creature", "elite", "boss"}
 WEAPON_SKILLS = {"Las": 13, "Seriad": 17, "Namalie": 18, "Wyin": 22, "Karte": 19, "Quyi": 1}
+WEAPONS = set(WEAPON_SKILLS)
 
 
 class Checker:
-    def __init__(self, folder):
+    def __init__(self, folder, declarations):
         self.folder = Path(folder)
-        self.problems = []
+        self.schema = declarations.records
+        self.d = declarations
+        self.problems = list(declarations.problems)
         self.t = {}
 
     def fail(self, where, text):
@@ -270,7 +157,7 @@ class Checker:
             if text not in ("true", "false"):
                 self.fail(where, f"'{text}' is not true or false")
             return text == "true"
-        if text not in ENUMS[kind]:
+        if text not in self.d.names(kind):
             self.fail(where, f"'{text}' is not a member of {kind}")
         return text
 
@@ -304,8 +191,7 @@ class Checker:
                 else:
                     row[child.tag] = self.parse_value(f"{where} {child.tag}", props[child.tag], child)
             for prop, kind in props.items():
-                row.setdefault(prop, [] if isinstance(kind, list) else
-                               {"i": 0, "l": 0, "f": 0.0, "b": False}.get(kind, "None" if kind in ENUMS else ""))
+                row.setdefault(prop, [] if isinstance(kind, list) else DEFAULTS.get(kind, "None"))
             rows.append(row)
         key = "Name" if name == "SettingData" else "Id"
         if key in props:
@@ -333,9 +219,9 @@ class Checker:
             self.fail(where, f"values {values} do not run from {start} without gaps")
 
     def run(self):
-        for name, props in SCHEMA.items():
+        for name, props in self.schema.items():
             self.t[name] = self.load(name, props)
-        extra = {p.stem for p in self.folder.glob("*.xml")} - set(SCHEMA)
+        extra = {p.stem for p in self.folder.glob("*.xml")} - set(self.schema)
         for name in sorted(extra):
             self.fail(f"{name}.xml", "is not a known table")
         if len(self.t["DataVersion"]) != 1 or not self.t["DataVersion"][0]["Version"]:
@@ -481,7 +367,7 @@ class Checker:
     def check_gear(self):
         t = self.t
         types = {r["Id"]: r for r in t["GearTypeData"]}
-        if {r["GearType"] for r in types.values()} != ENUMS["GearType"] - {"None"}:
+        if {r["GearType"] for r in types.values()} != set(self.d.members("GearType")):
             self.fail("GearTypeData", "needs one row per gear type")
         for r in types.values():
             weapon = r["GearType"] in WEAPONS
@@ -493,11 +379,11 @@ class Checker:
         self.refs("GearGradeData", "GearTypeDataId", "GearTypeData")
         pairs = Counter((r["GearTypeDataId"], r["GearGradeType"]) for r in t["GearGradeData"])
         for tid in types:
-            for grade in GRADES:
+            for grade in self.d.members("GearGradeType"):
                 if pairs[(tid, grade)] != 1:
                     self.fail("GearGradeData", f"type {tid} grade {grade}: {pairs[(tid, grade)]} rows")
         ups = Counter(r["GearGradeType"] for r in t["GearGradeUpData"])
-        for grade in GRADES:
+        for grade in self.d.members("GearGradeType"):
             if ups[grade] != 1:
                 self.fail("GearGradeUpData", f"grade {grade}: {ups[grade]} rows")
         for r in t["GearGradeUpData"]:
@@ -527,10 +413,11 @@ class Checker:
             for r in t[name]:
                 self.data_key(f"{name} {r['Id']}", r[type_field], r[key_field])
         currencies = {r["Id"]: r["CurrencyType"] for r in t["CurrencyData"]}
-        if sorted(currencies.values()) != sorted(CURRENCIES):
+        if sorted(currencies.values()) != sorted(self.d.members("CurrencyType")):
             self.fail("CurrencyData", "needs one row per currency")
+        values = dict(self.d.enums["CurrencyType"])
         for cid, ctype in currencies.items():
-            if CURRENCIES.index(ctype) + 1 != cid:
+            if values.get(ctype) != cid:
                 self.fail(f"CurrencyData {cid}", "the row id is the currency's value")
         for field_owner in (("AccountLevelData", "RewardGroupId", True),
                             ("AccountLevelProductRewardData", "FreeRewardGroupId", False),
@@ -579,7 +466,7 @@ class Checker:
                 self.fail(f"AccountLevelProductData {r['Id']}", "level range outside the levels")
         self.contiguous("AccountLevelProductRewardData Level",
                         [r["Level"] for r in t["AccountLevelProductRewardData"]])
-        if {r["ContentType"] for r in t["ContentUnlockData"]} != set(CONTENTS):
+        if {r["ContentType"] for r in t["ContentUnlockData"]} != set(self.d.members("ContentType")):
             self.fail("ContentUnlockData", "needs one row per content")
         self.refs("ContentUnlockData", "EvolveDataId", "EvolveData", allow_zero=True)
         for group in {r["GroupId"] for r in t["EvolveData"]}:
@@ -613,6 +500,15 @@ class Checker:
         if free is not None and free not in self.ids("GameShopData"):
             self.fail("SettingData", f"PatrolGoldShopFreeDataId {free} has no GameShopData row")
 
+    def pattern_keys(self):
+        d = self.d
+        return ([f"GearGrade_{g}_Name" for g in d.members("GearGradeType")]
+                + [f"GearPartEnum{p}" for p in d.members("GearPartType")]
+                + [f"SkillEff_{e}" for e in d.members("SkillEffectType")]
+                + [f"BuddyGrade{g}" for g in d.members("BuddyGradeType")]
+                + [f"ChapterRewardAchieve{k}_{t}" for k in ("", "Name", "Desc")
+                   for t in ("EventTimeSecond", "Clear")])
+
     def check_texts(self):
         rows = self.t["LocalizeData"]
         keys = Counter(r["Key"] for r in rows)
@@ -622,10 +518,10 @@ class Checker:
         for r in rows:
             if not r["Key"] or not r["En"] or not r["Ko"]:
                 self.fail(f"LocalizeData {r['Id']}", "needs a key, an En and a Ko text")
-        for key in SCREEN_KEYS + PATTERN_KEYS:
+        for key in SCREEN_KEYS + self.pattern_keys():
             if key not in keys:
                 self.fail("LocalizeData", f"missing key {key}")
-        for name, props in SCHEMA.items():
+        for name, props in self.schema.items():
             for prop in LOCALISED & props.keys():
                 for r in self.t[name]:
                     if r[prop] not in keys:
@@ -636,9 +532,16 @@ class Checker:
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "content" / "tables"
-    checker = Checker(folder)
-    problems = checker.run()
+    parser = argparse.ArgumentParser(description="Checks the design-data documents.")
+    parser.add_argument("tables", nargs="?", default=ROOT / "content" / "tables")
+    parser.add_argument("--records", default=ROOT / "src" / "data",
+                        help="folder of the C++ record and enumeration headers")
+    options = parser.parse_args()
+    checker = Checker(options.tables, Declarations(options.records))
+    try:
+        problems = checker.run()
+    except KeyError as error:
+        problems = checker.problems + [f"a rule reads {error}, which no record or enumeration declares"]
     for line in problems:
         print(line)
     counts = ", ".join(f"{name} {len(rows)}" for name, rows in checker.t.items())

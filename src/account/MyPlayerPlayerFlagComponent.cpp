@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/MyPlayer.h"
 #include "data/ContentType.h"
 #include "data/EnumInfo.h"
 #include "data/PeriodPointQuestType.h"
@@ -17,6 +18,12 @@ bool IsNewbieWeeklyQuestUnlock(const PlayerFlagDataRecord& record) {
 }
 
 }  // namespace
+
+void MyPlayerPlayerFlagComponent::RegisterReplyHandlers(ReplyHandlerTable& table) {
+    table.AddCommonRecords([](const ReplyPacket& reply) {
+        MyPlayer::Instance().PlayerFlag()->AddOrUpdate(reply.PlayerFlagDataRecords);
+    });
+}
 
 void MyPlayerPlayerFlagComponent::AddOrUpdate(const PlayerFlagDataRecord& record) {
     auto held = items_.find(record.Id);

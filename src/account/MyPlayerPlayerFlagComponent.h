@@ -9,6 +9,7 @@
 
 #include "account/MyPlayerComponent.h"
 #include "account/PlayerFlag.h"
+#include "account/ReplyHandlerTable.h"
 #include "data/TutorialType.h"
 #include "packets/records/PlayerFlagDataRecord.h"
 
@@ -17,6 +18,9 @@ namespace tqv {
 class MyPlayerPlayerFlagComponent : public MyPlayerComponent {
 public:
     using MyPlayerComponent::MyPlayerComponent;
+
+    // The flag records of every successful reply join the account's flags.
+    static void RegisterReplyHandlers(ReplyHandlerTable& table);
 
     // Swaps the record into the flag of the same id, or adds a new flag.
     void AddOrUpdate(const PlayerFlagDataRecord& record);

@@ -1,24 +1,30 @@
 #include "account/ReplyPacketHandler.h"
 
 // Order of one reply (Invoke), fixed because screens and callbacks read the account afterwards:
-//   1. no handler for the class: the error line and nothing else (the caller's callback still
-//      runs, raised by the network manager after Invoke);
-//   2. the content-unlock flags the account held, as entities: applying a flag of a held id swaps
+//   1. a reply of another class than the one its request awaits: the " IS NOT " error line and
+//      nothing else (a server answering Login with GameStartResult must not start a run);
+//   2. no handler for the class: the " Handler Not Exist!!" error line and nothing else;
+//   3. the content-unlock flags the account held, as entities: applying a flag of a held id swaps
 //      its record inside the same entity, so the snapshot reads the new values;
-//   3. the reply's flags, on Success once the account exists;
-//   4. the handler;
-//   5. the failure popup for an error code;
-//   6. the new-content check: the reply's content-unlock records that match no snapshot flag by
+//   4. on Success once the account exists, the common record sets, in the order they were added;
+//   5. the handler;
+//   6. the failure popup for an error code;
+//   7. the new-content check: the reply's content-unlock records that match no snapshot flag by
 //      type and value are news. Skipped for the login, whose flags are the whole account.
+// The network manager raises OnReceived after Invoke in every case, so the caller's callback runs
+// last and sees the account updated. Handlers come from the families that own them; nothing here
+// grows with a new reply class.
 
 #include <algorithm>
-#include <utility>
+#include <memory>
+#include <string>
 
+#include "account/LoginReplyHandlers.h"
 #include "account/MyPlayer.h"
-#include "data/EnumInfo.h"
 #include "framework/UIWarning.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/ReplyCode.h"
+#include "packets/ReplyPackets/LoginResult.h"
 
 namespace tqv {
 namespace {
@@ -38,44 +44,50 @@ std::string FormatFailure(std::string_view className, ReplyCode code) {
 
 }  // namespace
 
-ReplyPacketHandler::ReplyPacketHandler() {
-    Add("AgreeTermsResult", &ReplyPacketHandler::HandleAgreeTermsResult);
-    Add("DataVersionResult", &ReplyPacketHandler::HandleDataVersionResult);
-    Add("LoginResult", &ReplyPacketHandler::HandleLoginResult);
-    Add("PingResult", &ReplyPacketHandler::HandlePingResult);
-    Add("TokenResult", &ReplyPacketHandler::HandleTokenResult);
+ReplyPacketHandler::ReplyPacketHandler(ApiNetworkManager& network, ReplyHandlerTable handlers)
+    : handlers_(std::move(handlers)), awaited_(network) {}
+
+ReplyHandlerTable ReplyPacketHandler::AccountHandlers() {
+    ReplyHandlerTable table;
+    MyPlayerPlayerFlagComponent::RegisterReplyHandlers(table);
+    LoginReplyHandlers::Register(table);
+    return table;
 }
 
 void ReplyPacketHandler::Install() {
-    ApiNetworkManager::SetReplyDispatcherFactory([] { return std::make_unique<ReplyPacketHandler>(); });
+    ApiNetworkManager::SetReplyDispatcherFactory([] {
+        return std::make_unique<ReplyPacketHandler>(ApiNetworkManager::Instance(), AccountHandlers());
+    });
 }
 
-void ReplyPacketHandler::Add(std::string key, void (ReplyPacketHandler::*handler)(const ReplyPacket&)) {
-    const bool added =
-        handlers_.emplace(key, [this, handler](const ReplyPacket& packet) { (this->*handler)(packet); })
-            .second;
-    if (!added)
-        platform::EngineLog::Error("DUPLICATE REPLY HANDLER : " + key);
-}
-
-void ReplyPacketHandler::Invoke(ReplyPacket& packet) {
-    const std::string_view className = packet.ClassName();
-    const auto handler = handlers_.find(className);
-    if (handler == handlers_.end()) {
-        platform::EngineLog::Error(std::string(className) + " Handler Not Exist!!");
+void ReplyPacketHandler::Invoke(std::int64_t requestId, ReplyPacket& packet) {
+    if (!AnswersItsRequest(requestId, packet))
+        return;
+    const ReplyHandlerTable::Handler* handler = handlers_.Find(packet.ClassName());
+    if (!handler) {
+        platform::EngineLog::Error(std::string(packet.ClassName()) + " Handler Not Exist!!");
         return;
     }
     const ContentUnlockSnapshot snapshot = TakeContentUnlockSnapshot();
-    HandlePlayerFlag(packet);
-    handler->second(packet);
+    ApplyCommonRecords(packet);
+    (*handler)(packet);
     ShowFailure(packet);
     CheckNewContents(packet, snapshot);
 }
 
-void ReplyPacketHandler::HandlePlayerFlag(const ReplyPacket& packet) {
+bool ReplyPacketHandler::AnswersItsRequest(std::int64_t requestId, const ReplyPacket& packet) {
+    const std::optional<std::string_view> awaited = awaited_.Take(requestId);
+    if (!awaited || *awaited == packet.ClassName())
+        return true;
+    platform::EngineLog::Error(std::string(packet.ClassName()) + " IS NOT " + std::string(*awaited));
+    return false;
+}
+
+void ReplyPacketHandler::ApplyCommonRecords(const ReplyPacket& packet) const {
     if (packet.ReplyCode != ReplyCode::Success || !IsAccountReady())
         return;
-    MyPlayer::Instance().PlayerFlag()->AddOrUpdate(packet.PlayerFlagDataRecords);
+    for (const ReplyHandlerTable::Handler& apply : handlers_.CommonRecords())
+        apply(packet);
 }
 
 ReplyPacketHandler::ContentUnlockSnapshot ReplyPacketHandler::TakeContentUnlockSnapshot() {

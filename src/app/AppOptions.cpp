@@ -89,7 +89,8 @@ std::string AppOptions::HelpText() {
            "  --help             show this text\n"
            "\n"
            "Exit codes: 0 start-up reached the login reply (or --frames ran out), 1 a start-up step\n"
-           "failed or a warning closed the game, 2 a bad command line.\n";
+           "failed, a warning closed the game or a request was still waiting for the server when the\n"
+           "run ended, 2 a bad command line.\n";
 }
 
 }  // namespace tqv::app

@@ -1,5 +1,7 @@
 #include "app/ClientSetup.h"
 
+#include <string>
+
 #include "account/ReplyPacketHandler.h"
 #include "framework/BuildTypeSettingSO.h"
 #include "platform/Paths.h"
@@ -11,7 +13,7 @@
 
 namespace tqv::app {
 
-void ClientSetup::Prepare(const AppOptions& options) {
+ClientSetup::ClientSetup(const AppOptions& options) {
     if (!options.dataDir.empty())
         platform::Paths::SetPersistentDataPath(options.dataDir);
     if (options.seed)
@@ -19,10 +21,20 @@ void ClientSetup::Prepare(const AppOptions& options) {
     // The "BuiltIn" group has not loaded yet, so every build-type setting read carries it.
     if (!options.server.empty())
         BuildTypeSettingSO::SetAddressOverride(options.server, options.server);
+    platform::HttpClient::Set(http_);
     platform::Services::InstallLocal();
     ReplyPacketHandler::Install();
     RegisterStartupContent();
     platform::SceneManager::LoadSceneAsync(StartupScenes::kLoadingScene);
+}
+
+int ClientSetup::Finish(int exitCode, std::ostream& err) {
+    const int ended = http_->Close();
+    if (ended == 0)
+        return exitCode;
+    err << "tqv: the run ended with " << ended << (ended == 1 ? " request" : " requests")
+        << " still waiting for the server\n";
+    return exitCode == 0 ? 1 : exitCode;
 }
 
 }  // namespace tqv::app

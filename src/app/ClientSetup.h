@@ -1,14 +1,25 @@
 #pragma once
 // Everything before the first frame: the options that change the game's environment (data folder,
-// seed, server address), the local services, the reply handler, the content registrations, and
-// the first scene.
+// seed, server address), the libcurl client, the local services, the reply handler, the content
+// registrations, and the first scene; and the end of the run's exchanges after the last frame.
+#include <memory>
+#include <ostream>
+
 #include "app/AppOptions.h"
+#include "platform/Http.h"
 
 namespace tqv::app {
 
 class ClientSetup {
 public:
-    static void Prepare(const AppOptions& options);
+    explicit ClientSetup(const AppOptions& options);
+
+    // After the last frame: ends the exchanges still waiting for the server, so that no worker
+    // keeps the process alive. A run that had to end one fails (said on err); else exitCode.
+    int Finish(int exitCode, std::ostream& err);
+
+private:
+    std::shared_ptr<platform::CurlHttpClient> http_ = std::make_shared<platform::CurlHttpClient>();
 };
 
 }  // namespace tqv::app

@@ -2,7 +2,10 @@
 
 #include "account/MyPlayer.h"
 #include "network/ApiNetworkManager.h"
+#include "packets/PacketClassName.h"
 #include "packets/ReplyCode.h"
+#include "packets/ReplyPackets/LoginResult.h"
+#include "packets/RequestPackets/Login.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/UiDriver.h"
@@ -22,6 +25,7 @@ const T* FindComponent(const std::string& path) {
 
 StartupOutcome::~StartupOutcome() {
     if (ApiNetworkManager* network = network_.Get()) {
+        network->OnSending.RemoveListener(sendingListener_);
         network->OnReceived.RemoveListener(receivedListener_);
         network->OnTimeout.RemoveListener(timeoutListener_);
     }
@@ -57,16 +61,26 @@ void StartupOutcome::ListenToNetwork() {
         return;
     ApiNetworkManager& network = ApiNetworkManager::Instance();
     network_ = platform::Handle<ApiNetworkManager>(&network);
-    receivedListener_ =
-        network.OnReceived.AddListener([this](std::int64_t, const ReplyPacket& reply) { OnReply(reply); });
+    sendingListener_ =
+        network.OnSending.AddListener([this](std::int64_t requestId, const RequestPacket& request) {
+            if (request.Name() == PacketClassName<RequestPackets::Login>())
+                loginId_ = requestId;
+        });
+    receivedListener_ = network.OnReceived.AddListener(
+        [this](std::int64_t requestId, const ReplyPacket& reply) { OnReply(requestId, reply); });
     timeoutListener_ = network.OnTimeout.AddListener([this](const RequestPacket& request) {
         Decide(State::Failed, "the server did not answer " + std::string(request.Name()) + " in time");
     });
 }
 
 // A login offering two accounts is no failure: the player's choice sends the login again.
-void StartupOutcome::OnReply(const ReplyPacket& reply) {
-    if (reply.ClassName() == "LoginResult" && IsError(reply.ReplyCode))
+void StartupOutcome::OnReply(std::int64_t requestId, const ReplyPacket& reply) {
+    const bool isLoginResult = reply.ClassName() == PacketClassName<ReplyPackets::LoginResult>();
+    if (loginId_ != 0 && requestId == loginId_ && !isLoginResult) {
+        Decide(State::Failed, "the reply to Login is a " + std::string(reply.ClassName()));
+        return;
+    }
+    if (isLoginResult && IsError(reply.ReplyCode))
         Decide(State::Failed, "the login was refused: " + ReplyCodeText(reply.ReplyCode));
 }
 

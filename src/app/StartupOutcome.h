@@ -1,8 +1,8 @@
 #pragma once
 // Decides how the start-up ended: succeeded once the login has gone through (the account is logged
-// in, after the terms when they had to be agreed); failed when no loading page could be shown, the login was
-// refused, a request timed out, the game quit after a warning, or (when page failures are final) a
-// loading-page step failed.
+// in, after the terms when they had to be agreed); failed when no loading page could be shown, the
+// login was refused or answered with another reply class, a request timed out, the game quit after
+// a warning, or (when page failures are final) a loading-page step failed.
 #include <cstdint>
 #include <string>
 
@@ -32,7 +32,7 @@ public:
 
 private:
     void ListenToNetwork();
-    void OnReply(const ReplyPacket& reply);
+    void OnReply(std::int64_t requestId, const ReplyPacket& reply);
     void Decide(State state, std::string message);
 
     bool pageFailuresAreFinal_;
@@ -40,8 +40,11 @@ private:
     std::string message_;
     bool warningSeen_ = false;
     platform::Handle<ApiNetworkManager> network_;
+    int sendingListener_ = 0;
     int receivedListener_ = 0;
     int timeoutListener_ = 0;
+    // The id of the last login sent; the account choice sends it again.
+    std::int64_t loginId_ = 0;
 };
 
 }  // namespace tqv::app

@@ -8,6 +8,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/TreeRevision.h"
 #include "platform/UiDriver.h"
 
 namespace tqv::app {
@@ -16,11 +17,6 @@ namespace {
 constexpr LoadingPage::LoadTask kTasks[] = {LoadingPage::LoadTask::AssetLoading,
                                             LoadingPage::LoadTask::EngineServiceInit,
                                             LoadingPage::LoadTask::AuthInit, LoadingPage::LoadTask::DataInit};
-
-const LoadingPage* FindPage() {
-    platform::GameObject* object = platform::UiDriver::Find("LoadingPage");
-    return object && object->IsAlive() ? object->GetComponent<LoadingPage>() : nullptr;
-}
 
 // Multi-line texts go on one line.
 std::string OneLine(std::string text) {
@@ -34,20 +30,31 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
+platform::GameObject* StartupReporter::FoundObject::Get() {
+    if (revision != platform::TreeRevision::Current()) {
+        object = platform::Handle<platform::GameObject>(platform::UiDriver::Find(path));
+        revision = platform::TreeRevision::Current();
+    }
+    return object.Get();
+}
+
 void StartupReporter::Print(const std::string& line) {
     out_ << kPrefix << line << '\n' << std::flush;
 }
 
 void StartupReporter::Update() {
     ReportScene();
-    if (const LoadingPage* page = FindPage())
+    platform::GameObject* pageObject = page_.Get();
+    if (const LoadingPage* page = pageObject ? pageObject->GetComponent<LoadingPage>() : nullptr)
         ReportPage(*page);
-    ReportPopups();
+    for (Popup& popup : popups_)
+        ReportPopup(popup);
 }
 
 void StartupReporter::ReportScene() {
     platform::Scene* scene = platform::SceneManager::ActiveScene();
-    const std::string name = scene ? scene->Name() : "";
+    static const std::string kNoScene;
+    const std::string& name = scene ? scene->Name() : kNoScene;
     if (name == scene_)
         return;
     scene_ = name;
@@ -97,24 +104,25 @@ void StartupReporter::ReportInfoLines(const std::string& info) {
     }
 }
 
-void StartupReporter::ReportPopups() {
-    ReportPopup("UIWarning", "UIWarning/textMsg", warning_);
-    ReportPopup("UIUpdatePopup", "UIUpdatePopup/textDesc", update_);
-    ReportPopup("UIAccountConnectPopup", "UIAccountConnectPopup/textDesc", accountChoice_);
-    ReportPopup("UIPrivacyPopup", "UIPrivacyPopup/textDesc", privacy_);
-}
-
-void StartupReporter::ReportPopup(const std::string& screen, const std::string& textPath,
-                                  std::optional<std::string>& lastShown) {
-    if (!platform::UiDriver::IsVisible(screen)) {
-        lastShown.reset();
+void StartupReporter::ReportPopup(Popup& popup) {
+    platform::GameObject* screen = popup.screen.Get();
+    if (!screen || !screen->ActiveInHierarchy()) {
+        popup.lastRaw.reset();
+        popup.lastShown.reset();
         return;
     }
-    const std::string text = OneLine(platform::UiDriver::GetText(textPath));
-    if (text == lastShown)
+    platform::GameObject* textObject = popup.text.Get();
+    const platform::Text* text = textObject ? textObject->GetComponent<platform::Text>() : nullptr;
+    static const std::string kNoText;
+    const std::string& raw = text ? text->text : kNoText;
+    if (raw == popup.lastRaw)
         return;
-    lastShown = text;
-    Print(screen + ": " + text);
+    popup.lastRaw = raw;
+    const std::string shown = OneLine(raw);
+    if (shown == popup.lastShown)
+        return;
+    popup.lastShown = shown;
+    Print(popup.screen.path + ": " + shown);
 }
 
 }  // namespace tqv::app

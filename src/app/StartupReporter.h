@@ -2,11 +2,18 @@
 // Prints the start-up as it goes, one line per change, each prefixed "[start-up] ": the scene,
 // the loading page's current step, its bar as a percentage and its information lines, the load
 // tasks as they complete, the page's failures, and the text of every warning or popup that opens.
+//
+// It runs after every frame, so a steady frame must cost it no search and no allocation: widgets
+// found by name path are kept and searched again only when the tree has changed since
+// (platform::TreeRevision), and texts are compared before anything is copied.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 
+#include "platform/GameObject.h"
 #include "startup/LoadingPage.h"
 
 namespace tqv::app {
@@ -23,13 +30,25 @@ public:
     void Print(const std::string& line);
 
 private:
+    // The object at a name path, as of the tree revision it was searched at.
+    struct FoundObject {
+        const std::string path;
+        std::uint64_t revision = ~std::uint64_t{0};
+        platform::Handle<platform::GameObject> object;
+
+        platform::GameObject* Get();
+    };
+    struct Popup {
+        FoundObject screen;
+        FoundObject text;
+        std::optional<std::string> lastRaw;    // the text as shown; none while hidden
+        std::optional<std::string> lastShown;  // the same on one line
+    };
+
     void ReportScene();
     void ReportPage(const LoadingPage& page);
     void ReportInfoLines(const std::string& info);
-    void ReportPopups();
-    // lastShown is none while the popup is hidden.
-    void ReportPopup(const std::string& screen, const std::string& textPath,
-                     std::optional<std::string>& lastShown);
+    void ReportPopup(Popup& popup);
 
     std::ostream& out_;
     std::string scene_;
@@ -39,10 +58,13 @@ private:
     std::string failure_;
     std::set<LoadingPage::LoadTask> tasks_;
     bool dataVersionSent_ = false;
-    std::optional<std::string> warning_;
-    std::optional<std::string> update_;
-    std::optional<std::string> accountChoice_;
-    std::optional<std::string> privacy_;
+    FoundObject page_{"LoadingPage"};
+    std::array<Popup, 4> popups_{{
+        {{"UIWarning"}, {"UIWarning/textMsg"}},
+        {{"UIUpdatePopup"}, {"UIUpdatePopup/textDesc"}},
+        {{"UIAccountConnectPopup"}, {"UIAccountConnectPopup/textDesc"}},
+        {{"UIPrivacyPopup"}, {"UIPrivacyPopup/textDesc"}},
+    }};
 };
 
 }  // namespace tqv::app

@@ -5,9 +5,10 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
-#include "platform/Window.h"
+#include "window/Window.h"
 
 namespace tqv::app {
 namespace {
@@ -42,6 +43,7 @@ int WindowLoop::Run(platform::Window& window, StartupSession& session, const std
         std::cerr << "tqv: the screenshot could not be written to " << screenshot << '\n';
         exitCode = exitCode == 0 ? 1 : exitCode;
     }
+    platform::Application::Quitting().Invoke();
     return exitCode;
 }
 

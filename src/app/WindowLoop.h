@@ -17,7 +17,8 @@ public:
     // game does not jump ahead after a stall.
     static constexpr float kMaxFrameSeconds = 0.25f;
 
-    // Runs until the session is over, then writes the screenshot when asked; the exit code.
+    // Runs until the session is over, then writes the screenshot when asked and tells the
+    // application's quitting listeners; the exit code.
     static int Run(platform::Window& window, StartupSession& session, const std::string& screenshot);
 };
 

@@ -9,7 +9,28 @@
 #include "app/HeadlessLoop.h"
 #include "app/StartupSession.h"
 #include "app/WindowLoop.h"
-#include "platform/Window.h"
+#include "window/Window.h"
+
+namespace {
+
+// Runs the game until the session is over; its exit code.
+int Play(const tqv::app::AppOptions& options) {
+    using namespace tqv::app;
+    if (!options.headless) {
+        platform::Window window;
+        if (window.Open("tqv")) {
+            StartupSession session(options, true, std::cout);
+            return WindowLoop::Run(window, session, options.screenshot);
+        }
+        std::cerr << "tqv: no display; running headless\n";
+    }
+    if (!options.screenshot.empty())
+        std::cerr << "tqv: no window, so no screenshot is written\n";
+    StartupSession session(options, false, std::cout);
+    return HeadlessLoop::Run(session);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace tqv::app;
@@ -24,17 +45,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    ClientSetup::Prepare(options);
-    if (!options.headless) {
-        platform::Window window;
-        if (window.Open("tqv")) {
-            StartupSession session(options, true, std::cout);
-            return WindowLoop::Run(window, session, options.screenshot);
-        }
-        std::cerr << "tqv: no display; running headless\n";
-    }
-    if (!options.screenshot.empty())
-        std::cerr << "tqv: no window, so no screenshot is written\n";
-    StartupSession session(options, false, std::cout);
-    return HeadlessLoop::Run(session);
+    ClientSetup setup(options);
+    return setup.Finish(Play(options), std::cerr);
 }

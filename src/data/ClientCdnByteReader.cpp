@@ -1,17 +1,42 @@
 #include "data/ClientCdnByteReader.h"
 
-#include <filesystem>
+#include <system_error>
 
 #include "data/CdnByteReader.h"
 #include "data/TableFiles.h"
-#include "framework/WebClinetManager.h"
 
 namespace tqv {
+namespace {
 
-ClientCdnByteReader::ClientCdnByteReader(std::string dataVersion, std::string contentBase, std::uint8_t key,
+bool IsCachedDocument(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error));
+}
+
+// Whatever is not a plain file where a document belongs goes away; a folder with its contents, a
+// link without following it.
+std::string RemoveWrongKind(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) {
+        return {};
+    }
+    if (std::filesystem::is_directory(status)) {
+        std::filesystem::remove_all(file, error);
+    } else {
+        std::filesystem::remove(file, error);
+    }
+    return error ? "cannot remove " + file.string() + ": " + error.message() : std::string();
+}
+
+}  // namespace
+
+ClientCdnByteReader::ClientCdnByteReader(std::string dataVersion, std::string contentBase,
+                                         std::shared_ptr<IByteFetcher> fetcher, std::uint8_t key,
                                          double timeoutSeconds)
     : dataVersion_(std::move(dataVersion)),
       contentBase_(std::move(contentBase)),
+      fetcher_(std::move(fetcher)),
       key_(key),
       timeoutSeconds_(timeoutSeconds) {
     if (!contentBase_.empty() && contentBase_.back() != '/') {
@@ -26,9 +51,8 @@ std::string ClientCdnByteReader::DocumentUrl(const std::string& md5Name) const {
 ByteReadResult ClientCdnByteReader::LoadData(const std::string& path, const std::string& fileName) {
     const std::string name = CdnByteReader::GetMd5Hash(fileName);
     const std::filesystem::path file = std::filesystem::path(path) / name;
-    std::error_code error;
-    if (!dataVersion_.empty() || !std::filesystem::exists(file, error)) {
-        if (std::string failure = Download(DocumentUrl(name), file.string()); !failure.empty()) {
+    if (!dataVersion_.empty() || !IsCachedDocument(file)) {
+        if (std::string failure = Download(DocumentUrl(name), file); !failure.empty()) {
             return ByteReadResult::Failed(failure);
         }
     }
@@ -39,14 +63,21 @@ ByteReadResult ClientCdnByteReader::LoadData(const std::string& path, const std:
     return read;
 }
 
-std::string ClientCdnByteReader::Download(const std::string& url, const std::string& target) const {
-    const platform::HttpResponse response = WebClinetManager::Instance().SendGetRequest(url, timeoutSeconds_);
-    if (!response.Ok()) {
-        const std::string reason =
-            response.status != 0 ? "status " + std::to_string(response.status) : response.errorText;
-        return "download of " + url + " failed: " + (reason.empty() ? "no response" : reason);
+std::string ClientCdnByteReader::Download(const std::string& url, const std::filesystem::path& target) const {
+    const ByteReadResult fetched = fetcher_->Get(url, timeoutSeconds_, kMaxDownloadBytes);
+    const std::string failed = "download of " + url + " failed: ";
+    if (!fetched.ok) {
+        return failed + (fetched.error.empty() ? "no response" : fetched.error);
     }
-    return TableFiles::WriteReplacing(target, response.body);
+    // The fetcher enforces the limit while the bytes arrive; this keeps one that does not from
+    // filling the cache.
+    if (fetched.bytes.size() > kMaxDownloadBytes) {
+        return failed + "the body is over the limit of " + std::to_string(kMaxDownloadBytes) + " bytes";
+    }
+    if (std::string failure = RemoveWrongKind(target); !failure.empty()) {
+        return failure;
+    }
+    return TableFiles::WriteReplacing(target, fetched.bytes);
 }
 
 }  // namespace tqv

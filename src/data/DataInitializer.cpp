@@ -3,6 +3,7 @@
 #include <memory>
 #include <system_error>
 
+#include "base/Log.h"
 #include "data/CdnByteReader.h"
 #include "data/ClientCdnByteReader.h"
 #include "data/ClientDataManagerReader.h"
@@ -10,22 +11,19 @@
 #include "data/DataVersionManager.h"
 #include "data/InlineBundle.h"
 #include "data/Md5.h"
-#include "platform/EngineLog.h"
 
 namespace tqv {
 
-DataLoadResult DataInitializer::FromDataVersionReply(const std::vector<TableBytes>& bundle,
-                                                     const std::string& version,
-                                                     const std::string& contentBase,
-                                                     const std::filesystem::path& persistentFolder,
-                                                     std::uint8_t key) {
+DataLoadResult DataInitializer::FromDataVersionReply(
+    const std::vector<TableBytes>& bundle, const std::string& version, const std::string& contentBase,
+    const std::filesystem::path& persistentFolder, std::shared_ptr<IByteFetcher> fetcher, std::uint8_t key) {
     if (!bundle.empty()) {
         return FromInlineBundle(bundle);
     }
     if (version.empty()) {
         return Fail("the data-version reply names no tables and no data version");
     }
-    return FromVersion(version, contentBase, persistentFolder, key);
+    return FromVersion(version, contentBase, persistentFolder, std::move(fetcher), key);
 }
 
 DataLoadResult DataInitializer::FromInlineBundle(const std::vector<TableBytes>& bundle) {
@@ -38,7 +36,8 @@ DataLoadResult DataInitializer::FromInlineBundle(const std::vector<TableBytes>& 
 }
 
 DataLoadResult DataInitializer::FromVersion(const std::string& version, const std::string& contentBase,
-                                            const std::filesystem::path& persistentFolder, std::uint8_t key) {
+                                            const std::filesystem::path& persistentFolder,
+                                            std::shared_ptr<IByteFetcher> fetcher, std::uint8_t key) {
     if (!IsValidVersion(version)) {
         return Fail("the data version '" + version + "' is not a valid version name");
     }
@@ -47,7 +46,8 @@ DataLoadResult DataInitializer::FromVersion(const std::string& version, const st
         return Fail(failure);
     }
     const DataLoadResult result = DataManager::Initialize(
-        cacheFolder.string(), std::make_shared<ClientCdnByteReader>(version, contentBase, key));
+        cacheFolder.string(),
+        std::make_shared<ClientCdnByteReader>(version, contentBase, std::move(fetcher), key));
     if (!result.ok) {
         return Fail("the tables of data version " + version + " cannot be loaded: " + result.error);
     }
@@ -97,7 +97,7 @@ std::string DataInitializer::ClearStaleCache(const std::filesystem::path& cacheF
 }
 
 DataLoadResult DataInitializer::Fail(const std::string& reason) {
-    platform::EngineLog::Error("DATA INITIALIZE FAILED: " + reason);
+    base::Log::Error("DATA INITIALIZE FAILED: " + reason);
     return DataLoadResult::Failure(reason);
 }
 

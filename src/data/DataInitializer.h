@@ -4,28 +4,30 @@
 // A failure is logged and returned; the previous tables (if any) stay published.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/DataLoadResult.h"
+#include "data/IByteFetcher.h"
 #include "data/TableBytes.h"
-#include "data/TableScrambler.h"
 
 namespace tqv {
 
 class DataInitializer {
 public:
-    // The whole decision on a data-version reply.
+    // The whole decision on a data-version reply. The fetcher downloads from the content server's
+    // contentBase; key unscrambles its documents.
     static DataLoadResult FromDataVersionReply(const std::vector<TableBytes>& bundle,
                                                const std::string& version, const std::string& contentBase,
                                                const std::filesystem::path& persistentFolder,
-                                               std::uint8_t key = TableScrambler::kDefaultKey);
+                                               std::shared_ptr<IByteFetcher> fetcher, std::uint8_t key);
     static DataLoadResult FromInlineBundle(const std::vector<TableBytes>& bundle);
     // Keeps the cache folder when it holds this version, else removes it first.
     static DataLoadResult FromVersion(const std::string& version, const std::string& contentBase,
                                       const std::filesystem::path& persistentFolder,
-                                      std::uint8_t key = TableScrambler::kDefaultKey);
+                                      std::shared_ptr<IByteFetcher> fetcher, std::uint8_t key);
 
     // A version goes into the download address: letters, digits, '.', '_' and '-' only, and not
     // "." or "..".

@@ -2,26 +2,29 @@
 
 namespace tqv {
 
-std::string XmlText::Of(const pugi::xml_node& element) {
+std::string XmlText::Of(const pugi::xml_node& element, int depth) {
     std::string text;
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) {
             text += child.value();
+        } else {
+            NestingBound::Check(child, depth + 1);
         }
     }
     return text;
 }
 
-std::string_view XmlText::View(const pugi::xml_node& element, std::string& joined) {
+std::string_view XmlText::View(const pugi::xml_node& element, int depth, std::string& joined) {
     const pugi::xml_node first = element.first_child();
     if (!first) {
         return {};
     }
-    const bool text = first.type() == pugi::node_pcdata || first.type() == pugi::node_cdata;
-    if (text && !first.next_sibling()) {
+    const pugi::xml_node_type type = first.type();
+    if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !first.next_sibling()) {
         return first.value();
     }
-    joined = Of(element);
+    joined = Of(element, depth);
     return joined;
 }
 

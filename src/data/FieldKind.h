@@ -1,15 +1,18 @@
 #pragma once
 // How each kind of field value is read from its element and written back: scalars as element
 // text, enumerations by member name, arrays as one child element per item named after the item
-// type (int, long, float, string). Read throws TableFormatError with the reason.
+// type (int, long, float, string). Read takes the element's depth for the nesting bound of what
+// it skips, reads the text in place and throws TableFormatError with the reason.
 #include <pugixml.hpp>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/EnumInfo.h"
+#include "data/NestingBound.h"
 #include "data/TableFormatError.h"
 #include "data/ValueText.h"
 
@@ -17,11 +20,12 @@ namespace tqv {
 
 class XmlText {
 public:
-    // Every text and CDATA child of the element, joined.
-    static std::string Of(const pugi::xml_node& element);
+    // Every text and CDATA child of the element at depth, joined; child elements are held to the
+    // nesting bound.
+    static std::string Of(const pugi::xml_node& element, int depth);
     // The same without a copy when the element holds a single run of text; joined is the storage
     // used otherwise.
-    static std::string_view View(const pugi::xml_node& element, std::string& joined);
+    static std::string_view View(const pugi::xml_node& element, int depth, std::string& joined);
     // Escapes &, < and > and keeps CR as a character reference, so text reads back unchanged.
     static void AppendEscaped(std::string& out, std::string_view text);
 };
@@ -33,9 +37,9 @@ struct FieldKind;
 
 template <typename T, auto Parse>
 struct ScalarFieldKind {
-    static void Read(const pugi::xml_node& element, T& value, std::string_view kindName) {
+    static void Read(const pugi::xml_node& element, int depth, T& value, std::string_view kindName) {
         std::string joined;
-        const std::string_view text = XmlText::View(element, joined);
+        const std::string_view text = XmlText::View(element, depth, joined);
         const auto parsed = Parse(text);
         if (!parsed) {
             ThrowBadValue(text, kindName);
@@ -47,8 +51,8 @@ struct ScalarFieldKind {
 template <>
 struct FieldKind<std::int32_t> {
     static constexpr std::string_view kItemName = "int";
-    static void Read(const pugi::xml_node& element, std::int32_t& value) {
-        ScalarFieldKind<std::int32_t, &ValueText::ParseInt>::Read(element, value, kItemName);
+    static void Read(const pugi::xml_node& element, int depth, std::int32_t& value) {
+        ScalarFieldKind<std::int32_t, &ValueText::ParseInt>::Read(element, depth, value, kItemName);
     }
     static void Write(std::string& out, std::int32_t value) { out += ValueText::Format(value); }
 };
@@ -56,8 +60,8 @@ struct FieldKind<std::int32_t> {
 template <>
 struct FieldKind<std::int64_t> {
     static constexpr std::string_view kItemName = "long";
-    static void Read(const pugi::xml_node& element, std::int64_t& value) {
-        ScalarFieldKind<std::int64_t, &ValueText::ParseLong>::Read(element, value, kItemName);
+    static void Read(const pugi::xml_node& element, int depth, std::int64_t& value) {
+        ScalarFieldKind<std::int64_t, &ValueText::ParseLong>::Read(element, depth, value, kItemName);
     }
     static void Write(std::string& out, std::int64_t value) { out += ValueText::Format(value); }
 };
@@ -65,16 +69,16 @@ struct FieldKind<std::int64_t> {
 template <>
 struct FieldKind<float> {
     static constexpr std::string_view kItemName = "float";
-    static void Read(const pugi::xml_node& element, float& value) {
-        ScalarFieldKind<float, &ValueText::ParseFloat>::Read(element, value, kItemName);
+    static void Read(const pugi::xml_node& element, int depth, float& value) {
+        ScalarFieldKind<float, &ValueText::ParseFloat>::Read(element, depth, value, kItemName);
     }
     static void Write(std::string& out, float value) { out += ValueText::Format(value); }
 };
 
 template <>
 struct FieldKind<bool> {
-    static void Read(const pugi::xml_node& element, bool& value) {
-        ScalarFieldKind<bool, &ValueText::ParseBool>::Read(element, value, "boolean");
+    static void Read(const pugi::xml_node& element, int depth, bool& value) {
+        ScalarFieldKind<bool, &ValueText::ParseBool>::Read(element, depth, value, "boolean");
     }
     static void Write(std::string& out, bool value) { out += ValueText::Format(value); }
 };
@@ -82,16 +86,24 @@ struct FieldKind<bool> {
 template <>
 struct FieldKind<std::string> {
     static constexpr std::string_view kItemName = "string";
-    static void Read(const pugi::xml_node& element, std::string& value) { value = XmlText::Of(element); }
+    static void Read(const pugi::xml_node& element, int depth, std::string& value) {
+        std::string joined;
+        const std::string_view text = XmlText::View(element, depth, joined);
+        if (text.data() == joined.data()) {
+            value = std::move(joined);
+        } else {
+            value.assign(text);
+        }
+    }
     static void Write(std::string& out, const std::string& value) { XmlText::AppendEscaped(out, value); }
 };
 
 template <DeclaredEnum E>
 struct FieldKind<E> {
     // Member names are matched letter for letter, as the serializer wrote them.
-    static void Read(const pugi::xml_node& element, E& value) {
+    static void Read(const pugi::xml_node& element, int depth, E& value) {
         std::string joined;
-        const std::string_view text = XmlText::View(element, joined);
+        const std::string_view text = XmlText::View(element, depth, joined);
         const auto member = FindEnumByName<E>(text);
         if (!member) {
             throw TableFormatError("'" + std::string(text) + "' is no member of " +
@@ -115,11 +127,13 @@ struct FieldKind<std::vector<Item>> {
     static constexpr std::string_view kItemName = FieldKind<Item>::kItemName;
 
     // Children named otherwise are ignored, as unknown elements are.
-    static void Read(const pugi::xml_node& element, std::vector<Item>& items) {
+    static void Read(const pugi::xml_node& element, int depth, std::vector<Item>& items) {
         items.clear();
-        for (const pugi::xml_node& child : element.children()) {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (child.type() == pugi::node_element && kItemName == child.name()) {
-                FieldKind<Item>::Read(child, items.emplace_back());
+                FieldKind<Item>::Read(child, depth + 1, items.emplace_back());
+            } else {
+                NestingBound::Check(child, depth + 1);
             }
         }
     }

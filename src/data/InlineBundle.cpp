@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/Base64.h"
+#include "base/Base64.h"
 
 namespace tqv {
 
@@ -29,7 +29,7 @@ std::optional<std::vector<TableBytes>> InlineBundle::FromJson(const std::string&
             error = "an inline bundle entry is not a (name, bytes) pair";
             return std::nullopt;
         }
-        auto decoded = Base64::Decode(bytes->get_ref<const std::string&>());
+        auto decoded = Base64::DecodeText(bytes->get_ref<const std::string&>());
         if (!decoded) {
             error = "the bytes of " + name->get<std::string>() + " in the inline bundle are not base64";
             return std::nullopt;

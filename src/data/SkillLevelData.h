@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "data/RecordFields.h"
 
 namespace tqv {
@@ -23,5 +25,13 @@ namespace tqv {
 // clang-format on
 
 TQV_DECLARE_RECORD(SkillLevelData, TQV_SKILL_LEVEL_DATA_FIELDS)
+
+// The table spells line breaks of a description as a backslash and an n.
+inline void AfterRead(SkillLevelData& row) {
+    std::string& text = row.Description;
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
+        text.replace(at, 2, "\n");
+    }
+}
 
 }  // namespace tqv

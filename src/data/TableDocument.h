@@ -8,18 +8,23 @@
 //
 // Rows are the root's children named after the record, in order. Inside a row, child elements
 // may come in any order; unknown ones are ignored and missing ones keep the member's default.
+// A record that declares AfterRead(Record&) beside it has that called on each row once read.
 // Documents are untrusted: size and nesting are bounded, DTDs are refused and pugixml expands
-// only the predefined entities and character references; nothing is ever fetched.
+// only the predefined entities and character references; nothing is ever fetched. Reading walks
+// the parsed document once: rows and fields are bound as they are met and every skipped subtree
+// is held to the nesting bound.
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/FieldKind.h"
+#include "data/NestingBound.h"
 #include "data/TableFormatError.h"
 
 namespace tqv {
@@ -27,7 +32,7 @@ namespace tqv {
 class TableDocument {
 public:
     static constexpr std::size_t kMaxBytes = 16u * 1024u * 1024u;
-    static constexpr int kMaxDepth = 32;
+    static constexpr int kMaxDepth = NestingBound::kMaxDepth;
 
     // The rows of the document; throws TableFormatError naming the reason (the caller adds the table).
     template <typename Record>
@@ -43,18 +48,38 @@ public:
     static std::string RootName(std::string_view recordName) { return "ArrayOf" + std::string(recordName); }
 
 private:
+    // Depths of the elements the reader binds; the root element is at depth 1.
+    static constexpr int kRowDepth = 2;
+    static constexpr int kFieldDepth = 3;
+
     template <typename Record>
     struct FieldSlot {
         std::string_view name;
         void (*read)(Record&, const pugi::xml_node&);
     };
 
-    // Parses and checks the document; root is its ArrayOf element.
-    static void Open(pugi::xml_document& document, std::string_view bytes, std::string_view recordName,
-                     pugi::xml_node& root);
+    // The record's fields in declaration order, the order the writer uses, and sorted by name
+    // for documents that order them otherwise.
+    template <typename Record>
+    struct FieldSlots {
+        std::vector<FieldSlot<Record>> declared;
+        std::vector<std::size_t> byName;
+
+        // The slot of the element called name, trying the one after the last match first.
+        const FieldSlot<Record>* Find(const char* name, std::size_t& next) const;
+    };
+
+    // Parses and checks the document; gives its ArrayOf element.
+    static pugi::xml_node Open(pugi::xml_document& document, std::string_view bytes,
+                               std::string_view recordName);
+
+    // Compares a node's name without measuring it first.
+    static bool NameIs(const char* text, std::string_view name) {
+        return std::strncmp(text, name.data(), name.size()) == 0 && text[name.size()] == '\0';
+    }
 
     template <typename Record>
-    static const std::vector<FieldSlot<Record>>& SlotsByName();
+    static const FieldSlots<Record>& Slots();
 
     template <typename Record>
     static void ReadRow(const pugi::xml_node& rowElement, Record& row);
@@ -68,38 +93,58 @@ private:
 };
 
 template <typename Record>
-const std::vector<TableDocument::FieldSlot<Record>>& TableDocument::SlotsByName() {
-    static const std::vector<FieldSlot<Record>> slots = [] {
-        std::vector<FieldSlot<Record>> table;
+const TableDocument::FieldSlots<Record>& TableDocument::Slots() {
+    static const FieldSlots<Record> slots = [] {
+        FieldSlots<Record> table;
         Record::VisitFields([&]<auto Member>(std::string_view name) {
-            table.push_back({name, [](Record& row, const pugi::xml_node& element) {
-                                 using Value = std::remove_reference_t<decltype(row.*Member)>;
-                                 FieldKind<Value>::Read(element, row.*Member);
-                             }});
+            table.declared.push_back({name, [](Record& row, const pugi::xml_node& element) {
+                                          using Value = std::remove_reference_t<decltype(row.*Member)>;
+                                          FieldKind<Value>::Read(element, kFieldDepth, row.*Member);
+                                      }});
+            table.byName.push_back(table.byName.size());
         });
-        std::sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        std::sort(table.byName.begin(), table.byName.end(), [&](std::size_t a, std::size_t b) {
+            return table.declared[a].name < table.declared[b].name;
+        });
         return table;
     }();
     return slots;
 }
 
 template <typename Record>
-void TableDocument::ReadRow(const pugi::xml_node& rowElement, Record& row) {
-    const auto& slots = SlotsByName<Record>();
-    for (const pugi::xml_node& element : rowElement.children()) {
-        if (element.type() != pugi::node_element) {
-            continue;
+const TableDocument::FieldSlot<Record>* TableDocument::FieldSlots<Record>::Find(const char* name,
+                                                                                std::size_t& next) const {
+    if (next < declared.size()) {
+        if (NameIs(name, declared[next].name)) {
+            return &declared[next++];
         }
-        const std::string_view name = element.name();
-        const auto slot = std::lower_bound(slots.begin(), slots.end(), name,
-                                           [](const auto& s, std::string_view n) { return s.name < n; });
-        if (slot == slots.end() || slot->name != name) {
+    }
+    const std::string_view wanted = name;
+    const auto found =
+        std::lower_bound(byName.begin(), byName.end(), wanted,
+                         [&](std::size_t slot, std::string_view n) { return declared[slot].name < n; });
+    if (found == byName.end() || declared[*found].name != wanted) {
+        return nullptr;
+    }
+    next = *found + 1;
+    return &declared[*found];
+}
+
+template <typename Record>
+void TableDocument::ReadRow(const pugi::xml_node& rowElement, Record& row) {
+    const FieldSlots<Record>& slots = Slots<Record>();
+    std::size_t next = 0;
+    for (pugi::xml_node element = rowElement.first_child(); element; element = element.next_sibling()) {
+        const FieldSlot<Record>* slot =
+            element.type() == pugi::node_element ? slots.Find(element.name(), next) : nullptr;
+        if (!slot) {
+            NestingBound::Check(element, kFieldDepth);
             continue;
         }
         try {
             slot->read(row, element);
         } catch (const TableFormatError& error) {
-            throw TableFormatError("element <" + std::string(name) + ">: " + error.what());
+            throw TableFormatError("element <" + std::string(slot->name) + ">: " + error.what());
         }
     }
 }
@@ -107,17 +152,21 @@ void TableDocument::ReadRow(const pugi::xml_node& rowElement, Record& row) {
 template <typename Record>
 std::vector<Record> TableDocument::Read(std::string_view bytes) {
     pugi::xml_document document;
-    pugi::xml_node root;
-    Open(document, bytes, Record::RecordName, root);
+    const pugi::xml_node root = Open(document, bytes, Record::RecordName);
     std::vector<Record> rows;
-    for (const pugi::xml_node& rowElement : root.children()) {
-        if (rowElement.type() != pugi::node_element || Record::RecordName != rowElement.name()) {
+    for (pugi::xml_node rowElement = root.first_child(); rowElement; rowElement = rowElement.next_sibling()) {
+        if (rowElement.type() != pugi::node_element || !NameIs(rowElement.name(), Record::RecordName)) {
+            NestingBound::Check(rowElement, kRowDepth);
             continue;
         }
+        Record& row = rows.emplace_back();
         try {
-            ReadRow(rowElement, rows.emplace_back());
+            ReadRow(rowElement, row);
         } catch (const TableFormatError& error) {
             throw TableFormatError("row " + std::to_string(rows.size()) + ", " + error.what());
+        }
+        if constexpr (requires(Record & read) { AfterRead(read); }) {
+            AfterRead(row);
         }
     }
     return rows;

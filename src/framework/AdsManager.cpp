@@ -80,12 +80,19 @@ void AdsManager::LoadRewardAds(std::function<void()> callback) {
     rewardedAdCallback_ = std::move(callback);
     showing_ = true;
     HandleRewardedAdOpening();
-    AdsService()->Show(RewardAdUnitId, WhileAlive([](AdsManager& self, bool rewarded) {
-                           self.showing_ = false;
-                           if (rewarded)
-                               self.HandleRewardedAdRewarded(kRewardAmount, kRewardType);
-                           self.HandleRewardedAdClosed();
-                       }));
+    platform::RewardedAds::ShowEvents events;
+    events.failedToShow = WhileAlive([](AdsManager& self, const std::string& message) {
+        self.showing_ = false;
+        self.HandleRewardedAdFailedToShow(message);
+    });
+    events.rewarded = WhileAlive([](AdsManager& self, int amount, const std::string& type) {
+        self.HandleRewardedAdRewarded(amount, type);
+    });
+    events.closed = WhileAlive([](AdsManager& self) {
+        self.showing_ = false;
+        self.HandleRewardedAdClosed();
+    });
+    AdsService()->Show(RewardAdUnitId, std::move(events));
 }
 
 void AdsManager::ShowNotLoadedToast() {
@@ -108,6 +115,12 @@ void AdsManager::HandleRewardedAdFailedToLoad(const std::string& message) {
 
 void AdsManager::HandleRewardedAdOpening() {
     Log::Print("HandleRewardedAdOpening event received");
+}
+
+// The shown ad is spent; without a new request the player would see no ad again.
+void AdsManager::HandleRewardedAdFailedToShow(const std::string& message) {
+    Log::Print("HandleRewardedAdFailedToShow event received with message: " + message);
+    LoadRewardedAd();
 }
 
 void AdsManager::HandleRewardedAdRewarded(int amount, const std::string& type) {

@@ -2,7 +2,9 @@
 // Front of the rewarded-advertising service. One rewarded ad at a time is loaded or loading; a new
 // one is requested after each close. A failed load is tried again on later frames with a growing
 // real-time wait (1, 2, 4, 8, 16 s), at most kMaxLoadRetries times in a row; a successful load or
-// a close starts the count again.
+// a close starts the count again. The reward's amount and type are the service's; an ad that fails
+// to show is logged with the service's message, keeps the callback for the next show and is
+// replaced by a new request, as a closed one is.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +18,6 @@ class AdsManager : public SingletonBase<AdsManager> {
 public:
     static constexpr int kMaxLoadRetries = 5;
     static constexpr float kFirstRetrySeconds = 1;
-    static constexpr int kRewardAmount = 1;
-    static constexpr const char* kRewardType = "Reward";
 
     std::string RewardAdUnitId = "tqv-rewarded-main";
 
@@ -38,6 +38,7 @@ private:
     void HandleRewardedAdLoaded();
     void HandleRewardedAdFailedToLoad(const std::string& message);
     void HandleRewardedAdOpening();
+    void HandleRewardedAdFailedToShow(const std::string& message);
     void HandleRewardedAdRewarded(int amount, const std::string& type);
     void HandleRewardedAdClosed();
     void ShowNotLoadedToast();

@@ -1,7 +1,6 @@
 #include "framework/AnalyticsServiceController.h"
 
 #include <charconv>
-#include <map>
 #include <optional>
 
 #include "framework/Log.h"
@@ -11,9 +10,7 @@ namespace tqv {
 
 namespace {
 
-using Parameters = std::map<std::string, std::string>;
-
-void Send(const std::string& name, const Parameters& parameters) {
+void Send(const std::string& name, const platform::AnalyticsParameters& parameters) {
     platform::Analytics* analytics = platform::Services::Current().analytics.get();
     if (!analytics) {
         Log::Error("[Analytics] : no analytics service for " + name);
@@ -107,9 +104,10 @@ void AnalyticsServiceController::LogEvent(const std::string& name, const std::st
 
 void AnalyticsServiceController::LogEvent(const std::string& name,
                                           const std::vector<AnalyticsParameter>& parameters) {
-    Parameters converted;
+    platform::AnalyticsParameters converted;
+    converted.reserve(parameters.size());
     for (const AnalyticsParameter& parameter : parameters)
-        converted[parameter.ParameterName] = Convert(parameter);
+        converted.emplace_back(parameter.ParameterName, Convert(parameter));
     Send(name, converted);
 }
 

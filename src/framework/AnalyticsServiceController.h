@@ -1,6 +1,7 @@
 #pragma once
 // Sends the analytics events to the analytics service, names and values unchanged. The service
-// takes every value as text: integers in decimal, doubles in their shortest exact form.
+// takes every value as text: integers in decimal, doubles in their shortest exact form. An array of
+// parameters reaches it in array order, a repeated name included.
 #include "framework/IAnalyticsController.h"
 
 namespace tqv {

@@ -15,7 +15,6 @@ using platform::AssetLoader;
 using platform::AsyncOperation;
 
 constexpr const char* kScenePathPrefix = "Assets/Scenes/";
-constexpr const char* kSceneFileExtension = ".unity";
 constexpr float kSpritePixelsPerUnit = 100;
 
 bool Succeeded(const AsyncOperation& operation) {
@@ -262,7 +261,7 @@ void AssetManager::LoadScene(const std::string& sceneName) {
         });
         return;
     }
-    const std::string address = kScenePathPrefix + sceneName + kSceneFileExtension;
+    const std::string address = kScenePathPrefix + sceneName;
     platform::SceneManager::LoadSceneAsync(address, platform::SceneManager::LoadMode::Single)
         ->OnCompleted([token](AsyncOperation& done) {
             if (auto alive = token.lock())

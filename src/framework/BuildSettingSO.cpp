@@ -4,8 +4,8 @@
 
 namespace tqv {
 
-std::shared_ptr<platform::ScriptableObject> BuildSettingSO::Load(const std::string& name,
-                                                                 const std::string& json) {
+std::shared_ptr<platform::SettingsAsset> BuildSettingSO::Load(const std::string& name,
+                                                              const std::string& json) {
     using settings_json::Read;
     const auto data = nlohmann::json::parse(json);
     auto asset = std::make_shared<BuildSettingSO>(name);

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/ScriptableObject.h"
+#include "platform/SettingsAsset.h"
 
 namespace tqv {
 
-class BuildSettingSO : public platform::ScriptableObject {
+class BuildSettingSO : public platform::SettingsAsset {
 public:
-    using ScriptableObject::ScriptableObject;
+    using SettingsAsset::SettingsAsset;
 
     std::string buildType;
     // Shown in the version line and sent as the version of every request.
@@ -20,7 +20,7 @@ public:
     std::string termsOfServiceUrl;
     std::string marketplaceUrl;
 
-    static std::shared_ptr<platform::ScriptableObject> Load(const std::string& name, const std::string& json);
+    static std::shared_ptr<platform::SettingsAsset> Load(const std::string& name, const std::string& json);
 };
 
 }  // namespace tqv

@@ -1,10 +1,14 @@
 #include "framework/BuildTypeSettingSO.h"
 
+#include "base/ResetRegistry.h"
 #include "framework/SettingsJson.h"
 
 namespace tqv {
 
 namespace {
+
+const base::JoinsReset joinsReset{base::ResetStage::Game, "tqv::BuildTypeSettingSO::addressOverride",
+                                  &BuildTypeSettingSO::ClearAddressOverride};
 
 std::string WithTrailingSlash(std::string address) {
     if (address.empty() || address.back() != '/')
@@ -23,8 +27,8 @@ void BuildTypeSettingSO::ClearAddressOverride() {
     addressOverride_.reset();
 }
 
-std::shared_ptr<platform::ScriptableObject> BuildTypeSettingSO::Load(const std::string& name,
-                                                                     const std::string& json) {
+std::shared_ptr<platform::SettingsAsset> BuildTypeSettingSO::Load(const std::string& name,
+                                                                  const std::string& json) {
     using settings_json::Read;
     const auto data = nlohmann::json::parse(json);
     auto asset = std::make_shared<BuildTypeSettingSO>(name);

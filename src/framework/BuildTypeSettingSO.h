@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/ScriptableObject.h"
+#include "platform/SettingsAsset.h"
 
 namespace tqv {
 
-class BuildTypeSettingSO : public platform::ScriptableObject {
+class BuildTypeSettingSO : public platform::SettingsAsset {
 public:
-    using ScriptableObject::ScriptableObject;
+    using SettingsAsset::SettingsAsset;
 
     static constexpr const char* kAssetPrefix = "BuildTypeSetting_";
     static constexpr uint8_t kDefaultTableScrambleKey = 0x5A;
@@ -32,7 +32,7 @@ public:
     static void SetAddressOverride(const std::string& serverBaseUrl, const std::string& contentServerUrl);
     static void ClearAddressOverride();
 
-    static std::shared_ptr<platform::ScriptableObject> Load(const std::string& name, const std::string& json);
+    static std::shared_ptr<platform::SettingsAsset> Load(const std::string& name, const std::string& json);
 
 private:
     struct Addresses {

@@ -4,8 +4,8 @@
 
 namespace tqv {
 
-std::shared_ptr<platform::ScriptableObject> CameraViewSettingSO::Load(const std::string& name,
-                                                                      const std::string& json) {
+std::shared_ptr<platform::SettingsAsset> CameraViewSettingSO::Load(const std::string& name,
+                                                                   const std::string& json) {
     using settings_json::Read;
     const auto data = nlohmann::json::parse(json);
     auto asset = std::make_shared<CameraViewSettingSO>(name);

@@ -7,16 +7,16 @@
 #include <string_view>
 
 #include "platform/Math.h"
-#include "platform/ScriptableObject.h"
+#include "platform/SettingsAsset.h"
 
 namespace tqv {
 
 enum class CameraMoveType { Fix = 0, FollowPlayer = 1 };
 inline constexpr std::array<std::string_view, 2> kCameraMoveTypeNames{"Fix", "FollowPlayer"};
 
-class CameraViewSettingSO : public platform::ScriptableObject {
+class CameraViewSettingSO : public platform::SettingsAsset {
 public:
-    using ScriptableObject::ScriptableObject;
+    using SettingsAsset::SettingsAsset;
 
     CameraMoveType cameraMoveType = CameraMoveType::Fix;
     platform::Vector3 rotate{};  // Euler angles in degrees
@@ -24,7 +24,7 @@ public:
     float height = 0;
     float fieldOfView = 60;
 
-    static std::shared_ptr<platform::ScriptableObject> Load(const std::string& name, const std::string& json);
+    static std::shared_ptr<platform::SettingsAsset> Load(const std::string& name, const std::string& json);
 };
 
 }  // namespace tqv

@@ -21,10 +21,19 @@ constexpr int kDefaultFontSize = 50;
 constexpr float kSmoothing = 0.1f;
 constexpr float kLabelHeightShare = 0.02f;
 
+template <size_t Size>
+void Format(std::array<char, Size>& out, float value, int decimals) {
+    std::snprintf(out.data(), out.size(), "%.*f", decimals, value);
+}
+
 std::string Fixed(float value, int decimals) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    std::array<char, 32> buffer;
+    Format(buffer, value, decimals);
+    return buffer.data();
+}
+
+float FramesPerSecond(float deltaTime) {
+    return deltaTime > 0 ? 1.0f / deltaTime : 0.0f;
 }
 
 }  // namespace
@@ -56,6 +65,7 @@ void FPSCheck::CreateLabel() {
     rect->sizeDelta = {0, 0};
     label_ = object->AddComponent<platform::Text>();
     label_->color = {0, 1, 0, 1};
+    label_->raycastTarget = false;  // the overlay never takes a click
 }
 
 void FPSCheck::Update() {
@@ -63,15 +73,22 @@ void FPSCheck::Update() {
 }
 
 std::string FPSCheck::LabelText() const {
-    const float fps = deltaTime_ > 0 ? 1.0f / deltaTime_ : 0.0f;
     return LocalizeManager::Instance().GetText(kTextKey, platform::Paths::ApplicationVersion(),
-                                               Fixed(deltaTime_ * 1000.0f, 1), Fixed(fps, 0), 0);
+                                               Fixed(deltaTime_ * 1000.0f, 1),
+                                               Fixed(FramesPerSecond(deltaTime_), 0), 0);
 }
 
 void FPSCheck::LateUpdate() {
     if (!label_)
         return;
     label_->fontSize = 2 * platform::Screen::Height() / fontSize;
+    Figure ms, fps;
+    Format(ms, deltaTime_ * 1000.0f, 1);
+    Format(fps, FramesPerSecond(deltaTime_), 0);
+    if (ms == shownMs_ && fps == shownFps_ && !label_->text.empty())
+        return;
+    shownMs_ = ms;
+    shownFps_ = fps;
     label_->text = LabelText();
 }
 

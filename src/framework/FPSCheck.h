@@ -1,7 +1,9 @@
 #pragma once
 // Frame-rate overlay: a green label along the bottom edge with the application's version, the
 // smoothed frame time and the frames per second. It lives for the whole application and releases
-// the asset groups when the application quits.
+// the asset groups when the application quits. The text is built again only when a shown figure
+// changes, so a steady frame allocates nothing.
+#include <array>
 #include <string>
 
 #include "platform/Component.h"
@@ -30,8 +32,12 @@ public:
 private:
     void CreateLabel();
 
+    using Figure = std::array<char, 16>;
+
     float deltaTime_ = 0;
     platform::Text* label_ = nullptr;
+    Figure shownMs_{};
+    Figure shownFps_{};
     int quittingListenerId_ = 0;
 };
 

@@ -6,18 +6,18 @@
 #include "framework/GameEvent.h"
 #include "framework/GameModeSettingSO.h"
 #include "framework/SoundDataSO.h"
-#include "platform/ScriptableObjects.h"
+#include "platform/SettingsAssets.h"
 
 namespace tqv {
 
 void RegisterFrameworkSettingAssets() {
-    using platform::ScriptableObjects;
-    ScriptableObjects::Register("BuildSettingSO", &BuildSettingSO::Load);
-    ScriptableObjects::Register("BuildTypeSettingSO", &BuildTypeSettingSO::Load);
-    ScriptableObjects::Register("CameraViewSettingSO", &CameraViewSettingSO::Load);
-    ScriptableObjects::Register("GameModeSettingSO", &GameModeSettingSO::Load);
-    ScriptableObjects::Register("SoundDataSO", &SoundDataSO::Load);
-    ScriptableObjects::Register("GameEvent", &GameEvent::Load);
+    using platform::SettingsAssets;
+    SettingsAssets::Register("BuildSettingSO", &BuildSettingSO::Load);
+    SettingsAssets::Register("BuildTypeSettingSO", &BuildTypeSettingSO::Load);
+    SettingsAssets::Register("CameraViewSettingSO", &CameraViewSettingSO::Load);
+    SettingsAssets::Register("GameModeSettingSO", &GameModeSettingSO::Load);
+    SettingsAssets::Register("SoundDataSO", &SoundDataSO::Load);
+    SettingsAssets::Register("GameEvent", &GameEvent::Load);
 }
 
 }  // namespace tqv

@@ -28,7 +28,7 @@ void GameEvent::ForgetListener(GameEventListener* listener) {
     std::erase(listeners_, listener);
 }
 
-std::shared_ptr<platform::ScriptableObject> GameEvent::Load(const std::string& name, const std::string&) {
+std::shared_ptr<platform::SettingsAsset> GameEvent::Load(const std::string& name, const std::string&) {
     return std::make_shared<GameEvent>(name);
 }
 

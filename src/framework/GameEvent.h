@@ -10,9 +10,9 @@ namespace tqv {
 
 class GameEventListener;
 
-class GameEvent : public platform::ScriptableObject {
+class GameEvent : public platform::SettingsAsset {
 public:
-    using ScriptableObject::ScriptableObject;
+    using SettingsAsset::SettingsAsset;
 
     // The last registered listener is called first; the list is read afresh at each step, so a
     // listener that unregisters itself while handling the event is simply passed.
@@ -24,7 +24,7 @@ public:
     void ForgetListener(GameEventListener* listener);
     int ListenerCount() const { return static_cast<int>(listeners_.size()); }
 
-    static std::shared_ptr<platform::ScriptableObject> Load(const std::string& name, const std::string& json);
+    static std::shared_ptr<platform::SettingsAsset> Load(const std::string& name, const std::string& json);
 
 private:
     std::vector<GameEventListener*> listeners_;

@@ -11,7 +11,8 @@ GameEventListener::~GameEventListener() {
 }
 
 int GameEventListener::AddGameEvent(GameEvent* gameEvent, Callback callback) {
-    if (!gameEvent) return 0;
+    if (!gameEvent)
+        return 0;
     auto found = responses_.find(gameEvent);
     if (found == responses_.end()) {
         found = responses_.emplace(gameEvent, Response{platform::Handle<GameEvent>(gameEvent), {}}).first;

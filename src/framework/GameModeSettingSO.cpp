@@ -27,8 +27,8 @@ void GameModeSettingSO::ResetClearEvent() {
         curClearEvent_->clear();
 }
 
-std::shared_ptr<platform::ScriptableObject> GameModeSettingSO::Load(const std::string& name,
-                                                                    const std::string& json) {
+std::shared_ptr<platform::SettingsAsset> GameModeSettingSO::Load(const std::string& name,
+                                                                 const std::string& json) {
     using settings_json::Read;
     using settings_json::ReadEnum;
     const auto data = nlohmann::json::parse(json);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/ScriptableObject.h"
+#include "platform/SettingsAsset.h"
 
 namespace tqv {
 
-class GameModeSettingSO : public platform::ScriptableObject {
+class GameModeSettingSO : public platform::SettingsAsset {
 public:
     enum class GameMode { Survival = 0, Competition = 1, Sandbox = 2, Dungeon = 3 };
     enum class MatchType { Free = 0, Team = 1, Coop = 2 };
@@ -24,7 +24,7 @@ public:
     static constexpr std::array<std::string_view, 3> kMatchTypeNames{"Free", "Team", "Coop"};
     static constexpr std::array<std::string_view, 3> kCooperateClearEventNames{"MobDie", "Goal", "OX"};
 
-    using ScriptableObject::ScriptableObject;
+    using SettingsAsset::SettingsAsset;
 
     std::string creatorName;
     std::string description;
@@ -62,7 +62,7 @@ public:
     float GetAmbientIntensity() const { return Night ? 0.2f : 1.0f; }
     float GetEnvironIntensity() const { return Night ? 0.4f : 1.4f; }
 
-    static std::shared_ptr<platform::ScriptableObject> Load(const std::string& name, const std::string& json);
+    static std::shared_ptr<platform::SettingsAsset> Load(const std::string& name, const std::string& json);
 
 private:
     std::optional<std::vector<CooperateClearEvent>> curClearEvent_;

@@ -1,5 +1,6 @@
 #include "framework/LocalizeManager.h"
 
+#include "base/ResetRegistry.h"
 #include "framework/AssetKey.h"
 #include "framework/Log.h"
 #include "platform/EngineLog.h"
@@ -23,6 +24,13 @@ LocalizeManager& LocalizeManager::Instance() {
 void LocalizeManager::ResetInstance() {
     instance_.reset();
 }
+
+namespace {
+
+const base::JoinsReset joinsReset{base::ResetStage::Game, "tqv::LocalizeManager",
+                                  &LocalizeManager::ResetInstance};
+
+}  // namespace
 
 void LocalizeManager::SetTableSource(TableSource source) {
     source_ = std::move(source);

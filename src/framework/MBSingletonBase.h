@@ -1,10 +1,12 @@
 #pragma once
 // Base of managers that are scene components. Instance finds a live T in the loaded scenes (kept
 // only as long as its scene), else builds the template named after T from the "Template" group,
-// else creates an empty object with a T; a built or created instance survives scene loads.
+// else creates an empty object with a T; a built or created instance survives scene loads. The
+// first instance joins the reset registry, which forgets it (the engine's reset destroys it).
 #include <string>
 
-#include "framework/TypeName.h"
+#include "base/ResetRegistry.h"
+#include "base/TypeName.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -19,8 +21,12 @@ template <typename T>
 class MBSingletonBase : public platform::Component {
 public:
     static T& Instance() {
-        if (T* cached = instance_.Get()) return *cached;
-        if (auto* found = FindComponentInLoadedScenes([](platform::Component* c) { return dynamic_cast<T*>(c) != nullptr; })) {
+        if (T* cached = instance_.Get())
+            return *cached;
+        base::ResetRegistry::Join(base::ResetStage::Game, std::string(QualifiedTypeName<T>()),
+                                  [] { instance_ = {}; });
+        if (auto* found = FindComponentInLoadedScenes(
+                [](platform::Component* c) { return dynamic_cast<T*>(c) != nullptr; })) {
             instance_ = platform::Handle<T>(static_cast<T*>(found));
             return *instance_;
         }
@@ -29,7 +35,8 @@ public:
         if (platform::GameObject* built = InstantiateSingletonTemplate(name)) {
             built->SetName(name);
             component = built->GetComponent<T>();
-            if (!component) component = built->template AddComponent<T>();
+            if (!component)
+                component = built->template AddComponent<T>();
         } else {
             component = platform::GameObject::Create(name)->template AddComponent<T>();
         }
@@ -42,7 +49,8 @@ public:
 
     bool IsInitialized() const { return isInitialized_; }
     virtual void Initialize() {
-        if (!isInitialized_) isInitialized_ = true;
+        if (!isInitialized_)
+            isInitialized_ = true;
     }
 
 private:

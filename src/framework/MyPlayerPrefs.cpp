@@ -1,5 +1,6 @@
 #include "framework/MyPlayerPrefs.h"
 
+#include "base/ResetRegistry.h"
 #include "platform/KeyValueStore.h"
 
 namespace tqv {
@@ -72,5 +73,12 @@ void MyPlayerPrefs::ResetCaches() {
     stringIntPairs_.clear();
     stringStringPairs_.clear();
 }
+
+namespace {
+
+const base::JoinsReset joinsReset{base::ResetStage::Game, "tqv::MyPlayerPrefs::caches",
+                                  &MyPlayerPrefs::ResetCaches};
+
+}  // namespace
 
 }  // namespace tqv

@@ -9,8 +9,8 @@ namespace tqv {
 void PushNotiManager::Init() {
     if (platform::PushMessaging* push = platform::Services::Current().push.get()) {
         push->Initialize([](const std::string&) { Log::Print("Received Registration Token"); },
-                         [](const std::string& from, const std::string&) {
-                             Log::Print("Received a new message from: " + from);
+                         [](const platform::PushMessage& message) {
+                             Log::Print("Received a new message from: " + message.from);
                          });
     } else {
         Log::Error("[Push] : no push messaging service");

@@ -1,6 +1,11 @@
 #pragma once
-// Base of plain managers: Instance creates T on first use, then calls its Init once.
+// Base of plain managers: Instance creates T on first use, then calls its Init once. The first
+// instance joins the reset registry, so every test starts without one.
 #include <memory>
+#include <string>
+
+#include "base/ResetRegistry.h"
+#include "base/TypeName.h"
 
 namespace tqv {
 
@@ -11,6 +16,8 @@ public:
 
     static T& Instance() {
         if (!instance_) {
+            base::ResetRegistry::Join(base::ResetStage::Game, std::string(QualifiedTypeName<T>()),
+                                      &SingletonBase::ResetInstance);
             instance_ = std::make_unique<T>();
             instance_->Init();
         }

@@ -68,8 +68,7 @@ platform::AudioClip* SoundDataSO::GetClip(SoundChannel channel, const std::strin
     return found == SoundList[index].end() ? nullptr : found->second;
 }
 
-std::shared_ptr<platform::ScriptableObject> SoundDataSO::Load(const std::string& name,
-                                                              const std::string& json) {
+std::shared_ptr<platform::SettingsAsset> SoundDataSO::Load(const std::string& name, const std::string& json) {
     const auto data = nlohmann::json::parse(json);
     auto asset = std::make_shared<SoundDataSO>(name);
     asset->Bgm = ReadSources(data, "Bgm");

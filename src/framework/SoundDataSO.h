@@ -9,14 +9,14 @@
 
 #include "framework/SoundChannel.h"
 #include "framework/SoundSource.h"
-#include "platform/ScriptableObject.h"
+#include "platform/SettingsAsset.h"
 
 namespace tqv {
 
-class SoundDataSO : public platform::ScriptableObject {
+class SoundDataSO : public platform::SettingsAsset {
 public:
     using ClipTable = std::map<std::string, platform::AudioClip*>;
-    using ScriptableObject::ScriptableObject;
+    using SettingsAsset::SettingsAsset;
 
     std::vector<SoundSource> Bgm;
     std::vector<SoundSource> UI;
@@ -32,7 +32,7 @@ public:
     // None when the key is not in the channel.
     platform::AudioClip* GetClip(SoundChannel channel, const std::string& key) const;
 
-    static std::shared_ptr<platform::ScriptableObject> Load(const std::string& name, const std::string& json);
+    static std::shared_ptr<platform::SettingsAsset> Load(const std::string& name, const std::string& json);
 
 private:
     const std::vector<SoundSource>& Sources(SoundChannel channel) const;

@@ -1,15 +1,16 @@
 #pragma once
 // Plays the sounds listed on a screen element or object at the moments they name: start, enable,
-// disable, destroy, pointer enter / exit / click (called by the UI input), and button clicks.
+// disable, destroy, pointer enter / exit / click (called by the UI pointer), and button clicks.
 // Nothing plays while no sound manager exists, so tearing a scene down never creates one.
 #include <vector>
 
 #include "framework/SoundInterface.h"
 #include "platform/Component.h"
+#include "platform/UiPointerHandler.h"
 
 namespace tqv {
 
-class SoundItem : public platform::Component {
+class SoundItem : public platform::Component, public platform::UiPointerHandler {
 public:
     std::vector<SoundInterface> Sound;
     bool OnListener = false;
@@ -19,9 +20,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnPointerEnter();
-    void OnPointerExit();
-    void OnPointerClick();
+    void OnPointerEnter() override;
+    void OnPointerExit() override;
+    void OnPointerClick() override;
 
     // Every entry of the type on the UI channel (button clicks).
     void ExcuteSound(SoundInterface::SoundTriggerType type);

@@ -1,5 +1,6 @@
 #include "framework/SoundManager.h"
 
+#include "base/ResetRegistry.h"
 #include "framework/AssetKey.h"
 #include "framework/AssetManager.h"
 #include "framework/MyPlayerPrefs.h"
@@ -263,5 +264,12 @@ void SoundManager::ResetShared() {
     curBgmKey_.clear();
     sfxPlayTimes_.clear();
 }
+
+namespace {
+
+const base::JoinsReset joinsReset{base::ResetStage::Game, "tqv::SoundManager::shared",
+                                  &SoundManager::ResetShared};
+
+}  // namespace
 
 }  // namespace tqv

@@ -1,5 +1,6 @@
 #include "framework/TimeScale.h"
 
+#include "base/ResetRegistry.h"
 #include "platform/Time.h"
 
 namespace tqv {
@@ -34,6 +35,12 @@ void TimeScale::Reset() {
         stack.clear();
     UpdateTimeScale();
 }
+
+namespace {
+
+const base::JoinsReset joinsReset{base::ResetStage::Game, "tqv::TimeScale", &TimeScale::Reset};
+
+}  // namespace
 
 void TimeScale::UpdateTimeScale() {
     platform::Time::SetTimeScale(CurrentScale());

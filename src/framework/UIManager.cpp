@@ -152,12 +152,16 @@ void UIManager::RequestClose() {
             self.currentUI_ = top;
             break;
         }
-        // The bottom entry is never popped by the back key, so a hidden one would only be looked
-        // at again; a destroyed one is dropped.
+        // The bottom entry is never popped by the back key: looking at a hidden one again could
+        // only run into the pass guard, so it takes the request at once. A destroyed one is
+        // dropped.
         if (onlyEntry) {
-            if (!top)
+            if (!top) {
                 stack.pop_back();
-            return;
+                return;
+            }
+            self.currentUI_ = top;
+            break;
         }
     }
     if (pass >= kMaxStackPasses) {

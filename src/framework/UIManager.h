@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "framework/AssetKey.h"
 #include "framework/AssetManager.h"
 #include "framework/MBSingletonBase.h"
-#include "framework/TypeName.h"
 #include "framework/UIBase.h"
 #include "framework/UIPlacement.h"
 #include "platform/Object.h"
@@ -65,7 +65,7 @@ public:
     static void PopUI();
     static int GetUIStackCount();
     // Sends the back request to the top shown screen of the stack, dropping hidden or destroyed
-    // entries above it; the bottom entry is never popped by it.
+    // entries above it; the bottom entry is never popped by it, and gets the request when hidden.
     static void RequestClose();
     static void ResponseClose();
     // Back requests until one screen is left, or until a request leaves the stack unchanged.

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <exception>
 
+#include "base/Base64.h"
 #include "data/EnumInfo.h"
 #include "framework/LocalizeManager.h"
 #include "framework/MyPlayerPrefs.h"
 #include "framework/PlayerPrefsKey.h"
 #include "framework/UIManager.h"
 #include "framework/UIWarning.h"
-#include "packets/Base64.h"
 #include "packets/RequestPackets/Ping.h"
 #include "packets/RequestPackets/Token.h"
 #include "platform/Engine.h"
@@ -32,7 +32,7 @@ constexpr std::int64_t kTicksPerDay =
 
 class UnhandledReplyDispatcher : public ReplyDispatcher {
 public:
-    void Invoke(ReplyPacket& packet) override {
+    void Invoke(std::int64_t, ReplyPacket& packet) override {
         platform::EngineLog::Error(std::string(packet.ClassName()) + " Handler Not Exist!!");
     }
 };
@@ -229,16 +229,17 @@ bool ApiNetworkManager::DrainReplies() {
             CloseApplicationWithPopUp(ReplyCodeText(reply.ReplyCode));
             return false;
         }
-        Dispatch(reply);
+        Dispatch(received);
         OnReceived.Invoke(received.Id, reply);
     }
     return true;
 }
 
-void ApiNetworkManager::Dispatch(ReplyPacket& reply) {
+void ApiNetworkManager::Dispatch(const ReceivedPacket& received) {
+    ReplyPacket& reply = *received.ReplyPacket;
     // A failing handler must not stop the replies behind it.
     try {
-        dispatcher_->Invoke(reply);
+        dispatcher_->Invoke(received.Id, reply);
     } catch (const std::exception& failure) {
         platform::EngineLog::Error(std::string(reply.ClassName()) + " HANDLING FAILED : " + failure.what());
     } catch (...) {

@@ -97,7 +97,7 @@ private:
     void PingWhenDue();
     // False when the queue was dropped, which ends the frame's update.
     bool DrainReplies();
-    void Dispatch(ReplyPacket& reply);
+    void Dispatch(const ReceivedPacket& received);
     void ShowMaintenance(DateTime endsAt);
     void QuitWhenWarningClosed();
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "packets/Base64.h"
+#include "base/Base64.h"
 #include "packets/PacketDeserializer.h"
 #include "packets/PacketSerializer.h"
 
@@ -32,7 +32,7 @@ void PacketExchange::Write(const RequestPacket& packet, platform::HttpRequest re
     try {
         const Bytes frame = PacketSerializer::Serialize(packet);
         if (frame.empty()) {
-            Fail({false, std::string(packet.Name()) + " CAN NOT BE SERIALIZED", 0});
+            Fail({ExchangeFailure::Kind::Error, std::string(packet.Name()) + " CAN NOT BE SERIALIZED", 0});
             return;
         }
         request.body.assign(frame.begin(), frame.end());
@@ -41,26 +41,31 @@ void PacketExchange::Write(const RequestPacket& packet, platform::HttpRequest re
                 self->Complete(std::move(response));
             }));
     } catch (const std::exception& failure) {
-        Fail({false, failure.what(), 0});
+        Fail({ExchangeFailure::Kind::Error, failure.what(), 0});
     }
 }
 
 void PacketExchange::Complete(platform::HttpResponse response) {
     using Error = platform::HttpResponse::Error;
+    using Kind = ExchangeFailure::Kind;
     switch (response.error) {
         case Error::None:
             break;
         case Error::ConnectionFailed:
         case Error::HostNotFound:
-            Fail({true, response.errorText, response.status});
+            Fail({Kind::HostLost, response.errorText, response.status});
+            return;
+        case Error::Timeout:
+            Fail({Kind::TimedOut, response.errorText, response.status});
             return;
         default:
-            Fail({false, response.errorText, response.status});
+            Fail({Kind::Error, response.errorText, response.status});
             return;
     }
     // An error status ends the request at once instead of leaving it to the time-out.
     if (response.status < 200 || response.status >= 300) {
-        Fail({false, "HTTP STATUS " + std::to_string(response.status), response.status});
+        Fail({ExchangeFailure::Kind::Error, "HTTP STATUS " + std::to_string(response.status),
+              response.status});
         return;
     }
     body = std::move(response.body);

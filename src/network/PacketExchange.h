@@ -18,8 +18,14 @@
 namespace tqv {
 
 struct ExchangeFailure {
-    // The connection could not be opened or broke: the host is lost.
-    bool hostLost = false;
+    enum class Kind {
+        Error,
+        // The connection could not be opened or broke: the host is lost.
+        HostLost,
+        // The transport's own time-out ended the exchange.
+        TimedOut,
+    };
+    Kind kind = Kind::Error;
     std::string message;
     // The HTTP status of the response; 0 when none arrived.
     std::int64_t status = 0;

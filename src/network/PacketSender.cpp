@@ -11,6 +11,7 @@
 #include "network/ApiNetworkManager.h"
 #include "network/PacketSenderBehaviour.h"
 #include "platform/EngineLog.h"
+#include "platform/Time.h"
 
 namespace tqv {
 namespace {
@@ -99,11 +100,11 @@ void PacketSender::TrySend() {
 void PacketSender::StartCallbackClock(std::int64_t id) {
     auto found = callbacks_.find(id);
     if (found != callbacks_.end())
-        found->second.UntilAt = owner_.ServerTime() + PacketCallbackInfo::kLifetime;
+        found->second.UntilAt = platform::Time::RealtimeSinceStartup() + PacketCallbackInfo::kLifetimeSeconds;
 }
 
 void PacketSender::Update() {
-    const DateTime now = owner_.ServerTime();
+    const double now = platform::Time::RealtimeSinceStartup();
     for (const auto& [id, info] : callbacks_) {
         const bool onTheWire = inFlight_ && inFlight_->id == id;
         if (info.UntilAt && *info.UntilAt < now && !onTheWire)

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "network/PacketExchange.h"
+#include "packets/PacketDeserializer.h"
 #include "packets/PacketFrame.h"
 #include "platform/EngineLog.h"
 #include "platform/Http.h"
@@ -19,8 +20,10 @@ platform::HttpRequest BuildRequest(const std::string& address, const std::string
     platform::HttpRequest request;
     request.method = "POST";
     request.url = address;
-    // The send routine's own time-out ends the exchange.
-    request.timeoutSeconds = 0;
+    // The transport ends a reply that never comes by itself too; no reply is larger than the
+    // largest reply text the decoder takes.
+    request.timeoutSeconds = PacketSenderBehaviour::kTimeoutSeconds;
+    request.maxBodyBytes = PacketDeserializer::MaxReplyTextBytes;
     request.headers["Content-Type"] = "application/octet-stream";
     if (!bearerToken.empty()) {
         request.headers["Authorization"] = "Bearer " + bearerToken;
@@ -111,19 +114,20 @@ platform::Routine PacketSenderBehaviour::Send(platform::Handle<platform::GameObj
     });
     const std::shared_ptr<const RequestPacket> packet = entity_.Packet;
     const std::int64_t id = entity_.Id;
-    const std::string address = entity_.DestinationUri.Resolve(packet->Name()).ToString();
+    // A name libcurl refuses leaves the address empty, which the transport reports as an error.
+    const auto target = entity_.DestinationUri.Resolve(packet->Name());
+    const std::string address = target ? target->ToString() : std::string();
 
     auto exchange = std::make_shared<PacketExchange>();
     PacketExchange::QueueWriteStep(exchange, packet, BuildRequest(address, bearerToken_));
     platform::EngineLog::Info("SEND");
     outcomes_.onSending(id, *packet);
 
-    const double startedAt = platform::Time::UnscaledTime();
+    const double startedAt = platform::Time::RealtimeSinceStartup();
     while (!exchange->done.IsSet()) {
-        if (platform::Time::UnscaledTime() - startedAt >= kTimeoutSeconds) {
+        if (platform::Time::RealtimeSinceStartup() - startedAt >= kTimeoutSeconds) {
             exchange->Abort();
-            platform::EngineLog::Error("TIMEOUT.");
-            outcomes_.onTimeout(*packet);
+            TimeOut(*packet);
             co_return;
         }
         co_await platform::WaitForFrame{};
@@ -131,11 +135,17 @@ platform::Routine PacketSenderBehaviour::Send(platform::Handle<platform::GameObj
 
     if (exchange->failure) {
         const ExchangeFailure& failure = *exchange->failure;
-        if (failure.hostLost) {
-            platform::EngineLog::Error(failure.message);
-            outcomes_.onHostLost(address);
-        } else {
-            outcomes_.onError(*packet, failure.status, failure.message);
+        switch (failure.kind) {
+            case ExchangeFailure::Kind::TimedOut:
+                TimeOut(*packet);
+                break;
+            case ExchangeFailure::Kind::HostLost:
+                platform::EngineLog::Error(failure.message);
+                outcomes_.onHostLost(address);
+                break;
+            case ExchangeFailure::Kind::Error:
+                outcomes_.onError(*packet, failure.status, failure.message);
+                break;
         }
         co_return;
     }
@@ -154,6 +164,11 @@ platform::Routine PacketSenderBehaviour::Send(platform::Handle<platform::GameObj
     std::shared_ptr<ReplyPacket> reply = std::move(exchange->reply);
     platform::EngineLog::Info("RECEIVED : " + std::string(reply->ClassName()));
     outcomes_.onOk(id, *packet, std::move(reply));
+}
+
+void PacketSenderBehaviour::TimeOut(const RequestPacket& packet) {
+    platform::EngineLog::Error("TIMEOUT.");
+    outcomes_.onTimeout(packet);
 }
 
 }  // namespace tqv

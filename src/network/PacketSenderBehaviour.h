@@ -5,8 +5,10 @@
 //
 // The HTTP exchange and the reply decoding run on worker threads; they share with the routine only
 // a small exchange state, which the routine reads after its completion event is set. The routine
-// tests the event once a frame and gives up after 100 s of unscaled time, so a paused game (time
-// scale 0) still times out.
+// tests the event once a frame and gives up after 100 s on the monotonic real-time clock
+// (Time::RealtimeSinceStartup), never on frames: a headless loop steps far faster than real time,
+// and a paused game (time scale 0) still times out. The transport holds the same time-out, which
+// ends the request the same way when it comes first.
 //
 // Runner objects are made two at a time on first need, deactivated and returned to the pool after
 // each request, and never destroyed while the application runs.
@@ -61,6 +63,7 @@ private:
     static std::optional<platform::Handle<platform::GameObject>> TakeRunnerObject();
 
     platform::Routine Send(platform::Handle<platform::GameObject> self);
+    void TimeOut(const RequestPacket& packet);
 
     PacketEntity entity_;
     std::string bearerToken_;

@@ -15,7 +15,8 @@ DecodeResult<nlohmann::json> ParseInput(const Input& input) {
     } catch (const nlohmann::json::parse_error& error) {
         return DecodeResult<nlohmann::json>::Failure("malformed JSON at byte " + std::to_string(error.byte));
     } catch (const nlohmann::json::exception& error) {
-        return DecodeResult<nlohmann::json>::Failure("malformed JSON (error " + std::to_string(error.id) + ")");
+        return DecodeResult<nlohmann::json>::Failure("malformed JSON (error " + std::to_string(error.id) +
+                                                     ")");
     } catch (const std::bad_alloc&) {
         return DecodeResult<nlohmann::json>::Failure("JSON too large to hold in memory");
     }

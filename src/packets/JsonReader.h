@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Base64.h"
 #include "packets/AllFields.h"
-#include "packets/Base64.h"
 #include "packets/Bytes.h"
 #include "packets/DateTime.h"
 #include "packets/JsonTraits.h"

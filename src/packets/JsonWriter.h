@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "base/Base64.h"
 #include "packets/AllFields.h"
-#include "packets/Base64.h"
 #include "packets/Bytes.h"
 #include "packets/DateTime.h"
 #include "packets/JsonTraits.h"

@@ -2,7 +2,7 @@
 // The class name of a packet type without its namespace: "Login" for RequestPackets::Login.
 #include <string_view>
 
-#include "framework/TypeName.h"
+#include "base/TypeName.h"
 
 namespace tqv {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "packets/Base64.h"
+#include "base/Base64.h"
 #include "packets/JsonHelper.h"
 #include "packets/PacketFrame.h"
 #include "packets/PacketRegistry.h"

@@ -37,6 +37,9 @@ DecodeResult<NameLength> ReadNameLength(std::span<const std::uint8_t> frame) {
 }  // namespace
 
 Bytes PacketFrame::Write(std::string_view typeName, std::string_view body) {
+    if (typeName.size() > MaxTypeNameBytes || body.size() > MaxBodyBytes) {
+        return {};
+    }
     Bytes frame;
     frame.reserve(MaxVarintBytes + typeName.size() + kBodyLengthBytes + body.size());
     std::uint64_t length = typeName.size();

@@ -1,6 +1,6 @@
 #include "packets/PacketSerializer.h"
 
-#include "packets/Base64.h"
+#include "base/Base64.h"
 #include "packets/JsonHelper.h"
 #include "packets/PacketFrame.h"
 #include "packets/PacketRegistry.h"

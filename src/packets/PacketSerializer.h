@@ -11,7 +11,8 @@ namespace tqv {
 
 class PacketSerializer {
 public:
-    // The frame of the packet's runtime class; empty for a class outside the catalogue.
+    // The frame of the packet's runtime class; empty for a class outside the catalogue or a packet
+    // over the frame's limits.
     static Bytes Serialize(const RequestPacket& packet);
     static Bytes Serialize(const ReplyPacket& packet);
     // The reply frame as base64 text, the body of the server's HTTP response.

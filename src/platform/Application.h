@@ -2,6 +2,7 @@
 // Application-wide notices from the window or the device: focus gained or lost, quitting, and the
 // audio output configuration changing. The window layer (or a test) raises them; listeners remove
 // themselves when they go away.
+#include "base/ResetRegistry.h"
 #include "platform/Event.h"
 
 namespace platform {
@@ -41,5 +42,8 @@ private:
         return data;
     }
 };
+
+inline const tqv::base::JoinsReset applicationJoinsReset{tqv::base::ResetStage::Engine,
+                                                         "platform::Application", &Application::Reset};
 
 }  // namespace platform

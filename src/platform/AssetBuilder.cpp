@@ -7,8 +7,8 @@
 #include "platform/AudioClip.h"
 #include "platform/EngineLog.h"
 #include "platform/GameObject.h"
-#include "platform/ScriptableObject.h"
-#include "platform/ScriptableObjects.h"
+#include "platform/SettingsAsset.h"
+#include "platform/SettingsAssets.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/Templates.h"
@@ -93,14 +93,14 @@ std::shared_ptr<Object> BuildAtlas(const AssetEntry& entry) {
 }
 
 std::shared_ptr<Object> BuildSettings(const AssetManifest& manifest, const AssetEntry& entry) {
-    if (!ScriptableObjects::IsRegistered(entry.type)) {
+    if (!SettingsAssets::IsRegistered(entry.type)) {
         LogFailure(entry, "unknown asset type");
         return nullptr;
     }
     std::string json;
     if (!ReadFile(manifest, entry, json))
         return nullptr;
-    return ScriptableObjects::Load(entry.type, entry.name, json);
+    return SettingsAssets::Load(entry.type, entry.name, json);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "base/ResetRegistry.h"
 #include "platform/AssetBuilder.h"
 #include "platform/AssetDownloadRecord.h"
 #include "platform/AssetManifest.h"
@@ -244,5 +245,12 @@ void AssetLoader::ResetTestControls() {
     State().failedLabels.clear();
     State().loadFrames = 1;
 }
+
+namespace {
+
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Engine, "platform::AssetLoader::testControls",
+                                       &AssetLoader::ResetTestControls};
+
+}  // namespace
 
 }  // namespace platform

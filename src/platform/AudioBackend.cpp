@@ -1,5 +1,6 @@
 #include "platform/AudioBackend.h"
 
+#include "base/ResetRegistry.h"
 #include "platform/SilentAudioBackend.h"
 
 namespace platform {
@@ -19,5 +20,12 @@ AudioBackend& AudioBackend::Current() {
 void AudioBackend::Set(std::shared_ptr<AudioBackend> backend) {
     Installed() = backend ? std::move(backend) : std::make_shared<SilentAudioBackend>();
 }
+
+namespace {
+
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Services, "platform::AudioBackend",
+                                       [] { AudioBackend::Set(nullptr); }};
+
+}  // namespace
 
 }  // namespace platform

@@ -11,6 +11,7 @@ namespace platform {
 
 Component::~Component() {
     StopAllRoutines();
+    Lifecycle::Forget(*this);
 }
 
 Transform& Component::transform() const {

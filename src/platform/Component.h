@@ -2,11 +2,15 @@
 // Behaviour attached to a GameObject. The engine calls the hooks in this order:
 // Awake (once, when the object is first active), OnEnable, Start (once, before the first Update),
 // Update / FixedUpdate / LateUpdate each frame while enabled and active, OnDisable, OnDestroy.
+// A per-frame hook that the class does not override is never called (see FrameHooks.h).
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/FrameHooks.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
 
@@ -50,13 +54,18 @@ public:
 
 private:
     friend class GameObject;
+    friend class HookLists;
     friend class Lifecycle;
+    friend class SceneTreeValidator;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
-    bool finalized_ = false;  // OnDestroy has run; waiting to be freed
+    bool finalized_ = false;   // OnDestroy has run; waiting to be freed
+    FrameHookMask hooks_ = 0;  // the per-frame hooks the class overrides
+    // Index in each of the lifecycle's pass lists (the start list, then one per frame hook); -1 off it.
+    std::array<std::int32_t, kFrameHookCount + 1> listSlots_ = {-1, -1, -1, -1};
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

@@ -23,7 +23,8 @@ public:
     // Listeners added or removed while invoking take effect on the next Invoke.
     void Invoke(Args... args) const {
         auto snapshot = listeners_;
-        for (auto& entry : snapshot) entry.listener(args...);
+        for (auto& entry : snapshot)
+            entry.listener(args...);
     }
 
 private:

@@ -77,13 +77,28 @@ void FakeRewardedAds::Load(const std::string& unitId, std::function<void(bool ok
     });
 }
 
-void FakeRewardedAds::Show(const std::string& unitId, std::function<void(bool rewarded)> closed) {
+void FakeRewardedAds::Show(const std::string& unitId, ShowEvents events) {
     shows_.push_back(unitId);
-    bool rewarded = loaded_.erase(unitId) > 0 && showRewarded_;
-    CompleteLater(*this, [rewarded, closed = std::move(closed)](FakeRewardedAds&) {
-        if (closed)
-            closed(rewarded);
+    const bool wasLoaded = loaded_.erase(unitId) > 0;
+    std::string failure = wasLoaded ? showFailure_ : "no ad loaded for unit " + unitId;
+    CompleteLater(*this, [failure = std::move(failure), rewarded = showRewarded_, amount = rewardAmount_,
+                          type = rewardType_, events = std::move(events)](FakeRewardedAds&) {
+        if (!failure.empty()) {
+            if (events.failedToShow)
+                events.failedToShow(failure);
+            return;
+        }
+        if (rewarded && events.rewarded)
+            events.rewarded(amount, type);
+        if (events.closed)
+            events.closed();
     });
+}
+
+std::string FakeAnalytics::Event::Value(const std::string& parameterName) const {
+    auto found = std::find_if(parameters.begin(), parameters.end(),
+                              [&](const auto& parameter) { return parameter.first == parameterName; });
+    return found == parameters.end() ? std::string() : found->second;
 }
 
 int FakeAnalytics::Count(const std::string& name) const {
@@ -98,7 +113,7 @@ const FakeAnalytics::Event* FakeAnalytics::Last(const std::string& name) const {
 }
 
 void FakePushMessaging::Initialize(std::function<void(std::string token)> onToken,
-                                   std::function<void(std::string title, std::string body)> onMessage) {
+                                   std::function<void(PushMessage message)> onMessage) {
     ++initializations_;
     onMessage_ = std::move(onMessage);
     CompleteLater(*this, [token = token_, onToken = std::move(onToken)](FakePushMessaging&) {
@@ -116,10 +131,10 @@ void FakeSocialSdk::Initialize(std::function<void()> onInitialized, std::functio
     });
 }
 
-void FakePushMessaging::Deliver(std::string title, std::string body) {
-    CompleteLater(*this, [title = std::move(title), body = std::move(body)](FakePushMessaging& self) {
+void FakePushMessaging::Deliver(PushMessage message) {
+    CompleteLater(*this, [message = std::move(message)](FakePushMessaging& self) {
         if (self.onMessage_)
-            self.onMessage_(title, body);
+            self.onMessage_(message);
     });
 }
 

@@ -2,7 +2,6 @@
 // Recording fakes of the outside services for tests. Each answers on a later frame, as the local
 // implementations do, with an outcome the test sets, and records what the game asked of it.
 // Services::InstallFakes() puts fresh ones in place; FakeServices reaches them by type.
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -81,13 +80,20 @@ public:
     void Initialize(std::function<void(bool ok)> done) override;
     void Load(const std::string& unitId, std::function<void(bool ok, std::string error)> done) override;
     bool IsLoaded(const std::string& unitId) const override { return loaded_.count(unitId) > 0; }
-    // Shows an ad when one is loaded (closed with the set outcome), else closes unrewarded.
-    void Show(const std::string& unitId, std::function<void(bool rewarded)> closed) override;
+    // Shows the loaded ad (rewarded with the set reward when set to be watched to the end, then
+    // closed); fails to show with a message when none is loaded or shows are set to fail.
+    void Show(const std::string& unitId, ShowEvents events) override;
 
     void SetInitializeResult(bool ok) { initializeOk_ = ok; }
     // The next count loads fail ("no fill"); the ones after succeed.
     void SetFailingLoads(int count) { failingLoads_ = count; }
     void SetShowRewarded(bool rewarded) { showRewarded_ = rewarded; }
+    void SetReward(int amount, std::string type) {
+        rewardAmount_ = amount;
+        rewardType_ = std::move(type);
+    }
+    // Every show fails with the message, spending the loaded ad; an empty message lets shows succeed.
+    void SetShowFailure(std::string message) { showFailure_ = std::move(message); }
     int Initializations() const { return initializations_; }
     const std::vector<std::string>& Loads() const { return loads_; }
     const std::vector<std::string>& Shows() const { return shows_; }
@@ -96,6 +102,9 @@ private:
     bool initializeOk_ = true;
     int failingLoads_ = 0;
     bool showRewarded_ = true;
+    int rewardAmount_ = 1;
+    std::string rewardType_ = "Reward";
+    std::string showFailure_;
     int initializations_ = 0;
     std::vector<std::string> loads_;
     std::vector<std::string> shows_;
@@ -107,9 +116,11 @@ class FakeAnalytics : public Analytics {
 public:
     struct Event {
         std::string name;
-        std::map<std::string, std::string> parameters;
+        AnalyticsParameters parameters;
+        // The value of the first parameter of that name; empty when there is none.
+        std::string Value(const std::string& parameterName) const;
     };
-    void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
+    void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
         events_.push_back({name, parameters});
     }
     const std::vector<Event>& Events() const { return events_; }
@@ -125,23 +136,24 @@ private:
 class FakePushMessaging : public PushMessaging, public std::enable_shared_from_this<FakePushMessaging> {
 public:
     void Initialize(std::function<void(std::string token)> onToken,
-                    std::function<void(std::string title, std::string body)> onMessage) override;
+                    std::function<void(PushMessage message)> onMessage) override;
     void SetToken(std::string token) { token_ = std::move(token); }
     // A message arriving from the service, handed to the game on a later frame.
-    void Deliver(std::string title, std::string body);
+    void Deliver(PushMessage message);
     int Initializations() const { return initializations_; }
 
 private:
     std::string token_ = "fake-push-token";
     int initializations_ = 0;
-    std::function<void(std::string title, std::string body)> onMessage_;
+    std::function<void(PushMessage message)> onMessage_;
 };
 
 // Starts on a later frame; HideApp plays the platform hiding or showing the game.
 class FakeSocialSdk : public SocialSdk, public std::enable_shared_from_this<FakeSocialSdk> {
 public:
     bool IsInitialized() const override { return initialized_; }
-    void Initialize(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideApp) override;
+    void Initialize(std::function<void()> onInitialized,
+                    std::function<void(bool isGameShown)> onHideApp) override;
     void ActivateApp() override { ++activations_; }
     void HideApp(bool isGameShown) {
         if (onHideApp_)

@@ -5,6 +5,7 @@
 #include "platform/Lifecycle.h"
 #include "platform/Scene.h"
 #include "platform/SceneList.h"
+#include "platform/TreeRevision.h"
 
 namespace platform {
 
@@ -46,6 +47,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
+    TreeRevision::Advance();
     Lifecycle::RefreshActivation(*this);
 }
 
@@ -56,8 +58,10 @@ Scene* GameObject::GetScene() const {
     return t->gameObject().scene_;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component) {
+void GameObject::Attach(std::shared_ptr<Component> component, FrameHookMask hooks) {
     component->owner_ = this;
+    component->hooks_ = hooks;
+    TreeRevision::Advance();
     components_.push_back(component);
     Lifecycle::RefreshComponent(*component);
 }

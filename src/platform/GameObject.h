@@ -48,20 +48,22 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(component);
+        Attach(component, OverriddenFrameHooks<T>());
         return raw;
     }
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
+                return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) result.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive())
+                result.push_back(t);
         return result;
     }
     // Depth first, this object first.
@@ -80,8 +82,10 @@ public:
 private:
     friend class Transform;
     friend class Hierarchy;
+    friend class HookLists;
     friend class Lifecycle;
-    void Attach(std::shared_ptr<Component> component);
+    friend class SceneTreeValidator;
+    void Attach(std::shared_ptr<Component> component, FrameHookMask hooks);
 
     Transform transform_;
     std::string tag_ = "Untagged";
@@ -110,27 +114,34 @@ T* Component::GetComponent() const {
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
+    if (!includeInactive && !ActiveInHierarchy())
+        return nullptr;
+    if (auto* t = GetComponent<T>())
+        return t;
     for (Transform* child : transform_.Children())
-        if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
-    if (!includeInactive && !ActiveInHierarchy()) return result;
-    for (T* t : GetComponents<T>()) result.push_back(t);
+    if (!includeInactive && !ActiveInHierarchy())
+        return result;
+    for (T* t : GetComponents<T>())
+        result.push_back(t);
     for (Transform* child : transform_.Children())
-        for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive)) result.push_back(t);
+        for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive))
+            result.push_back(t);
     return result;
 }
 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->Parent())
-        if (auto* c = t->gameObject().GetComponent<T>()) return c;
+        if (auto* c = t->gameObject().GetComponent<T>())
+            return c;
     return nullptr;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/HookLists.h"
 #include "platform/Scene.h"
+#include "platform/TreeRevision.h"
 
 namespace platform {
 namespace {
@@ -17,6 +19,8 @@ void AppendSubtree(GameObject& object, std::vector<std::shared_ptr<GameObject>>&
 }  // namespace
 
 std::shared_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
+    HookLists::MarkStale();
+    TreeRevision::Advance();
     auto self = std::static_pointer_cast<GameObject>(object.shared_from_this());
     if (Transform* parent = object.transform_.parent_) {
         std::erase(parent->children_, &object.transform_);
@@ -30,6 +34,8 @@ std::shared_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
 }
 
 void Hierarchy::AttachToParent(std::shared_ptr<GameObject> object, Transform& parent) {
+    HookLists::MarkStale();
+    TreeRevision::Advance();
     object->transform_.parent_ = &parent;
     parent.children_.push_back(&object->transform_);
     SetPrototype(*object, parent.owner_.prototype_);
@@ -37,6 +43,8 @@ void Hierarchy::AttachToParent(std::shared_ptr<GameObject> object, Transform& pa
 }
 
 void Hierarchy::AttachToScene(std::shared_ptr<GameObject> object, Scene& scene) {
+    HookLists::MarkStale();
+    TreeRevision::Advance();
     object->scene_ = &scene;
     SetPrototype(*object, false);
     scene.roots_.push_back(std::move(object));

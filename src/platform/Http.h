@@ -63,6 +63,7 @@ struct HttpRequest {
     std::string url;
     std::map<std::string, std::string> headers;
     std::string body;
+    // The whole exchange, on the steady clock; 0 waits for as long as the server takes.
     double timeoutSeconds = 100;
     // The most body bytes accepted, received and after decoding; a larger body ends the transfer
     // with Error::TooLarge and no body.
@@ -70,14 +71,19 @@ struct HttpRequest {
     static constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{64} << 20;
 };
 
-// A request in flight; Abort ends it with Error::Aborted.
+// A request in flight; Abort ends it with Error::Aborted, from any thread.
 class HttpCall {
 public:
-    void Abort() { aborted_ = true; }
+    void Abort();
     bool Aborted() const { return aborted_; }
+    // The transport's way to end its wait at once: runs on Abort, or now when already aborted.
+    // An empty function takes it away again before the transport's state goes.
+    void SetWake(std::function<void()> wake);
 
 private:
     std::atomic<bool> aborted_{false};
+    std::mutex wakeMutex_;
+    std::function<void()> wake_;
 };
 
 class HttpClient {
@@ -92,12 +98,21 @@ public:
     static void Set(std::shared_ptr<HttpClient> client);  // nullptr restores the libcurl client
 };
 
+// Each exchange is one libcurl transfer that a call's Abort or Close ends at once.
 class CurlHttpClient : public HttpClient {
 public:
+    CurlHttpClient();
     std::shared_ptr<HttpCall> Send(HttpRequest request, std::function<void(HttpResponse)> onDone) override;
     HttpResponse SendBlocking(const HttpRequest& request) override;
+    // Ends every exchange in flight with Error::Aborted and refuses later ones the same way, so that
+    // no thread waits on a server when the process leaves; the number of exchanges it ended.
+    int Close();
     // Sets libcurl up once; safe from any thread.
     static void GlobalInit();
+
+private:
+    class Transfers;
+    std::shared_ptr<Transfers> transfers_;
 };
 
 }  // namespace platform

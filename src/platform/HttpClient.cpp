@@ -1,5 +1,6 @@
 #include <mutex>
 
+#include "base/ResetRegistry.h"
 #include "platform/Http.h"
 
 namespace platform {
@@ -30,5 +31,12 @@ void HttpClient::Set(std::shared_ptr<HttpClient> client) {
     std::lock_guard lock(slot.mutex);
     slot.client = std::move(client);
 }
+
+namespace {
+
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Services, "platform::HttpClient",
+                                       [] { HttpClient::Set(nullptr); }};
+
+}  // namespace
 
 }  // namespace platform

@@ -9,20 +9,66 @@
 namespace platform {
 
 enum class KeyCode {
-    None, Escape, Space, Return, Tab, Backspace,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    LeftShift, LeftControl, Mouse0, Mouse1, Mouse2,
+    None,
+    Escape,
+    Space,
+    Return,
+    Tab,
+    Backspace,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    LeftShift,
+    LeftControl,
+    Mouse0,
+    Mouse1,
+    Mouse2,
 };
 
 struct InputEvent {
     enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Scroll, Axis };
     Kind kind;
     KeyCode key = KeyCode::None;
-    Vector2 position{};     // pointer, in screen pixels
-    float value = 0;        // scroll delta or axis value
-    std::string axis;       // "Horizontal", "Vertical", "Mouse ScrollWheel"
+    Vector2 position{};  // pointer, in screen pixels
+    float value = 0;     // scroll delta or axis value
+    std::string axis;    // "Horizontal", "Vertical", "Mouse ScrollWheel"
     int pointerId = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/InputMethod.h"
 
+#include "base/ResetRegistry.h"
 #include "platform/InputField.h"
 
 namespace platform {
@@ -36,5 +37,12 @@ void InputMethod::SetEditedField(InputField* field) {
 void InputMethod::Reset() {
     Current() = {};
 }
+
+namespace {
+
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Engine, "platform::InputMethod",
+                                       &InputMethod::Reset};
+
+}  // namespace
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "base/ResetRegistry.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
 #include "platform/PrivateFiles.h"
@@ -176,5 +177,12 @@ void KeyValueStore::Reload() {
     state.values.reset();
     state.unsaved = false;
 }
+
+namespace {
+
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Services, "platform::KeyValueStore",
+                                       &KeyValueStore::Reload};
+
+}  // namespace
 
 }  // namespace platform

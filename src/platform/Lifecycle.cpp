@@ -7,6 +7,7 @@
 #include "platform/EngineLog.h"
 #include "platform/GameObject.h"
 #include "platform/Hierarchy.h"
+#include "platform/HookLists.h"
 #include "platform/Scene.h"
 #include "platform/SceneList.h"
 
@@ -69,16 +70,6 @@ private:
     std::vector<std::shared_ptr<Component>> buffer_;
 };
 
-void CollectLive(GameObject& object, std::vector<std::shared_ptr<Component>>& out) {
-    if (!object.IsAlive() || !object.ActiveSelf())
-        return;
-    for (auto& component : object.Components())
-        if (component->IsAlive())
-            out.push_back(component);
-    for (Transform* child : object.transform().Children())
-        CollectLive(child->gameObject(), out);
-}
-
 void CollectSubtree(GameObject& object, std::vector<std::shared_ptr<Component>>& out) {
     for (auto& component : object.Components())
         out.push_back(component);
@@ -86,18 +77,21 @@ void CollectSubtree(GameObject& object, std::vector<std::shared_ptr<Component>>&
         CollectSubtree(child->gameObject(), out);
 }
 
-// Components of active objects in update order: scenes in load order, depth first, component order.
+// Calls pass for each entry of the list that is still in memory.
 template <typename Pass>
-void RunPass(Pass&& pass) {
-    ComponentBuffer buffer;
-    SceneList::ForEachLoaded([&buffer](Scene& scene) {
-        scene.ForEachRoot([&buffer](GameObject& root) { CollectLive(root, buffer.Components()); });
-    });
-    for (auto& component : buffer.Components())
-        pass(*component);
+void RunPass(HookLists::List list, Pass&& pass) {
+    HookLists::Refresh();
+    HookLists::Walk walk;
+    for (Component* component : HookLists::Entries(list))
+        if (component)
+            pass(*component);
 }
 
 }  // namespace
+
+bool Lifecycle::Updating(const Component& c) {
+    return c.started_ && c.enableCalled_ && c.IsAlive();
+}
 
 bool Lifecycle::IsLive(const GameObject& object) {
     if (object.prototype_)
@@ -121,10 +115,12 @@ void Lifecycle::RefreshComponent(Component& c) {
     bool shouldBeEnabled = live() && c.enabled_;
     if (shouldBeEnabled && !c.enableCalled_) {
         c.enableCalled_ = true;
+        HookLists::MarkStale();
         Call(c, "OnEnable", [&c] { c.OnEnable(); });
     } else if (!shouldBeEnabled && c.enableCalled_ && c.IsAlive()) {
         // A destroyed component gets its OnDisable from Finalize, next to OnDestroy.
         c.enableCalled_ = false;
+        HookLists::MarkStale();
         Call(c, "OnDisable", [&c] { c.OnDisable(); });
     }
     if (!live())
@@ -199,38 +195,44 @@ void Lifecycle::FreeGraveyard() {
 }
 
 void Lifecycle::RunStart() {
-    RunPass([](Component& c) {
-        if (c.started_ || !c.IsAlive() || !c.IsActiveAndEnabled())
+    RunPass(HookLists::kStart, [](Component& c) {
+        if (c.started_ || !c.enableCalled_ || !c.IsAlive())
             return;
         c.started_ = true;
         Call(c, "Start", [&c] { c.Start(); });
     });
+    HookLists::ClearStartList();
 }
 
 void Lifecycle::RunUpdate() {
-    RunPass([](Component& c) {
-        if (c.started_ && c.IsActiveAndEnabled())
+    RunPass(HookLists::kUpdate, [](Component& c) {
+        if (Updating(c))
             Call(c, "Update", [&c] { c.Update(); });
     });
 }
 
 void Lifecycle::RunFixedUpdate() {
-    RunPass([](Component& c) {
-        if (c.started_ && c.IsActiveAndEnabled())
+    RunPass(HookLists::kFixedUpdate, [](Component& c) {
+        if (Updating(c))
             Call(c, "FixedUpdate", [&c] { c.FixedUpdate(); });
     });
 }
 
 void Lifecycle::RunLateUpdate() {
-    RunPass([](Component& c) {
-        if (c.started_ && c.IsActiveAndEnabled())
+    RunPass(HookLists::kLateUpdate, [](Component& c) {
+        if (Updating(c))
             Call(c, "LateUpdate", [&c] { c.LateUpdate(); });
     });
+}
+
+void Lifecycle::Forget(Component& component) {
+    HookLists::Forget(component);
 }
 
 void Lifecycle::Clear() {
     State().pending.clear();
     FreeGraveyard();
+    HookLists::Clear();
 }
 
 void Lifecycle::Finalize(GameObject& root) {
@@ -248,6 +250,7 @@ void Lifecycle::Finalize(GameObject& root) {
             if (c->finalized_ || !c->enableCalled_)
                 continue;
             c->enableCalled_ = false;
+            HookLists::MarkStale();
             Call(*c, "OnDisable", [&c] { c->OnDisable(); });
         }
     }
@@ -272,6 +275,7 @@ void Lifecycle::Finalize(Component& c) {
     c.MarkDestroyed();
     if (c.enableCalled_) {
         c.enableCalled_ = false;
+        HookLists::MarkStale();
         Call(c, "OnDisable", [&c] { c.OnDisable(); });
     }
     c.StopAllRoutines();

@@ -7,8 +7,11 @@
 // - Destroy marks the object, its subtree and their components at once (handles read none), and
 //   queues it; the end of the frame runs OnDisable/OnDestroy and detaches it.
 // - Nothing is freed while anything iterates: detached objects go to a graveyard that is emptied
-//   at the end of the frame. Per-frame passes iterate a snapshot of owning pointers and re-check
-//   each component before calling it, so hooks may create, move or destroy anything.
+//   at the end of the frame.
+// - Per-frame passes walk the hook lists (HookLists.h): one dense list per hook, holding only the
+//   components whose class overrides it, so an idle component (a widget, a collider) costs nothing
+//   per frame. Each entry is re-checked before it is called, so hooks may create, move or destroy
+//   anything; what they add joins the lists at the next pass.
 #include <memory>
 
 namespace platform {
@@ -38,10 +41,15 @@ public:
     static void RunFixedUpdate();
     static void RunLateUpdate();
 
+    // Takes a component that leaves memory off the pass lists.
+    static void Forget(Component& component);
+
     // Forgets queued destruction and frees the graveyard; for Engine::Reset.
     static void Clear();
 
 private:
+    // Started, enabled on a live object and not destroyed: due its per-frame hooks.
+    static bool Updating(const Component& component);
     static void Finalize(GameObject& root);
     static void Finalize(Component& component);
     static void Bury(std::shared_ptr<Object> object);

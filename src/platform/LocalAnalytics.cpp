@@ -29,9 +29,12 @@ std::string IsoUtc(SystemTime time) {
 
 }  // namespace
 
-void LocalAnalytics::LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void LocalAnalytics::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
+    nlohmann::json params = nlohmann::json::array();
+    for (const auto& [parameterName, value] : parameters)
+        params.push_back(nlohmann::json::array({parameterName, value}));
     nlohmann::json event = {
-        {"time", IsoUtc(WallClock::Current().UtcNow())}, {"event", name}, {"params", parameters}};
+        {"time", IsoUtc(WallClock::Current().UtcNow())}, {"event", name}, {"params", std::move(params)}};
     std::string line = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::string error;
     if (!PrivateFiles::Append(Paths::PersistentDataPath() / "analytics.jsonl", line, error))

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cstdio>
 
+#include "base/SecureRandom.h"
 #include "platform/CompleteLater.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
 #include "platform/PrivateFiles.h"
-#include "platform/SecureRandom.h"
 
 namespace platform {
 namespace {
@@ -57,7 +57,8 @@ std::optional<std::string> LocalAuthService::LoadOrCreateUserId(std::string& err
         return std::nullopt;
     // When another process creates the file first, the creation here fails quietly and its id is
     // the one read back.
-    if (!PrivateFiles::CreateExclusive(file, SecureRandom::Hex(userIdBytes) + "\n", error) && !error.empty())
+    if (!PrivateFiles::CreateExclusive(file, tqv::SecureRandom::Hex(userIdBytes) + "\n", error) &&
+        !error.empty())
         return std::nullopt;
     if (auto userId = ReadUserId(file, error))
         return userId;

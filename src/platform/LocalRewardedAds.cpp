@@ -1,7 +1,6 @@
 #include "platform/LocalRewardedAds.h"
 
 #include "platform/CompleteLater.h"
-#include "platform/EngineLog.h"
 
 namespace platform {
 
@@ -20,13 +19,18 @@ void LocalRewardedAds::Load(const std::string& unitId, std::function<void(bool o
     });
 }
 
-void LocalRewardedAds::Show(const std::string& unitId, std::function<void(bool rewarded)> closed) {
-    bool wasLoaded = loaded_.erase(unitId) > 0;
-    if (!wasLoaded)
-        EngineLog::Warning("LocalRewardedAds: no ad loaded for unit " + unitId);
-    CompleteLater(*this, [wasLoaded, closed = std::move(closed)](LocalRewardedAds&) {
-        if (closed)
-            closed(wasLoaded);
+void LocalRewardedAds::Show(const std::string& unitId, ShowEvents events) {
+    const bool wasLoaded = loaded_.erase(unitId) > 0;
+    CompleteLater(*this, [unitId, wasLoaded, events = std::move(events)](LocalRewardedAds&) {
+        if (!wasLoaded) {
+            if (events.failedToShow)
+                events.failedToShow("no ad loaded for unit " + unitId);
+            return;
+        }
+        if (events.rewarded)
+            events.rewarded(kRewardAmount, kRewardType);
+        if (events.closed)
+            events.closed();
     });
 }
 

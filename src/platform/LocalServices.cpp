@@ -1,7 +1,7 @@
 #include "platform/LocalServices.h"
 
+#include "base/SecureRandom.h"
 #include "platform/CompleteLater.h"
-#include "platform/SecureRandom.h"
 
 namespace platform {
 
@@ -30,16 +30,16 @@ void LocalSocialSdk::Initialize(std::function<void()> onInitialized, std::functi
 
 void LocalGameServicesSignIn::Authenticate(std::function<void(bool ok, std::string message)> done) {
     CompleteLater(*this, [done = std::move(done)](LocalGameServicesSignIn& self) {
-        self.code_ = SecureRandom::Hex(16);
+        self.code_ = tqv::SecureRandom::Hex(16);
         if (done)
             done(true, "");
     });
 }
 
-LocalPushMessaging::LocalPushMessaging() : token_("local-" + SecureRandom::Hex(16)) {}
+LocalPushMessaging::LocalPushMessaging() : token_("local-" + tqv::SecureRandom::Hex(16)) {}
 
 void LocalPushMessaging::Initialize(std::function<void(std::string token)> onToken,
-                                    std::function<void(std::string title, std::string body)>) {
+                                    std::function<void(PushMessage)>) {
     CompleteLater(*this, [onToken = std::move(onToken)](LocalPushMessaging& self) {
         if (onToken)
             onToken(self.token_);

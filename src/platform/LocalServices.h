@@ -37,7 +37,7 @@ class LocalPushMessaging : public PushMessaging, public std::enable_shared_from_
 public:
     LocalPushMessaging();
     void Initialize(std::function<void(std::string token)> onToken,
-                    std::function<void(std::string title, std::string body)> onMessage) override;
+                    std::function<void(PushMessage message)> onMessage) override;
 
 private:
     std::string token_;
@@ -47,7 +47,8 @@ private:
 class LocalSocialSdk : public SocialSdk, public std::enable_shared_from_this<LocalSocialSdk> {
 public:
     bool IsInitialized() const override { return initialized_; }
-    void Initialize(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideApp) override;
+    void Initialize(std::function<void()> onInitialized,
+                    std::function<void(bool isGameShown)> onHideApp) override;
     void ActivateApp() override {}
 
 private:

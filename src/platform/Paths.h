@@ -14,8 +14,8 @@ public:
     static std::filesystem::path ContentRoot();
     static void SetContentRoot(const std::filesystem::path& path);
     static std::string ApplicationVersion();  // "1.0.0"
-    static std::string PlatformName();         // "Linux"
-    static std::string OperatingSystem();      // uname text
+    static std::string PlatformName();        // "Linux"
+    static std::string OperatingSystem();     // uname text
 };
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/SecureRandom.h"
+#include "base/SecureRandom.h"
 
 namespace platform {
 namespace {
@@ -97,7 +97,7 @@ bool PrivateFiles::CreateExclusive(const std::filesystem::path& target, std::str
     error.clear();
     // A unique temporary name lets two processes race; link() lets exactly one of them win.
     std::filesystem::path temporary = target;
-    temporary += "." + SecureRandom::Hex(8) + ".tmp";
+    temporary += "." + tqv::SecureRandom::Hex(8) + ".tmp";
     if (!WriteNewFile(temporary, contents, error))
         return false;
     bool created = ::link(temporary.c_str(), target.c_str()) == 0;

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "base/ResetRegistry.h"
+
 namespace platform {
 namespace {
 
 __extension__ using Uint128 = unsigned __int128;
+
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Services, "platform::Random",
+                                       [] { Random::Engine() = Random{}; }};
 
 }  // namespace
 

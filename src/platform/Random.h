@@ -1,6 +1,7 @@
 #pragma once
 // The seedable random source. Range rules: integer ranges exclude the maximum, float ranges
-// include both ends. One engine-wide source (Random::Engine()) serves the game.
+// include both ends. One engine-wide source (Random::Engine()) serves the game; a reset gives it
+// its first seed again.
 #include <cstdint>
 #include <random>
 

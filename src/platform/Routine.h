@@ -45,7 +45,16 @@ private:
 
 // What a routine is waiting for; checked by the scheduler each frame.
 struct RoutineWait {
-    enum class Kind { None, NextFrame, ScaledSeconds, UnscaledSeconds, Condition, Nested, FixedUpdate, EndOfFrame };
+    enum class Kind {
+        None,
+        NextFrame,
+        ScaledSeconds,
+        UnscaledSeconds,
+        Condition,
+        Nested,
+        FixedUpdate,
+        EndOfFrame
+    };
     Kind kind = Kind::None;
     double until = 0;                 // scaled or unscaled time (or fixed step number) ending the wait
     std::function<bool()> condition;  // for Condition: resume when it returns true

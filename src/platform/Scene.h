@@ -26,6 +26,7 @@ private:
     friend class Hierarchy;
     friend class Lifecycle;
     friend class SceneList;
+    friend class SceneTreeValidator;
     friend class Transform;
     std::string name_;
     bool loaded_ = true;

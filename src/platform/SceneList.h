@@ -2,8 +2,8 @@
 // The loaded scenes, the active one and the one that survives scene loads. Engine-internal: game
 // code goes through SceneManager. A Scene stays allocated after it is unloaded (IsLoaded turns
 // false), so a pointer kept by a caller never dangles.
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {

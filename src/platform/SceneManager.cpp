@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <map>
+#include <string_view>
 
+#include "base/ResetRegistry.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Scene.h"
@@ -16,13 +18,11 @@ std::map<std::string, SceneManager::Builder>& Builders() {
     return builders;
 }
 
-// "Assets/Scenes/<name>.unity" names the scene <name>.
+// "Assets/Scenes/<name>" names the scene <name>.
 std::string SceneName(const std::string& nameOrAddress) {
-    const std::string prefix = "Assets/Scenes/";
-    const std::string suffix = ".unity";
-    if (nameOrAddress.size() > prefix.size() + suffix.size() && nameOrAddress.starts_with(prefix) &&
-        nameOrAddress.ends_with(suffix))
-        return nameOrAddress.substr(prefix.size(), nameOrAddress.size() - prefix.size() - suffix.size());
+    constexpr std::string_view kPrefix = "Assets/Scenes/";
+    if (nameOrAddress.size() > kPrefix.size() && nameOrAddress.starts_with(kPrefix))
+        return nameOrAddress.substr(kPrefix.size());
     return nameOrAddress;
 }
 
@@ -109,5 +109,12 @@ Scene* SceneManager::DontDestroyOnLoadScene() {
 void SceneManager::ClearRegistry() {
     Builders().clear();
 }
+
+namespace {
+
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Engine, "platform::SceneManager::registry",
+                                       &SceneManager::ClearRegistry};
+
+}  // namespace
 
 }  // namespace platform

@@ -18,7 +18,7 @@ public:
     using Builder = std::function<void(Scene&)>;
     enum class LoadMode { Single, Additive };
 
-    // Registers the builder under a name; the address "Assets/Scenes/<name>.unity" finds it too.
+    // Registers the builder under a name; the address "Assets/Scenes/<name>" finds it too.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& nameOrAddress);
 

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "base/ResetRegistry.h"
 #include "platform/FakeServices.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalAuthService.h"
@@ -18,6 +19,10 @@ InstalledServices& Installed() {
     static InstalledServices installed;
     return installed;
 }
+
+// After a reset nothing is installed, and the next Current() installs the local services.
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Services, "platform::Services",
+                                       [] { Installed() = InstalledServices{}; }};
 
 }  // namespace
 

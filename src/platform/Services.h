@@ -2,9 +2,9 @@
 // Outside services the game signs in to and reports to. Each has a local implementation that works
 // on this machine and a recording fake for tests; Services holds the ones in use.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -20,7 +20,8 @@ public:
 class EngineOnlineServices {
 public:
     virtual ~EngineOnlineServices() = default;
-    virtual void Initialize(const std::string& environment, std::function<void(bool ok, std::string error)> done) = 0;
+    virtual void Initialize(const std::string& environment,
+                            std::function<void(bool ok, std::string error)> done) = 0;
 };
 
 // Platform game-services sign-in that yields a server authentication code.
@@ -42,25 +43,41 @@ public:
 
 class RewardedAds {
 public:
+    // What the service reports about one shown ad. An ad that fails to show reports only that;
+    // one that shows reports the reward when the user watched to the end, then that it closed.
+    struct ShowEvents {
+        std::function<void(std::string message)> failedToShow;
+        std::function<void(int amount, std::string type)> rewarded;
+        std::function<void()> closed;
+    };
+
     virtual ~RewardedAds() = default;
     virtual void Initialize(std::function<void(bool ok)> done) = 0;
     virtual void Load(const std::string& unitId, std::function<void(bool ok, std::string error)> done) = 0;
     virtual bool IsLoaded(const std::string& unitId) const = 0;
-    // rewarded: the user watched to the end; closed: the ad went away.
-    virtual void Show(const std::string& unitId, std::function<void(bool rewarded)> closed) = 0;
+    virtual void Show(const std::string& unitId, ShowEvents events) = 0;
 };
+
+// An event's parameters as (name, value) in the order given; a name may appear more than once.
+using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
 
 class Analytics {
 public:
     virtual ~Analytics() = default;
-    virtual void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
+    virtual void LogEvent(const std::string& name, const AnalyticsParameters& parameters) = 0;
+};
+
+struct PushMessage {
+    std::string from;  // the sender
+    std::string title;
+    std::string body;
 };
 
 class PushMessaging {
 public:
     virtual ~PushMessaging() = default;
     virtual void Initialize(std::function<void(std::string token)> onToken,
-                            std::function<void(std::string title, std::string body)> onMessage) = 0;
+                            std::function<void(PushMessage message)> onMessage) = 0;
 };
 
 // A social SDK's start-up: initialised once per launch, then told of every app activation. It tells
@@ -69,7 +86,8 @@ class SocialSdk {
 public:
     virtual ~SocialSdk() = default;
     virtual bool IsInitialized() const = 0;
-    virtual void Initialize(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideApp) = 0;
+    virtual void Initialize(std::function<void()> onInitialized,
+                            std::function<void(bool isGameShown)> onHideApp) = 0;
     virtual void ActivateApp() = 0;
 };
 

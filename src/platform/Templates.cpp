@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "base/ResetRegistry.h"
 #include "platform/EngineLog.h"
 #include "platform/Hierarchy.h"
 #include "platform/Lifecycle.h"
@@ -85,6 +86,13 @@ std::shared_ptr<GameObject> Templates::BuildPrototype(const std::string& name) {
 void Templates::ClearRegistry() {
     Factories().clear();
 }
+
+namespace {
+
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Engine, "platform::Templates::registry",
+                                       &Templates::ClearRegistry};
+
+}  // namespace
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
     auto copy = BuildCopy(original);

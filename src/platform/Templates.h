@@ -27,7 +27,8 @@ public:
 // root of the active scene. The copy is named like the original and keeps the original's local
 // placement; none when the original was not built from a template.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 
 // Instantiate and give the copy's T component (the same component type as on the original).
 template <typename T>

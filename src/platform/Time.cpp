@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -74,8 +75,8 @@ double Time::RealtimeSinceStartup() {
     return SteadySecondsSinceFirstUse();
 }
 
-void Time::SetRealtimeSource(std::function<double()> source) {
-    State().realtimeSource = std::move(source);
+std::function<double()> Time::SetRealtimeSource(std::function<double()> source) {
+    return std::exchange(State().realtimeSource, std::move(source));
 }
 
 void Time::Advance(float unscaledDt) {

@@ -21,8 +21,9 @@ public:
 
     // Seconds on a steady clock since the engine started; real time, not frame time.
     static double RealtimeSinceStartup();
-    // Replaces the steady clock (nullptr restores std::chrono::steady_clock); for tests.
-    static void SetRealtimeSource(std::function<double()> source);
+    // Replaces the steady clock (nullptr restores std::chrono::steady_clock) and gives the source
+    // it replaced; for tests.
+    static std::function<double()> SetRealtimeSource(std::function<double()> source);
 
     // Called by Engine::Step.
     static void Advance(float unscaledDt);

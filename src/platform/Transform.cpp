@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "platform/EngineLog.h"
 #include "platform/GameObject.h"
 #include "platform/Hierarchy.h"
+#include "platform/HookLists.h"
 #include "platform/Lifecycle.h"
 #include "platform/Scene.h"
 #include "platform/SceneList.h"
+#include "platform/TreeRevision.h"
 
 namespace platform {
 namespace {
@@ -75,6 +78,8 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     auto from = static_cast<std::size_t>(GetSiblingIndex());
+    HookLists::MarkStale();
+    TreeRevision::Advance();
     if (parent_) {
         MoveWithin(parent_->children_, from, index);
     } else if (Scene* scene = owner_.scene_) {
@@ -94,7 +99,8 @@ Transform* Transform::Find(const std::string& path) const {
     std::size_t start = 0;
     while (current && start <= path.size()) {
         std::size_t slash = path.find('/', start);
-        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string_view name = std::string_view(path).substr(
+            start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* child : current->children_) {
             if (child->owner_.IsAlive() && child->owner_.Name() == name) {

@@ -59,6 +59,7 @@ public:
 private:
     friend class GameObject;
     friend class Hierarchy;
+    friend class SceneTreeValidator;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

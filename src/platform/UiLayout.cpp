@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/SceneList.h"
 
 namespace platform {
 namespace {
@@ -66,19 +66,32 @@ bool IsShown(const GameObject& object) {
     return object.IsAlive() && object.ActiveSelf();
 }
 
-Canvas* EnabledCanvas(const GameObject& object) {
-    for (Canvas* canvas : object.GetComponents<Canvas>())
-        if (canvas->Enabled())
-            return canvas;
-    return nullptr;
+// Visits the live components of the object that are a T, without building a list.
+template <typename T, typename Visit>
+void ForEach(const GameObject& object, Visit&& visit) {
+    for (const auto& component : object.Components())
+        if (auto* t = dynamic_cast<T*>(component.get()); t && component->IsAlive())
+            visit(*t);
 }
 
-// Root canvases in hierarchy order; a canvas below another one belongs to the outer tree.
+Canvas* EnabledCanvas(const GameObject& object) {
+    Canvas* enabled = nullptr;
+    ForEach<Canvas>(object, [&](Canvas& canvas) {
+        if (!enabled && canvas.Enabled())
+            enabled = &canvas;
+    });
+    return enabled;
+}
+
+// Root canvases by sortingOrder, ties in hierarchy order; a canvas below another one belongs to
+// the outer tree. Inserting in order keeps the ties stable without std::stable_sort's buffer.
 void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& canvases) {
     if (!IsShown(object))
         return;
     if (Canvas* canvas = EnabledCanvas(object)) {
-        canvases.push_back(canvas);
+        auto after = std::upper_bound(canvases.begin(), canvases.end(), canvas->sortingOrder,
+                                      [](int order, const Canvas* c) { return order < c->sortingOrder; });
+        canvases.insert(after, canvas);
         return;
     }
     for (Transform* child : object.transform().Children())
@@ -86,12 +99,12 @@ void CollectRootCanvases(GameObject& object, std::vector<Canvas*>& canvases) {
 }
 
 void ApplyCanvasGroups(const GameObject& object, UiNode& node) {
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled())
-            continue;
-        node.alpha *= group->alpha;
-        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
-    }
+    ForEach<CanvasGroup>(object, [&](const CanvasGroup& group) {
+        if (!group.Enabled())
+            return;
+        node.alpha *= group.alpha;
+        node.blocksRaycasts = node.blocksRaycasts && group.blocksRaycasts;
+    });
 }
 
 // The node takes over its parent's alpha and raycast switch; the root canvas starts from none.
@@ -116,18 +129,23 @@ void AddTree(GameObject& object, const Frame& frame, UiNode node, std::vector<Ui
 }  // namespace
 
 std::vector<UiNode> UiLayout::Resolve(Vector2 screenSize) {
-    std::vector<Canvas*> canvases;
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (GameObject* root : scene->RootObjects())
-            CollectRootCanvases(*root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-
     std::vector<UiNode> nodes;
+    Resolve(screenSize, nodes);
+    return nodes;
+}
+
+void UiLayout::Resolve(Vector2 screenSize, std::vector<UiNode>& nodes) {
+    // Main thread only; kept for its storage.
+    static std::vector<Canvas*> canvases;
+    canvases.clear();
+    SceneList::ForEachLoaded([](Scene& scene) {
+        scene.ForEachRoot([](GameObject& root) { CollectRootCanvases(root, canvases); });
+    });
+
+    nodes.clear();
     Frame screen{{0, 0}, {1, 1}, {0, 0, screenSize.x, screenSize.y}};
     for (Canvas* canvas : canvases)
         AddTree(canvas->gameObject(), screen, UiNode{}, nodes);
-    return nodes;
 }
 
 }  // namespace platform

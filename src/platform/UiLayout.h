@@ -34,6 +34,8 @@ class UiLayout {
 public:
     // Every active node of every root canvas, in draw order.
     static std::vector<UiNode> Resolve(Vector2 screenSize);
+    // The same into nodes, reusing its storage: a steady frame allocates nothing.
+    static void Resolve(Vector2 screenSize, std::vector<UiNode>& nodes);
 };
 
 }  // namespace platform

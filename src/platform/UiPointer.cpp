@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/ScrollList.h"
 #include "platform/Toggle.h"
+#include "platform/UiPointerHandler.h"
 #include "platform/UiRaycast.h"
 
 namespace platform {
@@ -17,6 +18,34 @@ const UiNode* NodeOf(const std::vector<UiNode>& nodes, const GameObject& object)
         if (node.object == &object)
             return &node;
     return nullptr;
+}
+
+// Calls the event on every enabled pointer handler of the object; whether it has any. A handler
+// may add components, so the list is walked by index.
+template <typename Event>
+bool Send(GameObject& object, Event event) {
+    bool handled = false;
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        auto* handler = dynamic_cast<UiPointerHandler*>(component);
+        if (!handler || !component->IsAlive() || !component->Enabled())
+            continue;
+        handled = true;
+        (handler->*event)();
+    }
+    return handled;
+}
+
+bool Contains(const std::vector<Handle<GameObject>>& objects, const Handle<GameObject>& object) {
+    return std::find(objects.begin(), objects.end(), object) != objects.end();
+}
+
+// The click goes to the nearest object with a handler, from the hit node up.
+void SendClick(const std::vector<UiNode>& nodes, int hit) {
+    for (int i = hit; i >= 0; i = nodes[i].parent)
+        if (Send(*nodes[i].object, &UiPointerHandler::OnPointerClick))
+            return;
 }
 
 void Activate(Selectable& selectable) {
@@ -31,6 +60,8 @@ void Activate(Selectable& selectable) {
 }  // namespace
 
 void UiPointer::Down(const std::vector<UiNode>& nodes, Vector2 point) {
+    int hit = Hover(nodes, point);
+    pressedObject_ = hit < 0 ? Handle<GameObject>() : Handle<GameObject>(nodes[hit].object);
     Selectable* target = UiRaycast::SelectableAt(nodes, point);
     if (Focused() && Focused() != target)
         EndEdit();
@@ -40,10 +71,16 @@ void UiPointer::Down(const std::vector<UiNode>& nodes, Vector2 point) {
 }
 
 void UiPointer::Move(const std::vector<UiNode>& nodes, Vector2 point) {
+    Hover(nodes, point);
     SlideTo(nodes, point);
 }
 
 void UiPointer::Up(const std::vector<UiNode>& nodes, Vector2 point) {
+    int hit = Hover(nodes, point);
+    GameObject* pressedObject = pressedObject_.Get();
+    pressedObject_.Reset();
+    if (pressedObject && hit >= 0 && nodes[hit].object == pressedObject)
+        SendClick(nodes, hit);
     Selectable* pressed = pressed_.Get();
     pressed_.Reset();
     sliding_.Reset();
@@ -85,6 +122,28 @@ void UiPointer::EndEdit() {
     focused_.Reset();
     if (field)
         field->Submit(field->GetText());
+}
+
+void UiPointer::Leave() {
+    for (const Handle<GameObject>& object : hovered_)
+        if (GameObject* live = object.Get())
+            Send(*live, &UiPointerHandler::OnPointerExit);
+    hovered_.clear();
+}
+
+int UiPointer::Hover(const std::vector<UiNode>& nodes, Vector2 point) {
+    int hit = UiRaycast::TopmostTarget(nodes, point);
+    under_.clear();
+    for (int i = hit; i >= 0; i = nodes[i].parent)
+        under_.emplace_back(nodes[i].object);
+    for (const Handle<GameObject>& object : hovered_)
+        if (GameObject* live = object.Get(); live && !Contains(under_, object))
+            Send(*live, &UiPointerHandler::OnPointerExit);
+    for (const Handle<GameObject>& object : under_)
+        if (GameObject* live = object.Get(); live && !Contains(hovered_, object))
+            Send(*live, &UiPointerHandler::OnPointerEnter);
+    std::swap(hovered_, under_);
+    return hit;
 }
 
 InputField* UiPointer::Focused() const {

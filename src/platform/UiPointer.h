@@ -5,6 +5,11 @@
 // while it is held. Typed text goes into the focused field (onValueChanged per edit); Return, or a
 // press anywhere else, ends the edit (onEndEdit). The wheel scrolls the list under the pointer one
 // row per notch. Points are in screen space (see UiLayout).
+//
+// Pointer handlers (UiPointerHandler) hear the pointer: the objects under it are the raycast hit
+// and its ancestors; those it leaves get OnPointerExit, then those it comes onto OnPointerEnter,
+// each deepest first. A press and release on the same hit object send OnPointerClick to the
+// nearest object with a handler, from the hit up.
 #include <string>
 #include <vector>
 
@@ -28,12 +33,19 @@ public:
     // Removes the last character (not byte) of the focused field's text.
     void Backspace();
     void EndEdit();
+    // The pointer left the UI (the window): every hovered object is exited.
+    void Leave();
     // The field taking typed text, while it can still be edited.
     InputField* Focused() const;
 
 private:
     void SlideTo(const std::vector<UiNode>& nodes, Vector2 point);
+    // Sends exits and enters for the objects under the point; the index of the hit node, or -1.
+    int Hover(const std::vector<UiNode>& nodes, Vector2 point);
 
+    std::vector<Handle<GameObject>> hovered_;  // deepest first
+    std::vector<Handle<GameObject>> under_;    // scratch of Hover, kept for its storage
+    Handle<GameObject> pressedObject_;
     Handle<Selectable> pressed_;
     Handle<Slider> sliding_;
     Handle<InputField> focused_;

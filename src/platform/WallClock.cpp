@@ -6,6 +6,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "base/ResetRegistry.h"
+
 namespace platform {
 namespace {
 
@@ -87,9 +89,18 @@ WallClock& WallClock::Current() {
     return *Slot().clock;
 }
 
-void WallClock::Set(std::shared_ptr<WallClock> clock) {
+std::shared_ptr<WallClock> WallClock::Set(std::shared_ptr<WallClock> clock) {
     std::lock_guard lock(Slot().mutex);
+    auto replaced = std::move(Slot().clock);
     Slot().clock = clock ? std::move(clock) : std::make_shared<SystemWallClock>();
+    return replaced;
 }
+
+namespace {
+
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Services, "platform::WallClock",
+                                       [] { WallClock::Set(nullptr); }};
+
+}  // namespace
 
 }  // namespace platform

@@ -18,8 +18,8 @@ public:
     virtual std::string TimeZoneId() const = 0;
 
     static WallClock& Current();
-    // Replaces the clock (nullptr restores the system clock).
-    static void Set(std::shared_ptr<WallClock> clock);
+    // Replaces the clock (nullptr restores the system clock) and gives the one it replaced.
+    static std::shared_ptr<WallClock> Set(std::shared_ptr<WallClock> clock);
 };
 
 class FixedWallClock : public WallClock {

@@ -6,7 +6,7 @@
 namespace tqv {
 namespace {
 
-std::string DottedDate(platform::SystemTime dateTime) {
+std::string DottedDate(std::chrono::system_clock::time_point dateTime) {
     using namespace std::chrono;
     const year_month_day date{floor<days>(dateTime)};
     char text[16];
@@ -17,11 +17,11 @@ std::string DottedDate(platform::SystemTime dateTime) {
 
 }  // namespace
 
-std::string RewardFlagValueHelper::GetDailyQuestValue(platform::SystemTime dateTime) {
+std::string RewardFlagValueHelper::GetDailyQuestValue(std::chrono::system_clock::time_point dateTime) {
     return DottedDate(dateTime);
 }
 
-std::string RewardFlagValueHelper::GetWeeklyQuestValue(platform::SystemTime dateTime) {
+std::string RewardFlagValueHelper::GetWeeklyQuestValue(std::chrono::system_clock::time_point dateTime) {
     return DottedDate(dateTime);
 }
 

@@ -149,9 +149,10 @@ PatrolGoldShopFreeType SharedUtilities::GetPatrolGoldShopFreeType(int count) {
     return count >= 2 ? PatrolGoldShopFreeType::Max : PatrolGoldShopFreeType::None;
 }
 
-platform::SystemTime SharedUtilities::GetNextWeekday(std::chrono::weekday day) {
+std::chrono::system_clock::time_point SharedUtilities::GetNextWeekday(
+    std::chrono::weekday day, std::chrono::system_clock::time_point utcNow) {
     using namespace std::chrono;
-    const sys_days today = floor<days>(platform::WallClock::Current().UtcNow());
+    const sys_days today = floor<days>(utcNow);
     const unsigned current = weekday(today).c_encoding();
     const unsigned wanted = day.c_encoding();
     const int ahead =

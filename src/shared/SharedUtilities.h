@@ -15,7 +15,6 @@
 #include "data/GearGradeType.h"
 #include "data/GearPartType.h"
 #include "data/PatrolGoldShopFreeType.h"
-#include "platform/WallClock.h"
 
 namespace tqv {
 
@@ -59,9 +58,10 @@ public:
     static DailyShopFreeDiaType GetDailyShopFreeDiaTypeByCount(int count);
     static PatrolGoldShopFreeType GetPatrolGoldShopFreeType(int count);
 
-    // Midnight (UTC) of the next given weekday by the device's UTC clock; on that weekday itself,
-    // the same weekday of the next week.
-    static platform::SystemTime GetNextWeekday(std::chrono::weekday day);
+    // Midnight (UTC) of the next given weekday after utcNow (the caller's clock); on that weekday
+    // itself, the same weekday of the next week.
+    static std::chrono::system_clock::time_point GetNextWeekday(std::chrono::weekday day,
+                                                                std::chrono::system_clock::time_point utcNow);
 
     // A member name in any letter case or a member's decimal value; defaultValue otherwise.
     template <DeclaredEnum T>

@@ -34,6 +34,7 @@
 #include "startup/EngineServiceInit.h"
 #include "startup/PlatformAuthInit.h"
 #include "startup/StartupScenes.h"
+#include "startup/WebByteFetcher.h"
 
 namespace tqv {
 namespace {
@@ -325,6 +326,7 @@ void LoadingPage::OnDataVersionReply(const ReplyPacket& reply) {
     const DataLoadResult result = DataInitializer::FromDataVersionReply(
         ToTableBytes(*dataVersion), dataVersion->Version,
         buildType ? buildType->contentServerUrl : std::string(), platform::Paths::PersistentDataPath(),
+        std::make_shared<WebByteFetcher>(),
         buildType ? buildType->tableScrambleKey : BuildTypeSettingSO::kDefaultTableScrambleKey);
     if (!result.ok) {
         WarningUpdate();

@@ -1,6 +1,5 @@
 #include "startup/StartupContent.h"
 
-#include "data/LocalizeTableSource.h"
 #include "framework/FrameworkSettingAssets.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/SoundTemplates.h"
@@ -9,6 +8,7 @@
 #include "platform/Templates.h"
 #include "startup/LoadingManager.h"
 #include "startup/LoadingPageTemplate.h"
+#include "startup/LocalizeTableSource.h"
 #include "startup/StartupScenes.h"
 
 namespace tqv {

@@ -1,5 +1,6 @@
 #include "startup/StartupScenes.h"
 
+#include "framework/FPSCheck.h"
 #include "framework/PushNotiManager.h"
 #include "framework/TemplateWidgets.h"
 #include "platform/GameObject.h"
@@ -33,6 +34,9 @@ void StartupScenes::BuildLoadingScene(platform::Scene&) {
     auto* loading = platform::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     loading->canvas = &canvas.transform();
     loading->pushNotiManager = push;
+    // Lives for the whole application: the frame-rate overlay, which also releases the asset
+    // groups when the application quits.
+    platform::GameObject::Create("FPSCheck")->AddComponent<FPSCheck>();
 }
 
 void StartupScenes::BuildMainScene(platform::Scene&) {

@@ -1,6 +1,7 @@
 #pragma once
 // The scenes of the start-up flow: the first scene "TQVLoadingScene" (the loading manager with its
-// canvas and the push manager) and the main scene "TQVMainScene" (the lobby's entry panel).
+// canvas, the push manager and the frame-rate overlay) and the main scene "TQVMainScene" (the
+// lobby's entry panel).
 namespace platform {
 class Scene;
 }  // namespace platform

@@ -46,7 +46,6 @@ protected:
     }
 
     static void ResetAll() {
-        AnalyticsManager::ResetInstance();
         ResetClient();
         platform::Services::InstallFakes();
     }

@@ -5,8 +5,8 @@
 
 #include "AccountFixture.h"
 #include "account/LobbyEntry.h"
+#include "base/Base64.h"
 #include "framework/PlayerPrefsKey.h"
-#include "packets/Base64.h"
 #include "packets/ReplyPackets/AgreeTermsResult.h"
 #include "packets/ReplyPackets/LoginResult.h"
 #include "packets/ReplyPackets/PingResult.h"

@@ -100,26 +100,17 @@ TEST_F(ReplyDispatchTest, TwoFailedRepliesInOneFrameLeaveOnePopupWithTheLaterTex
     EXPECT_EQ(UIManager::GetUIStackCount(), 1);
 }
 
-struct WrongClassCase {
-    void (ReplyPacketHandler::*handle)(const ReplyPacket&);
-    std::string expected;
-};
-
 TEST_F(ReplyDispatchTest, AHandlerGivenAnotherClassLogsItAndAppliesNothing) {
-    const WrongClassCase cases[] = {
-        {&ReplyPacketHandler::HandleLoginResult, "LoginResult"},
-        {&ReplyPacketHandler::HandleTokenResult, "TokenResult"},
-        {&ReplyPacketHandler::HandleAgreeTermsResult, "AgreeTermsResult"},
-        {&ReplyPacketHandler::HandlePingResult, "PingResult"},
-        {&ReplyPacketHandler::HandleDataVersionResult, "DataVersionResult"},
-    };
-    ReplyPacketHandler handler;
+    const ReplyHandlerTable table = ReplyPacketHandler::AccountHandlers();
     ReplyPackets::GameStartResult other;
     other.ReplyCode = ReplyCode::Success;
-    for (const WrongClassCase& wrong : cases) {
+    for (const char* expected :
+         {"LoginResult", "TokenResult", "AgreeTermsResult", "PingResult", "DataVersionResult"}) {
+        const ReplyHandlerTable::Handler* handle = table.Find(expected);
+        ASSERT_NE(handle, nullptr) << expected;
         platform::LogCapture log;
-        (handler.*wrong.handle)(other);
-        EXPECT_TRUE(log.ContainsError("GameStartResult IS NOT " + wrong.expected)) << wrong.expected;
+        (*handle)(other);
+        EXPECT_TRUE(log.ContainsError(std::string("GameStartResult IS NOT ") + expected)) << expected;
     }
     EXPECT_EQ(Network().JwtToken(), "");
     EXPECT_FALSE(Player().IsLogin());

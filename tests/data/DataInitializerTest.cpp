@@ -1,34 +1,35 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "FakeHttpClient.h"
-#include "TestTables.h"
+#include "FakeByteFetcher.h"
+#include "base/LogCapture.h"
 #include "data/CdnByteReader.h"
 #include "data/DataInitializer.h"
 #include "data/TableScrambler.h"
-#include "platform/EngineLog.h"
 #include "support/ScratchFolder.h"
+#include "support/TestTables.h"
 
 namespace tqv {
 namespace {
 
-using test::FakeHttpScope;
+using test::FakeByteFetcher;
 using test::ScratchFolder;
 using test::Table;
 using test::WriteFile;
 using ::testing::HasSubstr;
 
 constexpr const char* kContent = "http://content.test/";
+constexpr std::uint8_t kKey = TableScrambler::kDefaultKey;
 
 // Serves a whole small data set of one version through the fake client.
-void ServeDataSet(test::FakeHttpClient& http, const std::string& version, int chapterId) {
+void ServeDataSet(FakeByteFetcher& http, const std::string& version, int chapterId) {
     test::MemoryReader tables(
         {{"ChapterData", Table("ChapterData", {"<Id>" + std::to_string(chapterId) + "</Id>"})},
          {"DataVersion", Table("DataVersion", {"<Version>" + version + "</Version>"})}});
     const auto built = DataManager::Build("", std::make_shared<test::MemoryReader>(tables));
     ASSERT_TRUE(built.root) << built.error;
     for (TableBytes table : built.root->GetDataStrings()) {
-        TableScrambler::Apply(table.bytes, TableScrambler::kDefaultKey);
+        TableScrambler::Apply(table.bytes, kKey);
         http.bodies[kContent + ("Data/" + version + "/") + CdnByteReader::GetMd5Hash(table.name)] =
             table.bytes;
     }
@@ -41,9 +42,9 @@ protected:
 
     std::filesystem::path Cache() const { return DataInitializer::CacheFolder(persistent.Path()); }
 
-    FakeHttpScope http;
+    std::shared_ptr<FakeByteFetcher> http = std::make_shared<FakeByteFetcher>();
     ScratchFolder persistent{"data"};
-    platform::LogCapture log;
+    base::LogCapture log;
 };
 
 TEST_F(DataInitializerTest, VersionNamesAreRestrictedToASafeAlphabet) {
@@ -55,10 +56,11 @@ TEST_F(DataInitializerTest, VersionNamesAreRestrictedToASafeAlphabet) {
     for (const auto& [version, valid] : cases) {
         EXPECT_EQ(DataInitializer::IsValidVersion(version), valid) << version;
     }
-    const DataLoadResult result = DataInitializer::FromVersion("../../etc", kContent, persistent.Path());
+    const DataLoadResult result =
+        DataInitializer::FromVersion("../../etc", kContent, persistent.Path(), http, kKey);
     EXPECT_FALSE(result.ok);
     EXPECT_THAT(result.error, HasSubstr("not a valid version name"));
-    EXPECT_TRUE(http.client->requested.empty());
+    EXPECT_TRUE(http->requested.empty());
     EXPECT_FALSE(DataManager::Initialized());
     EXPECT_TRUE(log.ContainsError("not a valid version name"));
 }
@@ -69,35 +71,35 @@ TEST_F(DataInitializerTest, CacheFolderIsTheDigestOfData) {
 }
 
 TEST_F(DataInitializerTest, VersionPathDownloadsEveryTableIntoTheCache) {
-    ServeDataSet(*http.client, "v1", 7);
-    const DataLoadResult result = DataInitializer::FromVersion("v1", kContent, persistent.Path());
+    ServeDataSet(*http, "v1", 7);
+    const DataLoadResult result = DataInitializer::FromVersion("v1", kContent, persistent.Path(), http, kKey);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(DataManager::Initialized());
     EXPECT_EQ(DataManager::Instance()->Chapter().All()[0].Id, 7);
     EXPECT_EQ(DataManager::Instance()->DataVersion().Version(), "v1");
     EXPECT_EQ(DataManager::Instance()->DataPath(), Cache().string());
-    EXPECT_EQ(http.client->requested.size(), 52u);  // 51 tables and the version document
+    EXPECT_EQ(http->requested.size(), 52u);  // 51 tables and the version document
     EXPECT_TRUE(std::filesystem::exists(Cache() / CdnByteReader::GetMd5Hash("ChapterData")));
 }
 
 TEST_F(DataInitializerTest, ACacheOfTheSameVersionIsKept) {
-    ServeDataSet(*http.client, "v1", 7);
-    ASSERT_TRUE(DataInitializer::FromVersion("v1", kContent, persistent.Path()).ok);
+    ServeDataSet(*http, "v1", 7);
+    ASSERT_TRUE(DataInitializer::FromVersion("v1", kContent, persistent.Path(), http, kKey).ok);
     WriteFile(Cache() / "marker", "x");
-    ASSERT_TRUE(DataInitializer::FromVersion("v1", kContent, persistent.Path()).ok);
+    ASSERT_TRUE(DataInitializer::FromVersion("v1", kContent, persistent.Path(), http, kKey).ok);
     EXPECT_TRUE(std::filesystem::exists(Cache() / "marker"));
 }
 
 TEST_F(DataInitializerTest, ACacheOfAnotherVersionIsRemovedWithSubfoldersButNotFollowingLinks) {
-    ServeDataSet(*http.client, "v1", 7);
-    ASSERT_TRUE(DataInitializer::FromVersion("v1", kContent, persistent.Path()).ok);
+    ServeDataSet(*http, "v1", 7);
+    ASSERT_TRUE(DataInitializer::FromVersion("v1", kContent, persistent.Path(), http, kKey).ok);
     ScratchFolder outside{"data"};
     WriteFile(outside.Path() / "keep", "precious");
     WriteFile(Cache() / "sub" / "deeper" / "file", "x");
     std::filesystem::create_directory_symlink(outside.Path(), Cache() / "link");
 
-    ServeDataSet(*http.client, "v2", 8);
-    const DataLoadResult result = DataInitializer::FromVersion("v2", kContent, persistent.Path());
+    ServeDataSet(*http, "v2", 8);
+    const DataLoadResult result = DataInitializer::FromVersion("v2", kContent, persistent.Path(), http, kKey);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(DataManager::Instance()->Chapter().All()[0].Id, 8);
     EXPECT_FALSE(std::filesystem::exists(Cache() / "sub"));
@@ -109,18 +111,19 @@ TEST_F(DataInitializerTest, ACacheFolderThatIsALinkIsUnlinkedNotEmptied) {
     ScratchFolder outside{"data"};
     WriteFile(outside.Path() / "keep", "precious");
     std::filesystem::create_directory_symlink(outside.Path(), Cache());
-    ServeDataSet(*http.client, "v2", 8);
-    ASSERT_TRUE(DataInitializer::FromVersion("v2", kContent, persistent.Path()).ok);
+    ServeDataSet(*http, "v2", 8);
+    ASSERT_TRUE(DataInitializer::FromVersion("v2", kContent, persistent.Path(), http, kKey).ok);
     EXPECT_FALSE(std::filesystem::is_symlink(Cache()));
     EXPECT_EQ(test::ReadFile(outside.Path() / "keep"), "precious");
 }
 
 TEST_F(DataInitializerTest, AFailedLoadKeepsTheOldTablesAndReportsIt) {
-    ServeDataSet(*http.client, "v1", 7);
-    ASSERT_TRUE(DataInitializer::FromVersion("v1", kContent, persistent.Path()).ok);
+    ServeDataSet(*http, "v1", 7);
+    ASSERT_TRUE(DataInitializer::FromVersion("v1", kContent, persistent.Path(), http, kKey).ok);
     const DataManager* loaded = DataManager::Instance();
 
-    const DataLoadResult missing = DataInitializer::FromVersion("v9", kContent, persistent.Path());
+    const DataLoadResult missing =
+        DataInitializer::FromVersion("v9", kContent, persistent.Path(), http, kKey);
     EXPECT_FALSE(missing.ok);
     EXPECT_THAT(missing.error, HasSubstr("data version v9"));
     EXPECT_THAT(missing.error, HasSubstr("BuddyData: download of http://content.test/Data/v9/"));
@@ -145,17 +148,18 @@ TEST_F(DataInitializerTest, TheReplyChoosesTheBundleWhenItHoldsAnyTable) {
     const auto built = test::BuildFrom({{"ChapterData", Table("ChapterData", {"<Id>3</Id>"})}});
     ASSERT_TRUE(built.root);
     const DataLoadResult inlineResult = DataInitializer::FromDataVersionReply(
-        built.root->GetDataStrings(), "v5", kContent, persistent.Path());
+        built.root->GetDataStrings(), "v5", kContent, persistent.Path(), http, kKey);
     ASSERT_TRUE(inlineResult.ok) << inlineResult.error;
     EXPECT_EQ(DataManager::Instance()->Chapter().All()[0].Id, 3);
-    EXPECT_TRUE(http.client->requested.empty());
+    EXPECT_TRUE(http->requested.empty());
 
-    const DataLoadResult nothing = DataInitializer::FromDataVersionReply({}, "", kContent, persistent.Path());
+    const DataLoadResult nothing =
+        DataInitializer::FromDataVersionReply({}, "", kContent, persistent.Path(), http, kKey);
     EXPECT_FALSE(nothing.ok);
     EXPECT_THAT(nothing.error, HasSubstr("no tables and no data version"));
 
-    ServeDataSet(*http.client, "v5", 9);
-    ASSERT_TRUE(DataInitializer::FromDataVersionReply({}, "v5", kContent, persistent.Path()).ok);
+    ServeDataSet(*http, "v5", 9);
+    ASSERT_TRUE(DataInitializer::FromDataVersionReply({}, "v5", kContent, persistent.Path(), http, kKey).ok);
     EXPECT_EQ(DataManager::Instance()->Chapter().All()[0].Id, 9);
 }
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "TestTables.h"
-#include "platform/EngineLog.h"
+#include "base/LogCapture.h"
+#include "support/TestTables.h"
 
 namespace tqv {
 namespace {
@@ -141,7 +141,7 @@ TEST_F(DataManagerTest, AMissingOrBrokenVersionDocumentIsAnEmptyVersion) {
 }
 
 TEST_F(DataManagerTest, InitializedOnlyAfterASuccessfulLoadAndAFailureKeepsTheOldTables) {
-    platform::LogCapture log;
+    base::LogCapture log;
     const auto broken = ReaderWith({{"ChapterData", Table("ChapterData", {"<Id>1</Id>", "<Id>1</Id>"})}});
 
     const DataLoadResult first = DataManager::Initialize("path", broken);

@@ -66,12 +66,29 @@ public:
         thread_.join();
     }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    int Port() const { return port_; }
 
 private:
     std::filesystem::path root_;
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
+};
+
+// Plain GETs of the loopback content server.
+class LoopbackFetcher : public IByteFetcher {
+public:
+    explicit LoopbackFetcher(int port) : client_("127.0.0.1", port) {}
+    ByteReadResult Get(const std::string& url, double, std::size_t) override {
+        const std::string path = url.substr(url.find('/', std::string("http://").size()));
+        const auto reply = client_.Get(path);
+        if (!reply || reply->status != 200)
+            return ByteReadResult::Failed("no document at " + url);
+        return ByteReadResult::Found(reply->body);
+    }
+
+private:
+    httplib::Client client_;
 };
 
 class SampleDataTest : public ::testing::Test {
@@ -123,7 +140,9 @@ TEST_F(SampleDataTest, ScrambledContentTreeOverHttpGivesTheSameTables) {
     publish("DataVersion", plain->DataVersion().GetBytes().bytes);
 
     ContentServer server(content.Path());
-    const DataLoadResult result = DataInitializer::FromVersion(version, server.Base(), persistent.Path());
+    const DataLoadResult result = DataInitializer::FromVersion(
+        version, server.Base(), persistent.Path(), std::make_shared<LoopbackFetcher>(server.Port()),
+        TableScrambler::kDefaultKey);
     ASSERT_TRUE(result.ok) << result.error;
     ExpectSameTables(*plain, *DataManager::Instance());
 }

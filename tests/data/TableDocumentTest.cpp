@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "TestTables.h"
 #include "data/GachaPoolData.h"
 #include "data/GearTypeData.h"
 #include "data/SettingData.h"
 #include "data/SkillData.h"
 #include "data/TableDocument.h"
+#include "support/TestTables.h"
 
 namespace tqv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "TestTables.h"
+#include "support/TestTables.h"
 
 namespace tqv {
 namespace {

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "FakeHttpClient.h"
-#include "data/Base64.h"
+#include "FakeByteFetcher.h"
 #include "data/CdnByteReader.h"
-#include "data/ClientByteReader.h"
 #include "data/ClientCdnByteReader.h"
 #include "data/ClientDataByteReader.h"
 #include "data/ClientDataManagerReader.h"
@@ -15,7 +13,7 @@
 namespace tqv {
 namespace {
 
-using test::FakeHttpScope;
+using test::FakeByteFetcher;
 using test::ReadFile;
 using test::ScratchFolder;
 using test::WriteFile;
@@ -50,7 +48,6 @@ TEST(TableReaders, ScramblingIsAnXorWithOneKeyByte) {
     EXPECT_EQ(bytes, std::string("\xC3\x9E\xC1\xFF\x00", 5));
     TableScrambler::Apply(bytes, 0xFF);
     EXPECT_EQ(bytes, std::string("<a>\x00\xff", 5));
-    EXPECT_EQ(TableScrambler::kDefaultKey, BuildTypeSettingSO::kDefaultTableScrambleKey);
 }
 
 TEST(TableReaders, CdnReaderUnscramblesTheDigestNamedFile) {
@@ -66,40 +63,40 @@ TEST(TableReaders, CdnReaderUnscramblesTheDigestNamedFile) {
 }
 
 TEST(TableReaders, ContentServerReaderDownloadsAgainWheneverAVersionIsSet) {
-    FakeHttpScope http;
+    auto http = std::make_shared<FakeByteFetcher>();
     ScratchFolder cache{"data"};
     const std::string url = "http://content.test/Data/v2/" + kChapterMd5;
-    http.client->bodies[url] = Scrambled("<fresh/>");
+    http->bodies[url] = Scrambled("<fresh/>");
     WriteFile(cache.Path() / kChapterMd5, Scrambled("<stale/>"));
 
-    ClientCdnByteReader reader("v2", "http://content.test", kKey);
+    ClientCdnByteReader reader("v2", "http://content.test", http, kKey);
     const ByteReadResult read = reader.LoadData(cache.Path().string(), "ChapterData");
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.bytes, "<fresh/>");
-    EXPECT_EQ(http.client->requested, std::vector<std::string>{"GET " + url});
+    EXPECT_EQ(http->requested, std::vector<std::string>{"GET " + url});
     EXPECT_EQ(ReadFile(cache.Path() / kChapterMd5), Scrambled("<fresh/>"));   // cached still scrambled
     EXPECT_EQ(FilesIn(cache.Path()), std::vector<std::string>{kChapterMd5});  // no temporary left
 }
 
 TEST(TableReaders, ContentServerReaderWithoutVersionUsesTheCacheAndDownloadsOnlyWhatIsMissing) {
-    FakeHttpScope http;
+    auto http = std::make_shared<FakeByteFetcher>();
     ScratchFolder cache{"data"};
     WriteFile(cache.Path() / kChapterMd5, Scrambled("<cached/>"));
     const std::string mobMd5 = CdnByteReader::GetMd5Hash("MobData");
-    http.client->bodies["http://content.test/Data//" + mobMd5] = Scrambled("<mob/>");
+    http->bodies["http://content.test/Data//" + mobMd5] = Scrambled("<mob/>");
     const std::filesystem::path newFolder = cache.Path() / "created";
 
-    ClientCdnByteReader reader("", "http://content.test/", kKey);
+    ClientCdnByteReader reader("", "http://content.test/", http, kKey);
     EXPECT_EQ(reader.LoadData(cache.Path().string(), "ChapterData").bytes, "<cached/>");
     EXPECT_EQ(reader.LoadData(newFolder.string(), "MobData").bytes, "<mob/>");
-    EXPECT_EQ(http.client->requested, std::vector<std::string>{"GET http://content.test/Data//" + mobMd5});
+    EXPECT_EQ(http->requested, std::vector<std::string>{"GET http://content.test/Data//" + mobMd5});
     EXPECT_TRUE(std::filesystem::exists(newFolder / mobMd5));
 }
 
 TEST(TableReaders, AFailedDownloadNamesTheAddressAndWritesNothing) {
-    FakeHttpScope http;
+    auto http = std::make_shared<FakeByteFetcher>();
     ScratchFolder cache{"data"};
-    ClientCdnByteReader reader("v1", "http://content.test/", kKey);
+    ClientCdnByteReader reader("v1", "http://content.test/", http, kKey);
     const ByteReadResult read = reader.LoadData(cache.Path().string(), "ChapterData");
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.error, "download of http://content.test/Data/v1/" + kChapterMd5 + " failed: status 404");
@@ -131,30 +128,12 @@ TEST(TableReaders, ABrokenInlineBundleFailsEveryTable) {
     }
 }
 
-TEST(TableReaders, Base64RoundTripsAnyBytes) {
-    const std::string bytes("\x00\x01\xfe\xff<xml/>", 9);
-    for (std::size_t length = 0; length <= bytes.size(); ++length) {
-        const std::string part = bytes.substr(0, length);
-        EXPECT_EQ(Base64::Decode(Base64::Encode(part)), part);
-    }
-    EXPECT_EQ(Base64::Encode("ab"), "YWI=");
-    EXPECT_EQ(Base64::Decode("YW\r\nI="), "ab");
-    EXPECT_EQ(Base64::Decode("YWI"), std::nullopt);
-    EXPECT_EQ(Base64::Decode("Y=I="), std::nullopt);
-}
-
 TEST(TableReaders, PlainFileReaderAddsXmlToTheRecordName) {
     ScratchFolder folder{"data"};
     WriteFile(folder.Path() / "ChapterData.xml", "<plain/>");
     ClientDataByteReader reader;
     EXPECT_EQ(reader.LoadData(folder.Path().string(), "ChapterData").bytes, "<plain/>");
     EXPECT_FALSE(reader.LoadData(folder.Path().string(), "MobData").ok);
-}
-
-TEST(TableReaders, AssetReaderNeedsAnAssetGroup) {
-    const ByteReadResult read = ClientByteReader().LoadData("", "LocalizeData");
-    EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.error, "no asset group for LocalizeData");
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <httplib.h>
 #include <algorithm>
 #include <cctype>
-#include <httplib.h>
 #include <sstream>
 #include <stdexcept>
 
@@ -91,7 +91,8 @@ BreakingProxy::BreakingProxy(int upstreamPort, std::string breakPath, std::funct
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 16) != 0)
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener_, 16) != 0)
         throw std::runtime_error("proxy cannot listen");
     socklen_t length = sizeof address;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
@@ -130,15 +131,18 @@ void BreakingProxy::Handle(int connection) {
     }
     httplib::Client upstream("127.0.0.1", upstreamPort_);
     upstream.set_read_timeout(60, 0);
-    const std::string contentType =
-        head.headers.count("Content-Type") ? head.headers.find("Content-Type")->second : "application/octet-stream";
-    auto reply = head.method == "GET" ? upstream.Get(head.path.c_str(), head.headers)
-                                      : upstream.Post(head.path.c_str(), head.headers, body, contentType.c_str());
+    const std::string contentType = head.headers.count("Content-Type")
+                                        ? head.headers.find("Content-Type")->second
+                                        : "application/octet-stream";
+    auto reply = head.method == "GET"
+                     ? upstream.Get(head.path.c_str(), head.headers)
+                     : upstream.Post(head.path.c_str(), head.headers, body, contentType.c_str());
     if (!reply)
         return;
     std::ostringstream out;
-    out << "HTTP/1.1 " << reply->status << " Proxied\r\nContent-Type: text/plain\r\nContent-Length: "
-        << reply->body.size() << "\r\nConnection: close\r\n\r\n"
+    out << "HTTP/1.1 " << reply->status
+        << " Proxied\r\nContent-Type: text/plain\r\nContent-Length: " << reply->body.size()
+        << "\r\nConnection: close\r\n\r\n"
         << reply->body;
     SendAll(connection, out.str());
 }

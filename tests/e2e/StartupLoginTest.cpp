@@ -42,9 +42,8 @@ struct ClientRun {
 class StartupLogin : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("tqv-e2e-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("tqv-e2e-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "server");
         fs::create_directories(root_ / "client");
@@ -70,10 +69,11 @@ protected:
     }
 
     ClientRun RunClient(int port) {
-        ChildProcess client(TQV_CLIENT_BINARY,
-                            {"--headless", "--autoplay", "--server", "http://127.0.0.1:" + std::to_string(port) + "/",
-                             "--data-dir", (root_ / "client").string()},
-                            root_ / "client.log");
+        ChildProcess client(
+            TQV_CLIENT_BINARY,
+            {"--headless", "--autoplay", "--server", "http://127.0.0.1:" + std::to_string(port) + "/",
+             "--data-dir", (root_ / "client").string()},
+            root_ / "client.log");
         ClientRun run;
         run.lines = client.ReadAll(seconds(300));
         run.exitCode = client.Wait(seconds(30)).value_or(-1);
@@ -95,7 +95,8 @@ protected:
         if (sqlite3_open_v2((root_ / "server" / "accounts.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
             SQLITE_OK) {
             sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM accounts", -1, &statement, nullptr) == SQLITE_OK &&
+            if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM accounts", -1, &statement, nullptr) ==
+                    SQLITE_OK &&
                 sqlite3_step(statement) == SQLITE_ROW)
                 count = sqlite3_column_int(statement, 0);
             sqlite3_finalize(statement);

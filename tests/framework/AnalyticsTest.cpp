@@ -22,7 +22,7 @@ namespace tqv::test {
 namespace {
 
 using AnalyticsTest = ServiceStateFixture;
-using Parameters = std::map<std::string, std::string>;
+using Parameters = platform::AnalyticsParameters;
 
 platform::FakeAnalytics& Fake() {
     return platform::FakeServices::Analytics();
@@ -121,12 +121,12 @@ TEST_F(AnalyticsTest, PushStartUpLogsTheTokensArrivalButNeverTheToken) {
     auto* push = platform::GameObject::Create("PushNotiManager")->AddComponent<PushNotiManager>();
     platform::LogCapture log;
     push->Init();
-    platform::FakeServices::Push().Deliver("news", "body");
+    platform::FakeServices::Push().Deliver({"news-sender", "news", "body"});
     platform::Engine::Run(3);
 
     EXPECT_TRUE(log.Contains("Received Registration Token"));
     EXPECT_FALSE(log.Contains("secret-token-123"));
-    EXPECT_TRUE(log.Contains("Received a new message from: news"));
+    EXPECT_TRUE(log.Contains("Received a new message from: news-sender"));
     EXPECT_EQ(push->gameObject().GetScene(), platform::SceneManager::DontDestroyOnLoadScene());
 }
 

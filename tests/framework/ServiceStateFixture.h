@@ -1,7 +1,8 @@
 #pragma once
 // Set-up of the tests of sound, time scale, events, stored settings, tweens, ads and analytics:
-// the framework fixture plus clean shared state of those managers, recording fake services, the
-// silent audio backend and an empty data folder for the stored settings.
+// the framework fixture (which resets every manager and service) plus recording fake services
+// without a social SDK, the framework's setting assets and templates, and an empty data folder
+// for the stored settings.
 #include <filesystem>
 
 #include "FrameworkFixture.h"
@@ -29,7 +30,8 @@ class ServiceStateFixture : public FrameworkFixture {
 protected:
     void SetUp() override {
         FrameworkFixture::SetUp();
-        ResetShared();
+        platform::Services::InstallFakes();
+        platform::Services::Current().social.reset();
         platform::Paths::SetPersistentDataPath(Root() / "data");
         platform::KeyValueStore::Reload();
         RegisterFrameworkSettingAssets();
@@ -38,26 +40,9 @@ protected:
     }
 
     void TearDown() override {
-        ResetShared();
+        FrameworkFixture::TearDown();
         platform::Paths::SetPersistentDataPath("");
         platform::KeyValueStore::Reload();
-        FrameworkFixture::TearDown();
-    }
-
-    static void ResetShared() {
-        AdsManager::ResetInstance();
-        AnalyticsManager::ResetInstance();
-        SocialSdkManager::ResetInstance();
-        GameEventManager::ResetInstance();
-        platform::Engine::Reset();
-        platform::Application::Reset();
-        platform::Services::InstallFakes();
-        platform::Services::Current().social.reset();
-        platform::AudioBackend::Set(nullptr);
-        SoundManager::ResetShared();
-        TimeScale::Reset();
-        MyPlayerPrefs::ResetCaches();
-        BuildTypeSettingSO::ClearAddressOverride();
     }
 
     static platform::SilentAudioBackend& Audio() {

@@ -18,7 +18,7 @@
 #include "framework/TemplatePath.h"
 #include "platform/EngineLog.h"
 #include "platform/Paths.h"
-#include "platform/ScriptableObjects.h"
+#include "platform/SettingsAssets.h"
 
 namespace tqv::test {
 namespace {
@@ -39,7 +39,7 @@ std::string ReadText(const std::filesystem::path& path) {
 template <typename T>
 std::shared_ptr<T> LoadShipped(const std::string& type, const std::string& name) {
     const auto text = ReadText(ShippedAssets() / "settings" / (name + ".json"));
-    return std::dynamic_pointer_cast<T>(platform::ScriptableObjects::Load(type, name, text));
+    return std::dynamic_pointer_cast<T>(platform::SettingsAssets::Load(type, name, text));
 }
 
 TEST_F(SettingsAssetsTest, EverySettingsAssetOfTheBuiltInGroupReads) {
@@ -47,11 +47,11 @@ TEST_F(SettingsAssetsTest, EverySettingsAssetOfTheBuiltInGroupReads) {
     int read = 0;
     for (const auto& entry : group.at("assets")) {
         const std::string type = entry.at("type");
-        if (!platform::ScriptableObjects::IsRegistered(type) || !entry.contains("file"))
+        if (!platform::SettingsAssets::IsRegistered(type) || !entry.contains("file"))
             continue;
         SCOPED_TRACE(entry.at("name").get<std::string>());
         const auto text = ReadText(ShippedAssets() / entry.at("file").get<std::string>());
-        EXPECT_NE(platform::ScriptableObjects::Load(type, entry.at("name"), text), nullptr);
+        EXPECT_NE(platform::SettingsAssets::Load(type, entry.at("name"), text), nullptr);
         ++read;
     }
     EXPECT_GE(read, 5);
@@ -114,7 +114,7 @@ TEST_F(SettingsAssetsTest, MalformedSettingsAreLoggedAndGiveNone) {
           Case{"GameModeSettingSO", R"({"gameMode": 9})"}}) {
         SCOPED_TRACE(c.json);
         platform::LogCapture log;
-        EXPECT_EQ(platform::ScriptableObjects::Load(c.type, "Broken", c.json), nullptr);
+        EXPECT_EQ(platform::SettingsAssets::Load(c.type, "Broken", c.json), nullptr);
         EXPECT_TRUE(log.ContainsError("Broken"));
     }
 }

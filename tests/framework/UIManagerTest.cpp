@@ -127,11 +127,11 @@ TEST_F(UIManagerTest, BackKeyDropsHiddenEntriesAndAsksTheFirstShownScreen) {
     EXPECT_EQ(lobby->backRequests, 1);
 }
 
-TEST_F(UIManagerTest, BackKeyStopsAtOnceWhenTheOnlyEntryIsHiddenOrDestroyed) {
+TEST_F(UIManagerTest, BackKeyReachesAHiddenOnlyEntryAtOnceAndDropsADestroyedOne) {
     platform::LogCapture log;
     lobby->gameObject().SetActive(false);
     PressBack();
-    EXPECT_EQ(lobby->backRequests, 0);
+    EXPECT_EQ(lobby->backRequests, 1);
     EXPECT_EQ(UIManager::GetUIStackCount(), 1);
 
     platform::Destroy(&lobby->gameObject());

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "NetworkFixture.h"
+#include "base/Base64.h"
 #include "framework/LocalizeManager.h"
 #include "framework/MyPlayerPrefs.h"
 #include "framework/UIManager.h"
 #include "network/ApiNetworkManager.h"
-#include "packets/Base64.h"
 #include "packets/PacketDeserializer.h"
 #include "packets/ReplyPackets/GameStartResult.h"
 #include "packets/ReplyPackets/LoginResult.h"

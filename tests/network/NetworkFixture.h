@@ -28,7 +28,7 @@ class RecordingDispatcher : public ReplyDispatcher {
 public:
     RecordingDispatcher(std::vector<std::string>& applied, std::function<void(ReplyPacket&)>& hook)
         : applied_(applied), hook_(hook) {}
-    void Invoke(ReplyPacket& packet) override {
+    void Invoke(std::int64_t, ReplyPacket& packet) override {
         applied_.emplace_back(packet.ClassName());
         if (hook_)
             hook_(packet);

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "NetworkFixture.h"
+#include "base/Base64.h"
 #include "framework/GameSettings.h"
 #include "network/ApiNetworkManager.h"
 #include "network/PacketSender.h"
-#include "packets/Base64.h"
 #include "packets/CheatRequestPackets/CheatGearAdd.h"
 #include "packets/PacketDeserializer.h"
 #include "packets/PacketFrame.h"
@@ -29,7 +28,6 @@
 namespace tqv::test {
 namespace {
 
-using namespace std::chrono_literals;
 using RequestPackets::DataVersion;
 using RequestPackets::GameStart;
 using RequestPackets::Login;
@@ -158,12 +156,12 @@ TEST_F(PacketSenderTest, ACallbackCountsItsFifteenSecondsFromLeavingTheQueueAndN
     sender.Send(GameStart{}, [&](const ReplyPacket& reply) { called.emplace_back(reply.ClassName()); });
     SendFrame(1);
 
-    // Both wait 40 s on the server clock: DataVersion on the wire, GameStart in the queue.
-    clock_->Advance(40s);
+    // Both wait 40 real seconds: DataVersion on the wire, GameStart in the queue.
+    realtime_ += 40;
     Frame();
     AnswerAndApply(0, ReplyPackets::DataVersionResult{});
     ASSERT_TRUE(StepUntil([&] { return http_->Count() == 2; }));
-    clock_->Advance(14s);
+    realtime_ += 14;
     Frame();
     AnswerAndApply(1, GameStartOk());
     EXPECT_EQ(called, (std::vector<std::string>{"DataVersionResult", "GameStartResult"}));
@@ -174,9 +172,11 @@ TEST_F(PacketSenderTest, AReplyArrivingAfterItsCallbackExpiredIsAppliedWithoutCa
     int calls = 0;
     const std::int64_t id = network.SenderA().Send(GameStart{}, [&](const ReplyPacket&) { ++calls; });
     SendFrame(1);
-    for (int second = 0; second <= 100; ++second)
-        Frame(1.0f);
-    clock_->Advance(116s);
+    for (int second = 0; second <= 100; ++second) {
+        realtime_ += 1;
+        Frame();
+    }
+    realtime_ += 16;
     Frame();
 
     network.Receiveds().push_back({id, std::make_shared<ReplyPackets::GameStartResult>(GameStartOk())});
@@ -185,7 +185,7 @@ TEST_F(PacketSenderTest, AReplyArrivingAfterItsCallbackExpiredIsAppliedWithoutCa
     EXPECT_EQ(calls, 0);
 }
 
-TEST_F(PacketSenderTest, AServerThatNeverAnswersTimesOutAfterOneHundredUnscaledSecondsEvenWhenPaused) {
+TEST_F(PacketSenderTest, AServerThatNeverAnswersTimesOutAfterOneHundredRealSecondsEvenWhenPaused) {
     ApiNetworkManager& network = ApiNetworkManager::Instance();
     std::vector<std::string> timedOut;
     network.OnTimeout.AddListener([&](const RequestPacket& packet) { timedOut.emplace_back(packet.Name()); });
@@ -195,17 +195,48 @@ TEST_F(PacketSenderTest, AServerThatNeverAnswersTimesOutAfterOneHundredUnscaledS
     network.SenderA().Send(Login{});
     SendFrame(1);
 
-    for (int second = 0; second < 99; ++second)
-        Frame(1.0f);
+    for (int second = 0; second < 99; ++second) {
+        realtime_ += 1;
+        Frame();
+    }
     EXPECT_FALSE(log.Contains("TIMEOUT."));
-    Frame(1.0f);
-    Frame(1.0f);
+    realtime_ += 1;
+    Frame();
     EXPECT_TRUE(log.ContainsError("TIMEOUT."));
     EXPECT_EQ(timedOut, std::vector<std::string>{"GameStart"});
     EXPECT_TRUE(http_->Aborted(0));
     EXPECT_TRUE(errors_.empty()) << "a time-out shows no popup";
     ASSERT_TRUE(StepUntil([&] { return http_->Count() == 2; })) << "the channel goes on";
     EXPECT_EQ(PathOf(1), "Login");
+}
+
+TEST_F(PacketSenderTest, FramesAloneNeverTimeARequestOutOrExpireItsCallback) {
+    ApiNetworkManager& network = ApiNetworkManager::Instance();
+    platform::LogCapture log;
+    int calls = 0;
+    network.SenderA().Send(GameStart{}, [&](const ReplyPacket&) { ++calls; });
+    SendFrame(1);
+    // A headless loop steps far faster than real time: 200 s of frames within one real second.
+    for (int frame = 0; frame < 200; ++frame)
+        Frame(1.0f);
+    realtime_ += 1;
+    AnswerAndApply(0, GameStartOk());
+    EXPECT_FALSE(log.Contains("TIMEOUT."));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PacketSenderTest, TheTransportsOwnTimeOutEndsTheRequestAsATimeOutWithoutAPopup) {
+    ApiNetworkManager& network = ApiNetworkManager::Instance();
+    std::vector<std::string> timedOut;
+    network.OnTimeout.AddListener([&](const RequestPacket& packet) { timedOut.emplace_back(packet.Name()); });
+    platform::LogCapture log;
+    network.SenderA().Send(GameStart{});
+    SendFrame(1);
+    EXPECT_EQ(http_->Request(0).timeoutSeconds, 100);
+    http_->Fail(0, platform::HttpResponse::Error::Timeout, "Operation timed out after 100000 milliseconds");
+    ASSERT_TRUE(StepUntil([&] { return !timedOut.empty(); }, 10));
+    EXPECT_TRUE(log.ContainsError("TIMEOUT."));
+    EXPECT_TRUE(errors_.empty()) << "a time-out shows no popup";
 }
 
 TEST_F(PacketSenderTest, AReplyThatIsNotBase64IsReportedAsAnUndefinedPacketWithLengthZero) {

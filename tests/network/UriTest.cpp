@@ -18,7 +18,9 @@ class UriResolveTest : public ::testing::TestWithParam<ResolveCase> {};
 TEST_P(UriResolveTest, ThePacketNameResolvesAgainstTheBaseAddress) {
     const auto base = Uri::Parse(GetParam().base);
     ASSERT_TRUE(base);
-    EXPECT_EQ(base->Resolve(GetParam().reference).ToString(), GetParam().expected);
+    const auto target = base->Resolve(GetParam().reference);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->ToString(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UriTest, MalformedAddressesAreRefused) {
     for (const char* text : {"", "game.example/api/", "http:/game.example", "http://", "1http://h/",
-                             "http://h/a b", "http://h/\n", "://h/"})
+                             "http:///h", "http://h/a b", "http://h/\n", "://h/", "http://h:99999/"})
         EXPECT_FALSE(Uri::Parse(text)) << text;
 }
 

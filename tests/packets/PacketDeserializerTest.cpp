@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "packets/Base64.h"
+#include "base/Base64.h"
 #include "packets/PacketDeserializer.h"
 #include "packets/PacketFrame.h"
 #include "packets/PacketSerializer.h"
@@ -41,7 +41,8 @@ Bytes GameStartReply(std::string_view body) {
 
 // Decode errors are logged, and a reply body may hold a bearer token.
 TEST(ReplyDecodeFailureText, NeverQuotesTheBody) {
-    const auto reply = PacketDeserializer::DeserializeReply(GameStartReply(R"({"GameApiJwtToken":"secret-token)"));
+    const auto reply =
+        PacketDeserializer::DeserializeReply(GameStartReply(R"({"GameApiJwtToken":"secret-token)"));
     ASSERT_FALSE(reply.Ok());
     EXPECT_EQ(reply.error.find("secret"), std::string::npos) << reply.error;
 }

@@ -12,9 +12,9 @@
 namespace platform {
 namespace {
 
-class TestSettingSO : public ScriptableObject {
+class TestSettingSO : public SettingsAsset {
 public:
-    using ScriptableObject::ScriptableObject;
+    using SettingsAsset::SettingsAsset;
     int buildNo = 0;
 };
 
@@ -48,13 +48,13 @@ protected:
         Templates::ClearRegistry();
         Templates::Register("TestLoadingPage",
                             [](GameObject& root) { GameObject::Create("btnOk", &root.transform()); });
-        ScriptableObjects::Register("TestSettingSO", [](const std::string& name, const std::string& text) {
+        SettingsAssets::Register("TestSettingSO", [](const std::string& name, const std::string& text) {
             auto json = nlohmann::json::parse(text, nullptr, false);
             if (!json.is_object())
-                return std::shared_ptr<ScriptableObject>();
+                return std::shared_ptr<SettingsAsset>();
             auto setting = std::make_shared<TestSettingSO>(name);
             setting->buildNo = json.value("buildNo", 0);
-            return std::static_pointer_cast<ScriptableObject>(setting);
+            return std::static_pointer_cast<SettingsAsset>(setting);
         });
         folder_.WriteGroup("BuiltIn", kBuiltIn);
         folder_.WriteGroup("Data", kData);
@@ -241,15 +241,15 @@ TEST_F(AssetLoaderTest, MalformedGroupFilesAreReportedAndTheRestStillLoads) {
     EXPECT_TRUE(missing.ContainsError("nowhere"));
 }
 
-TEST_F(AssetLoaderTest, ScriptableObjectLoaderThatThrowsIsContained) {
-    ScriptableObjects::Register("ThrowingSO", [](const std::string&, const std::string& text) {
-        return std::shared_ptr<ScriptableObject>(
+TEST_F(AssetLoaderTest, SettingsAssetLoaderThatThrowsIsContained) {
+    SettingsAssets::Register("ThrowingSO", [](const std::string&, const std::string& text) {
+        return std::shared_ptr<SettingsAsset>(
             std::make_shared<TestSettingSO>(nlohmann::json::parse(text).dump()));
     });
     LogCapture log;
-    EXPECT_EQ(ScriptableObjects::Load("ThrowingSO", "Camera", "{oops"), nullptr);
+    EXPECT_EQ(SettingsAssets::Load("ThrowingSO", "Camera", "{oops"), nullptr);
     EXPECT_TRUE(log.ContainsError("Camera"));
-    EXPECT_EQ(ScriptableObjects::Load("UnregisteredSO", "Camera", "{}"), nullptr);
+    EXPECT_EQ(SettingsAssets::Load("UnregisteredSO", "Camera", "{}"), nullptr);
     EXPECT_TRUE(log.ContainsError("UnregisteredSO"));
 }
 

@@ -185,10 +185,11 @@ TEST_F(CoreLifecycleTest, PrototypesNeverWakeOrUpdate) {
 
 TEST_F(CoreLifecycleTest, FixedStepsFollowScaledTimeWithACap) {
     int fixedSteps = 0;
-    Engine::SetFixedStepHook([&](float dt) {
-        EXPECT_FLOAT_EQ(dt, 0.02f);
-        ++fixedSteps;
-    });
+    const Engine::SystemId physics =
+        Engine::AddFixedStepSystem(FixedStepOrder::kPhysics, "physics", [&](float dt) {
+            EXPECT_FLOAT_EQ(dt, 0.02f);
+            ++fixedSteps;
+        });
     Engine::Step(0.05f);
     EXPECT_EQ(fixedSteps, 2);
     Engine::Step(0.01f);  // 0.01 left over + 0.01
@@ -203,6 +204,7 @@ TEST_F(CoreLifecycleTest, FixedStepsFollowScaledTimeWithACap) {
     EXPECT_EQ(fixedSteps, 13);
     Engine::Step(0.01f);
     EXPECT_EQ(fixedSteps, 13);
+    Engine::RemoveSystem(physics);
 }
 
 TEST_F(CoreLifecycleTest, TimeFollowsScale) {

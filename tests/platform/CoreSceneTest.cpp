@@ -29,7 +29,7 @@ TEST_F(CoreSceneTest, LoadReplacesScenesOnALaterStepAndKeepsDontDestroyOnLoad) {
     DontDestroyOnLoad(managerChild);
     journal.clear();
 
-    auto operation = SceneManager::LoadSceneAsync("Assets/Scenes/Lobby.unity");
+    auto operation = SceneManager::LoadSceneAsync("Assets/Scenes/Lobby");
     EXPECT_FALSE(operation->IsDone());
     EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Untitled");
 
@@ -57,7 +57,7 @@ TEST_F(CoreSceneTest, UnknownSceneFailsWithAnError) {
     GameObject::Create("kept");
     auto operation = SceneManager::LoadSceneAsync("Nowhere");
     EXPECT_FALSE(SceneManager::IsRegistered("Nowhere"));
-    EXPECT_TRUE(SceneManager::IsRegistered("Assets/Scenes/Run.unity"));
+    EXPECT_TRUE(SceneManager::IsRegistered("Assets/Scenes/Run"));
     Engine::Step(kShortFrame);
     ASSERT_TRUE(operation->IsDone());
     EXPECT_EQ(operation->GetStatus(), AsyncOperation::Status::Failed);

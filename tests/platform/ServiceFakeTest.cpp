@@ -87,51 +87,66 @@ TEST_F(ServiceFakeTest, AdsFailTheSetNumberOfLoadsThenFill) {
     EXPECT_EQ(ads.Loads().size(), 3u);
 }
 
-TEST_F(ServiceFakeTest, ShowClosesWithTheSetOutcomeOnlyForALoadedAd) {
+TEST_F(ServiceFakeTest, ShowReportsTheSetOutcomeOnlyForALoadedAd) {
     auto& ads = FakeServices::Ads();
-    std::vector<bool> closes;
-    auto record = [&](bool rewarded) { closes.push_back(rewarded); };
-    ads.Show("unit", record);  // nothing loaded
+    std::vector<std::string> events;
+    auto record = [&]() -> RewardedAds::ShowEvents {
+        return {[&](std::string message) { events.push_back("failed: " + message); },
+                [&](int amount, std::string type) { events.push_back(std::to_string(amount) + " " + type); },
+                [&] { events.push_back("closed"); }};
+    };
+    ads.Show("unit", record());  // nothing loaded
     ads.Load("unit", nullptr);
     Engine::Step(1.0f / 60);
     ads.SetShowRewarded(false);
-    ads.Show("unit", record);  // closed early
+    ads.Show("unit", record());  // closed early
     ads.Load("unit", nullptr);
     Engine::Step(1.0f / 60);
     ads.SetShowRewarded(true);
-    ads.Show("unit", record);
+    ads.SetReward(30, "Stone");
+    ads.Show("unit", record());
+    ads.Load("unit", nullptr);
+    Engine::Step(1.0f / 60);
+    ads.SetShowFailure("display refused");
+    ads.Show("unit", record());
     Engine::Step(1.0f / 60);
 
-    EXPECT_EQ(closes, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(ads.Shows().size(), 3u);
+    EXPECT_EQ(events, (std::vector<std::string>{"failed: no ad loaded for unit unit", "closed", "30 Stone",
+                                                "closed", "failed: display refused"}));
+    EXPECT_EQ(ads.Shows().size(), 4u);
     EXPECT_FALSE(ads.IsLoaded("unit"));
 }
 
 TEST_F(ServiceFakeTest, AnalyticsPushAndVibrationRecord) {
     auto& services = Services::Current();
     services.analytics->LogEvent("funnel_03_social_login_end", {{"success", "True"}});
-    services.analytics->LogEvent("funnel_03_social_login_end", {{"success", "False"}});
+    services.analytics->LogEvent("funnel_03_social_login_end",
+                                 {{"success", "False"}, {"item", "b"}, {"item", "a"}, {"item", "b"}});
     services.vibration->Vibrate(40);
 
     std::string token;
-    std::vector<std::pair<std::string, std::string>> messages;
+    std::vector<std::string> messages;
     FakeServices::Push().SetToken("token-1");
     services.push->Initialize(
         [&](std::string answer) { token = std::move(answer); },
-        [&](std::string title, std::string body) { messages.emplace_back(title, body); });
-    FakeServices::Push().Deliver("Energy", "Your energy is full");
+        [&](PushMessage message) {
+            messages.push_back(message.from + ": " + message.title + " / " + message.body);
+        });
+    FakeServices::Push().Deliver({"server", "Energy", "Your energy is full"});
     EXPECT_TRUE(messages.empty());
     Engine::Step(1.0f / 60);
 
     EXPECT_EQ(FakeServices::Analytics().Count("funnel_03_social_login_end"), 2);
     ASSERT_NE(FakeServices::Analytics().Last("funnel_03_social_login_end"), nullptr);
-    EXPECT_EQ(FakeServices::Analytics().Last("funnel_03_social_login_end")->parameters.at("success"),
-              "False");
+    const auto* last = FakeServices::Analytics().Last("funnel_03_social_login_end");
+    EXPECT_EQ(last->Value("success"), "False");
+    EXPECT_EQ(last->parameters,
+              (AnalyticsParameters{{"success", "False"}, {"item", "b"}, {"item", "a"}, {"item", "b"}}))
+        << "order and repeated names are kept";
     EXPECT_EQ(FakeServices::Analytics().Last("funnel_01_app_launch"), nullptr);
     EXPECT_EQ(FakeServices::Vibration().Vibrations(), std::vector<int>{40});
     EXPECT_EQ(token, "token-1");
-    EXPECT_EQ(messages,
-              (std::vector<std::pair<std::string, std::string>>{{"Energy", "Your energy is full"}}));
+    EXPECT_EQ(messages, std::vector<std::string>{"server: Energy / Your energy is full"});
 }
 
 }  // namespace

@@ -161,16 +161,23 @@ TEST_F(ServiceLocalTest, AdsFillThenRewardOnceEachLoad) {
     EXPECT_EQ(loaded, true);
     EXPECT_TRUE(ads->IsLoaded("reward-unit"));
 
-    std::vector<bool> closes;
-    ads->Show("reward-unit", [&](bool rewarded) { closes.push_back(rewarded); });
-    EXPECT_TRUE(closes.empty());
+    std::vector<std::string> events;
+    auto record = [&]() -> RewardedAds::ShowEvents {
+        return {[&](std::string message) { events.push_back("failed: " + message); },
+                [&](int amount, std::string type) { events.push_back(std::to_string(amount) + " " + type); },
+                [&] { events.push_back("closed"); }};
+    };
+    ads->Show("reward-unit", record());
+    EXPECT_TRUE(events.empty());
     Engine::Step(1.0f / 60);
-    EXPECT_EQ(closes, std::vector<bool>{true});
+    EXPECT_EQ(events, (std::vector<std::string>{std::to_string(LocalRewardedAds::kRewardAmount) + " " +
+                                                    LocalRewardedAds::kRewardType,
+                                                "closed"}));
     EXPECT_FALSE(ads->IsLoaded("reward-unit"));
 
-    ads->Show("reward-unit", [&](bool rewarded) { closes.push_back(rewarded); });
+    ads->Show("reward-unit", record());
     Engine::Step(1.0f / 60);
-    EXPECT_EQ(closes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(events.back(), "failed: no ad loaded for unit reward-unit");
 }
 
 TEST_F(ServiceLocalTest, AnalyticsAppendsOneJsonLinePerEvent) {
@@ -179,19 +186,21 @@ TEST_F(ServiceLocalTest, AnalyticsAppendsOneJsonLinePerEvent) {
         std::make_shared<FixedWallClock>(SystemTime(sys_days(2024y / 5 / 1) + 12h + 34min + 56s + 789ms)));
     LocalAnalytics analytics;
     analytics.LogEvent("funnel_01_app_launch", {});
-    analytics.LogEvent("funnel_08_ingame_end",
-                       {{"chapter", "3"}, {"EndGameState", "Clear"}, {"note", "a \"quoted\"\nline"}});
+    analytics.LogEvent(
+        "funnel_08_ingame_end",
+        {{"chapter", "3"}, {"EndGameState", "Clear"}, {"chapter", "4"}, {"note", "a \"quoted\"\nline"}});
 
     auto lines = Lines(folder_.Path() / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 2u);
     auto first = nlohmann::json::parse(lines[0]);
     EXPECT_EQ(first["time"], "2024-05-01T12:34:56.789Z");
     EXPECT_EQ(first["event"], "funnel_01_app_launch");
-    EXPECT_EQ(first["params"], nlohmann::json::object());
+    EXPECT_EQ(first["params"], nlohmann::json::array());
     auto second = nlohmann::json::parse(lines[1]);
     EXPECT_EQ(second["event"], "funnel_08_ingame_end");
     EXPECT_EQ(second["params"],
-              (nlohmann::json{{"chapter", "3"}, {"EndGameState", "Clear"}, {"note", "a \"quoted\"\nline"}}));
+              nlohmann::json::parse(R"([["chapter","3"],["EndGameState","Clear"],["chapter","4"],)"
+                                    R"(["note","a \"quoted\"\nline"]])"));
     EXPECT_EQ(ModeOf(folder_.Path() / "analytics.jsonl"), 0600u);
 }
 

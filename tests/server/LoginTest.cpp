@@ -2,10 +2,8 @@
 
 #include <map>
 #include <regex>
-#include <set>
 
 #include "TestServer.h"
-#include "data/DataManager.h"
 
 namespace tqv::server::test {
 namespace {
@@ -13,8 +11,6 @@ namespace {
 class Login : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.Started()) << server.Error(); }
-
-    const DataManager& Tables() { return server.Server().Content().Tables(); }
 
     TestServer server;
 };
@@ -36,48 +32,42 @@ TEST_F(Login, NewAccountIsMadeFromTheInitialSettings) {
     EXPECT_EQ(spec.Level, 1);
     EXPECT_EQ(spec.LastEnergyUpdatedAt, server.Now());
 
-    std::map<CurrencyType, std::int64_t> expectedCurrencies;
-    for (const CurrencyData& currency : Tables().Currency().All()) {
-        expectedCurrencies[currency.CurrencyType] = 0;
-    }
-    std::int64_t expectedEnergy = 0;
-    std::multiset<int> expectedGear;
-    for (const InitialSettingData& item : Tables().InitialSetting().All()) {
-        if (item.DataType == DataType::Currency) {
-            expectedCurrencies[Tables().Currency().GetByDataId(item.DataId)->CurrencyType] += item.Amount;
-        } else if (item.DataType == DataType::Energy) {
-            expectedEnergy += item.Amount;
-        } else if (item.DataType == DataType::Gear) {
-            for (std::int64_t i = 0; i < item.Amount; ++i) {
-                expectedGear.insert(item.DataId);
-            }
+    // The rows of content/tables/InitialSettingData.xml, with the currency table's types of their ids.
+    EXPECT_EQ(spec.Energy, 30);
+    const std::map<CurrencyType, std::int64_t> granted = {
+        {CurrencyType::Gold, 3000},          {CurrencyType::Diamond, 300},
+        {CurrencyType::RevivalStone, 1},     {CurrencyType::ScrollWP, 5},
+        {CurrencyType::ScrollNeck, 5},       {CurrencyType::ScrollCosHat, 5},
+        {CurrencyType::ScrollCosTop, 5},     {CurrencyType::ScrollRing, 5},
+        {CurrencyType::ScrollCosBottoms, 5}, {CurrencyType::GachaKeySilver, 1},
+        {CurrencyType::GachaKeyGold, 1},
+    };
+    std::map<CurrencyType, std::int64_t> nonZero;
+    for (const PlayerCurrencyDataRecord& record : *reply->PlayerCurrencyDataRecords) {
+        EXPECT_EQ(record.PlayerId, spec.PlayerId);
+        if (record.Amount != 0) {
+            nonZero[record.CurrencyType] = record.Amount;
         }
     }
-    EXPECT_EQ(spec.Energy, expectedEnergy);
-    std::map<CurrencyType, std::int64_t> currencies;
-    for (const PlayerCurrencyDataRecord& record : *reply->PlayerCurrencyDataRecords) {
-        currencies[record.CurrencyType] = record.Amount;
-        EXPECT_EQ(record.PlayerId, spec.PlayerId);
-    }
-    EXPECT_EQ(currencies, expectedCurrencies);
+    // One balance for each of the 30 rows of the currency table, the ones not granted at zero.
+    EXPECT_EQ(reply->PlayerCurrencyDataRecords->size(), 30u);
+    EXPECT_EQ(nonZero, granted);
 
-    std::multiset<int> gear;
+    std::map<std::int64_t, int> gearDataIdById;
     for (const PlayerGearDataRecord& record : *reply->PlayerGearDataRecords) {
-        gear.insert(record.DataId);
+        gearDataIdById[record.Id] = record.DataId;
         EXPECT_EQ(record.Level, 1);
     }
-    EXPECT_EQ(gear, expectedGear);
-    // Each initial gear goes on in its own part.
+    EXPECT_EQ(gearDataIdById.size(), 3u);
+    // Each initial gear goes on in its own part: 601 is a weapon, 1201 a top and 1701 a ring.
     ASSERT_TRUE(reply->PlayerGearEquipDataRecord);
+    std::map<GearPartType, int> wornDataIds;
     for (const auto& [part, gearId] : reply->PlayerGearEquipDataRecord->EquipInformations) {
-        const auto worn =
-            std::find_if(reply->PlayerGearDataRecords->begin(), reply->PlayerGearDataRecords->end(),
-                         [&](const PlayerGearDataRecord& record) { return record.Id == gearId; });
-        ASSERT_NE(worn, reply->PlayerGearDataRecords->end());
-        const GearGradeData* grade = Tables().GearGrade().GetByDataId(worn->DataId);
-        EXPECT_EQ(Tables().GearType().GetByDataId(grade->GearTypeDataId)->GearPartType, part);
+        wornDataIds[part] = gearDataIdById[gearId];
     }
-    EXPECT_EQ(reply->PlayerGearEquipDataRecord->EquipInformations.size(), expectedGear.size());
+    EXPECT_EQ(wornDataIds,
+              (std::map<GearPartType, int>{
+                  {GearPartType::WP, 601}, {GearPartType::CosTop, 1201}, {GearPartType::Ring, 1701}}));
     EXPECT_TRUE(reply->PlayerClearFieldDataRecords && reply->PlayerClearFieldDataRecords->empty());
     EXPECT_TRUE(reply->PlayerPatrolDataRecord && reply->PlayerDailyShopDataRecord &&
                 reply->PlayerDailyInfoDataRecord);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Database.h"
 #include "GameServer.h"
 #include "data/TableScrambler.h"
 #include "packets/PacketDeserializer.h"
@@ -26,6 +27,8 @@ using tqv::test::ScratchFolder;
 struct TestServerSetup {
     bool dev = false;
     bool inlineTables = false;
+    // SQL run on the account database before the server opens it, for a database an earlier build left.
+    std::string accountsSql;
 };
 
 class TestServer {
@@ -41,6 +44,9 @@ public:
         options_.xorKey = TableScrambler::kDefaultKey;
         options_.dev = setup.dev;
         options_.inlineTables = setup.inlineTables;
+        if (!setup.accountsSql.empty()) {
+            Database(AccountsFile()).Execute(setup.accountsSql.c_str());
+        }
         GameServer::StartResult started =
             GameServer::Start(options_, [ticks = ticks_] { return DateTime::FromTicks(ticks->load()); });
         error_ = started.error;
@@ -51,6 +57,7 @@ public:
     }
 
     static std::filesystem::path ContentDir() { return std::filesystem::path(TQV_SOURCE_DIR) / "content"; }
+    std::filesystem::path AccountsFile() const { return data_.Path() / "accounts.db"; }
 
     bool Started() const { return server_ != nullptr; }
     const std::string& Error() const { return error_; }

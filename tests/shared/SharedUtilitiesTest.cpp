@@ -202,14 +202,12 @@ TEST(SharedUtilities, FreeOfferStatesFromTheDaysClaimCount) {
 
 TEST(SharedUtilities, NextWeekdayAtUtcMidnight) {
     const sys_days monday = 2024y / January / 15d;  // a Monday
-    auto clock = std::make_shared<platform::FixedWallClock>(monday + 15h + 30min);
-    platform::WallClock::Set(clock);
-    EXPECT_EQ(SharedUtilities::GetNextWeekday(Monday), monday + days(7));
-    EXPECT_EQ(SharedUtilities::GetNextWeekday(Tuesday), monday + days(1));
-    EXPECT_EQ(SharedUtilities::GetNextWeekday(Sunday), monday + days(6));
-    clock->Set(sys_days(2024y / January / 20d) + 23h);  // a Saturday
-    EXPECT_EQ(SharedUtilities::GetNextWeekday(Sunday), sys_days(2024y / January / 21d));
-    platform::WallClock::Set(nullptr);
+    const auto afternoon = monday + 15h + 30min;
+    EXPECT_EQ(SharedUtilities::GetNextWeekday(Monday, afternoon), monday + days(7));
+    EXPECT_EQ(SharedUtilities::GetNextWeekday(Tuesday, afternoon), monday + days(1));
+    EXPECT_EQ(SharedUtilities::GetNextWeekday(Sunday, afternoon), monday + days(6));
+    const auto saturdayNight = sys_days(2024y / January / 20d) + 23h;
+    EXPECT_EQ(SharedUtilities::GetNextWeekday(Sunday, saturdayNight), sys_days(2024y / January / 21d));
 }
 
 TEST(SharedUtilities, ParseEnumWithDefault) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FakeGameServer.h"
+#include "base/ResetRegistry.h"
 #include "data/DataManager.h"
 #include "framework/AdsManager.h"
 #include "framework/AnalyticsManager.h"
@@ -66,29 +67,13 @@ protected:
         platform::KeyValueStore::Reload();
     }
 
+    // Everything that joined the reset registry, then this fixture's own test seams and fakes.
     static void ResetAll() {
-        platform::Engine::Reset();
-        AssetManager::ResetInstance();
-        LocalizeManager::ResetInstance();
-        AdsManager::ResetInstance();
-        AnalyticsManager::ResetInstance();
-        SocialSdkManager::ResetInstance();
-        SoundManager::ResetShared();
-        TimeScale::Reset();
-        MyPlayerPrefs::ResetCaches();
-        BuildTypeSettingSO::ClearAddressOverride();
+        base::ResetRegistry::ResetAll();
         ApiNetworkManager::SetReplyDispatcherFactory(nullptr);
         DummyLobbyMainPanel::SetLobbyOpener(nullptr);
-        DataManager::Reset();
-        platform::AssetLoader::ResetTestControls();
-        platform::SceneManager::ClearRegistry();
-        platform::Templates::ClearRegistry();
-        platform::Application::Reset();
-        platform::InputMethod::Reset();
-        platform::AudioBackend::Set(nullptr);
         platform::Services::InstallFakes();
         platform::Services::Current().social.reset();
-        platform::KeyValueStore::Reload();
         Server().Clear();
     }
 

@@ -119,9 +119,9 @@ TEST_F(StartupFlowTest, TheMainSceneLogsInOnceAndALaterVisitOpensTheLobbyAtOnce)
     const auto& analytics = FakeServices::Analytics();
     EXPECT_EQ(analytics.Count("funnel_01_app_launch"), 1);
     ASSERT_NE(analytics.Last("funnel_02_social_login_start"), nullptr);
-    EXPECT_EQ(analytics.Last("funnel_02_social_login_start")->parameters.at("DependencyStatus"), "available");
+    EXPECT_EQ(analytics.Last("funnel_02_social_login_start")->Value("DependencyStatus"), "available");
     ASSERT_NE(analytics.Last("funnel_03_social_login_end"), nullptr);
-    EXPECT_EQ(analytics.Last("funnel_03_social_login_end")->parameters.at("success"), "True");
+    EXPECT_EQ(analytics.Last("funnel_03_social_login_end")->Value("success"), "True");
     for (const platform::LogLine& line : log.Lines()) {
         EXPECT_EQ(line.text.find("fake-user-id"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("fake-server-auth-code"), std::string::npos) << line.text;
@@ -140,8 +140,7 @@ TEST_F(StartupFlowTest, ARefusedGameServicesSignInGoesOnWithAnEmptyUserId) {
     ASSERT_TRUE(RunUntil([] { return TaskDone(LoadTask::AuthInit); }));
     EXPECT_EQ(ApiNetworkManager::Instance().UserHashId(), "");
     EXPECT_TRUE(FakeServices::Auth().Codes().empty());
-    EXPECT_EQ(FakeServices::Analytics().Last("funnel_03_social_login_end")->parameters.at("success"),
-              "False");
+    EXPECT_EQ(FakeServices::Analytics().Last("funnel_03_social_login_end")->Value("success"), "False");
 }
 
 struct SignInFailure {

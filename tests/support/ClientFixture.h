@@ -39,11 +39,8 @@ protected:
           clock_(std::make_shared<platform::FixedWallClock>(At(12, 0, 0).ToSystemTime(), localOffset,
                                                             std::move(timeZone))) {}
 
-    // The engine and managers reset as for every engine test, and the stored settings' caches.
-    static void ResetClient() {
-        ResetAll();
-        MyPlayerPrefs::ResetCaches();
-    }
+    // Everything that joined the reset registry, as for every engine test.
+    static void ResetClient() { ResetAll(); }
 
     // Writes the build settings naming the server and a template group of those templates, makes
     // the data folder, loads both groups with the framework's setting assets and templates (and

@@ -1,12 +1,13 @@
 #pragma once
-// Base of the fixtures of tests that run the engine with assets: resets the engine and the shared
-// asset, text, scene and template state, and keeps a scratch folder for the test's asset files.
+// Base of the fixtures of tests that run the engine with assets: resets every singleton and global
+// service through the reset registry, and keeps a scratch folder for the test's asset files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "base/ResetRegistry.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizeManager.h"
 #include "platform/AssetLoader.h"
@@ -23,14 +24,7 @@ protected:
 
     const std::filesystem::path& Root() const { return scratch_.Path(); }
 
-    static void ResetAll() {
-        AssetManager::ResetInstance();
-        LocalizeManager::ResetInstance();
-        platform::Engine::Reset();
-        platform::AssetLoader::ResetTestControls();
-        platform::SceneManager::ClearRegistry();
-        platform::Templates::ClearRegistry();
-    }
+    static void ResetAll() { base::ResetRegistry::ResetAll(); }
 
     // Writes a file at a path relative to the scratch folder.
     void WriteFile(const std::string& relativePath, const std::string& text) const {

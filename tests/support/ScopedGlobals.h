@@ -1,0 +1,65 @@
+#pragma once
+// Guards of the globals a test sets: each installs its value for the guard's life and puts back
+// what was there before when it goes out of scope, also when an assertion ends the test early.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "platform/Http.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
+
+namespace tqv::test {
+
+class ScopedWallClock {
+public:
+    explicit ScopedWallClock(std::shared_ptr<platform::WallClock> clock)
+        : replaced_(platform::WallClock::Set(std::move(clock))) {}
+    ~ScopedWallClock() { platform::WallClock::Set(std::move(replaced_)); }
+    ScopedWallClock(const ScopedWallClock&) = delete;
+    ScopedWallClock& operator=(const ScopedWallClock&) = delete;
+
+private:
+    std::shared_ptr<platform::WallClock> replaced_;
+};
+
+class ScopedRealtimeSource {
+public:
+    explicit ScopedRealtimeSource(std::function<double()> source)
+        : replaced_(platform::Time::SetRealtimeSource(std::move(source))) {}
+    ~ScopedRealtimeSource() { platform::Time::SetRealtimeSource(std::move(replaced_)); }
+    ScopedRealtimeSource(const ScopedRealtimeSource&) = delete;
+    ScopedRealtimeSource& operator=(const ScopedRealtimeSource&) = delete;
+
+private:
+    std::function<double()> replaced_;
+};
+
+// Seeds the engine's random source and gives it back its sequence where the guard found it.
+class ScopedRandomSeed {
+public:
+    explicit ScopedRandomSeed(std::uint64_t seed) : saved_(platform::Random::Engine()) {
+        platform::Random::Engine().Seed(seed);
+    }
+    ~ScopedRandomSeed() { platform::Random::Engine() = saved_; }
+    ScopedRandomSeed(const ScopedRandomSeed&) = delete;
+    ScopedRandomSeed& operator=(const ScopedRandomSeed&) = delete;
+
+private:
+    platform::Random saved_;
+};
+
+// The HTTP client cannot be read back, so the guard restores the default libcurl client.
+class ScopedHttpClient {
+public:
+    explicit ScopedHttpClient(std::shared_ptr<platform::HttpClient> client) {
+        platform::HttpClient::Set(std::move(client));
+    }
+    ~ScopedHttpClient() { platform::HttpClient::Set(nullptr); }
+    ScopedHttpClient(const ScopedHttpClient&) = delete;
+    ScopedHttpClient& operator=(const ScopedHttpClient&) = delete;
+};
+
+}  // namespace tqv::test
