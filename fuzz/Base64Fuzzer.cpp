@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto decodedText = Base64::DecodeText(text);
     TQV_ASSERT(decoded.has_value() == decodedText.has_value());
     if (decoded) {
-        TQV_ASSERT(std::equal(decoded->begin(), decoded->end(), decodedText->begin(), decodedText->end()));
+        TQV_ASSERT(std::string(decoded->begin(), decoded->end()) == *decodedText);
         TQV_ASSERT(Base64::Decode(Base64::Encode(*decoded)) == decoded);
     }
     return 0;
