@@ -73,11 +73,14 @@ void StartupOutcome::ListenToNetwork() {
     });
 }
 
-// A login offering two accounts is no failure: the player's choice sends the login again.
+// A login offering two accounts is no failure: the player's choice sends the login again. A login
+// answered with another class leaves nothing to go on with: the game closes after the warning.
 void StartupOutcome::OnReply(std::int64_t requestId, const ReplyPacket& reply) {
     const bool isLoginResult = reply.ClassName() == PacketClassName<ReplyPackets::LoginResult>();
     if (loginId_ != 0 && requestId == loginId_ && !isLoginResult) {
-        Decide(State::Failed, "the reply to Login is a " + std::string(reply.ClassName()));
+        const std::string message = "the reply to Login is a " + std::string(reply.ClassName());
+        Decide(State::Failed, message);
+        ApiNetworkManager::CloseApplicationWithPopUp(message);
         return;
     }
     if (isLoginResult && IsError(reply.ReplyCode))

@@ -2,7 +2,8 @@
 // Decides how the start-up ended: succeeded once the login has gone through (the account is logged
 // in, after the terms when they had to be agreed); failed when no loading page could be shown, the
 // login was refused or answered with another reply class, a request timed out, the game quit after
-// a warning, or (when page failures are final) a loading-page step failed.
+// a warning, or (when page failures are final) a loading-page step failed. A login answered with
+// another reply class also shows its message on the warning, after which the game closes.
 #include <cstdint>
 #include <string>
 

@@ -33,7 +33,7 @@ protected:
         ResetAll();
         SetUpClient(kBaseUrl, {"UIParent", "UIWarning", "UIPrivacyPopup", "UIAccountConnectPopup"},
                     &RegisterStartupPopupTemplates);
-        ReplyPacketHandler::Install();
+        InstallReplyHandler();
         ApiNetworkManager::Instance().Initialize();
         ApiNetworkManager::Instance().SetUserHashId(kUserHashId);
         MyPlayer::Instance().Initialize();
@@ -44,6 +44,9 @@ protected:
         ResetAll();
         TearDownClient();
     }
+
+    // The reply handler the network manager creates at Initialize.
+    virtual void InstallReplyHandler() { ReplyPacketHandler::Install(); }
 
     static void ResetAll() {
         ResetClient();

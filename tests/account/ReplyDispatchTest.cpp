@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "AccountFixture.h"
@@ -87,6 +88,46 @@ TEST_F(ReplyDispatchTest, AReplyWithoutHandlerIsLoggedAndStillReachesTheCallback
     EXPECT_TRUE(log.ContainsError("GameStartResult Handler Not Exist!!"));
     EXPECT_FALSE(WarningShown()) << "nothing but the error line";
     EXPECT_TRUE(Player().PlayerFlag()->Values().empty());
+}
+
+TEST_F(ReplyDispatchTest, AReplyNoRequestAwaitsAndNoHandlerServesIsLoggedAsAnError) {
+    platform::LogCapture log;
+    auto stray = std::make_shared<ReplyPackets::GameStartResult>();
+    stray->ReplyCode = ReplyCode::Success;
+    stray->PlayerFlagDataRecords = {{Flag(1, PlayerFlagType::Tutorial, "InGame")}};
+    Deliver(stray);
+
+    EXPECT_TRUE(log.ContainsError("GameStartResult Handler Not Exist!!"));
+    EXPECT_FALSE(WarningShown());
+    EXPECT_TRUE(Player().PlayerFlag()->Values().empty());
+}
+
+// The account's handlers and one of a screen that fails on its reply.
+class FailingHandlerTest : public AccountFixture {
+protected:
+    void InstallReplyHandler() override {
+        ApiNetworkManager::SetReplyDispatcherFactory([] {
+            ReplyHandlerTable handlers = ReplyPacketHandler::AccountHandlers();
+            handlers.Add<ReplyPackets::GameStartResult>([](const ReplyPackets::GameStartResult&) {
+                throw std::runtime_error("the run screen is gone");
+            });
+            return std::make_unique<ReplyPacketHandler>(ApiNetworkManager::Instance(), std::move(handlers));
+        });
+    }
+};
+
+TEST_F(FailingHandlerTest, AThrowingHandlerIsLoggedAndTheRepliesBehindItStillApply) {
+    platform::LogCapture log;
+    auto start = std::make_shared<ReplyPackets::GameStartResult>();
+    start->ReplyCode = ReplyCode::Success;
+    Network().Receiveds().push_back({0, start});
+    Network().Receiveds().push_back({0, TokenReply(ReplyCode::Success)});
+    Frame();
+
+    EXPECT_TRUE(log.ContainsError("GameStartResult HANDLING FAILED : the run screen is gone"));
+    EXPECT_TRUE(Network().Receiveds().empty());
+    EXPECT_EQ(Network().JwtToken(), "fresh-token");
+    EXPECT_TRUE(Player().PlayerFlag()->CheckTutorial(TutorialType::InGame));
 }
 
 TEST_F(ReplyDispatchTest, TwoFailedRepliesInOneFrameLeaveOnePopupWithTheLaterText) {
