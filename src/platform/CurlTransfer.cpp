@@ -82,8 +82,8 @@ bool BuildHeaders(const HttpRequest& request, HeaderList& list) {
             return false;
     }
     // "Name:" takes out a header libcurl would add by itself. Without "Expect:", libcurl waits for a
-    // "100 Continue" before sending larger bodies.
-    for (const char* added : {"Accept", "Expect"}) {
+    // "100 Continue" before sending larger bodies; without "Content-Type:", it calls a POST body a form.
+    for (const char* added : {"Accept", "Expect", "Content-Type"}) {
         if (!HasHeader(request, added) && !list.Add(std::string(added) + ":"))
             return false;
     }

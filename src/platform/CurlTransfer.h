@@ -8,7 +8,8 @@
 //   callback the bytes after gzip or deflate decoding, so a small reply that unpacks to a huge one
 //   never takes more than the limit in memory.
 // - Only the headers the request names are sent, besides those HTTP itself needs (Host,
-//   Content-Length): libcurl's default "Accept: */*" and "Expect: 100-continue" are taken out.
+//   Content-Length, and Accept-Encoding for the decoding): libcurl's default "Accept: */*",
+//   "Expect: 100-continue" and a POST's form Content-Type are taken out.
 //   Request headers carry the bearer token: nothing here logs them, and libcurl's own verbose
 //   output stays off.
 #include <curl/curl.h>

@@ -1,5 +1,8 @@
 #include "platform/LocalAuthService.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -26,6 +29,17 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
+// Anything but a folder (or a link to one) where the account folder belongs holds no account: it
+// goes, so that the folder can be made.
+void RemoveUnlessFolder(const std::filesystem::path& path) {
+    struct stat info {};
+    const bool present = ::lstat(path.c_str(), &info) == 0;
+    if (!present || (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)))
+        return;
+    EngineLog::Warning("LocalAuthService: a file stood where the account folder belongs; it is removed");
+    ::unlink(path.c_str());
+}
+
 }  // namespace
 
 void LocalAuthService::SignInWithCode(const std::string& code,
@@ -48,6 +62,7 @@ void LocalAuthService::SignInWithCode(const std::string& code,
 
 std::optional<std::string> LocalAuthService::LoadOrCreateUserId(std::string& error) {
     auto folder = Paths::PersistentDataPath() / "auth";
+    RemoveUnlessFolder(folder);
     if (!PrivateFiles::CreateFolders(folder, error))
         return std::nullopt;
     auto file = folder / "user-id";

@@ -1,7 +1,8 @@
 #pragma once
 // The local authentication service. Each user of the machine has one account id, made once from
-// 128 random bits and kept in <data folder>/auth/user-id (folder 0700, file 0600), so a returning
-// player signs in to the same account. The id and the codes are secrets: they never reach the log.
+// 128 random bits and kept in <data folder>/auth/user-id (folder 0700, file 0600; a file in the
+// folder's place is removed), so a returning player signs in to the same account. The id and the
+// codes are secrets: they never reach the log.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -1,8 +1,13 @@
 // The real client against the real server on loopback: start-up and login for a new and a
-// returning account on both table paths, and a server that dies mid-run.
+// returning account on both table paths, over a slow network, and against a server that dies
+// mid-run or never answers.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +19,7 @@
 
 #include "BreakingProxy.h"
 #include "ChildProcess.h"
+#include "DelayingProxy.h"
 
 namespace e2e {
 namespace {
@@ -68,15 +74,19 @@ protected:
         return 0;
     }
 
+    std::unique_ptr<ChildProcess> StartClient(int port, const std::vector<std::string>& extraArgs = {}) {
+        std::vector<std::string> args{"--headless", "--autoplay",
+                                      "--server",   "http://127.0.0.1:" + std::to_string(port) + "/",
+                                      "--data-dir", (root_ / "client").string()};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        return std::make_unique<ChildProcess>(TQV_CLIENT_BINARY, args, root_ / "client.log");
+    }
+
     ClientRun RunClient(int port) {
-        ChildProcess client(
-            TQV_CLIENT_BINARY,
-            {"--headless", "--autoplay", "--server", "http://127.0.0.1:" + std::to_string(port) + "/",
-             "--data-dir", (root_ / "client").string()},
-            root_ / "client.log");
+        const auto client = StartClient(port);
         ClientRun run;
-        run.lines = client.ReadAll(seconds(300));
-        run.exitCode = client.Wait(seconds(30)).value_or(-1);
+        run.lines = client->ReadAll(seconds(300));
+        run.exitCode = client->Wait(seconds(30)).value_or(-1);
         return run;
     }
 
@@ -141,6 +151,44 @@ TEST_F(StartupLogin, ServerKilledMidRunShowsLostConnectAndExitsCleanly) {
     EXPECT_TRUE(proxy.Broke());
     EXPECT_TRUE(run.Printed("LOST CONNECT")) << run.Output();
     EXPECT_EQ(run.exitCode, 1) << run.Output();
+}
+
+TEST_F(StartupLogin, ASlowNetworkStillReachesTheLogin) {
+    DelayingProxy proxy(StartServer(true), std::chrono::milliseconds(300));
+    const ClientRun run = RunClient(proxy.Port());
+    EXPECT_EQ(run.exitCode, 0) << run.Output();
+    EXPECT_TRUE(run.Printed("TQVMainScene")) << run.Output();
+    EXPECT_FALSE(StoredSetting("UserUniqueId").empty());
+}
+
+TEST_F(StartupLogin, AServerThatNeverAnswersEndsTheRunSoonAfterItsLastFrame) {
+    // The kernel takes the connections into the backlog; nobody ever reads them.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 64), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+
+    const auto client = StartClient(ntohs(address.sin_port), {"--frames", "600"});
+    ClientRun run;
+    while (auto line = client->ReadLine(seconds(120))) {
+        run.lines.push_back(*line);
+        if (line->find("stopped after 600 frames") != std::string::npos)
+            break;
+    }
+    const auto lastFrame = std::chrono::steady_clock::now();
+    // A generous bound that only tells a hang from an exit.
+    run.exitCode = client->Wait(seconds(10)).value_or(-1);
+    const std::chrono::duration<double> exitDelay = std::chrono::steady_clock::now() - lastFrame;
+    close(silent);
+
+    EXPECT_TRUE(run.Printed("data version requested")) << run.Output();
+    ASSERT_TRUE(run.Printed("stopped after 600 frames")) << run.Output();
+    EXPECT_EQ(run.exitCode, 1) << run.Output();
+    RecordProperty("exit_ms_after_last_frame", static_cast<int>(exitDelay.count() * 1000));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "packets/PacketDeserializer.h"
 #include "packets/ReplyPackets/GameStartResult.h"
 #include "packets/RequestPackets/GameStart.h"
+#include "packets/RequestPackets/Ping.h"
 
 namespace tqv::test {
 namespace {
@@ -25,6 +27,14 @@ protected:
         ASSERT_GT(port_, 0);
         server_.Post("/api/GameStart", [this](const httplib::Request& request, httplib::Response& response) {
             Answer(request, response);
+        });
+        // Promises 1000 bytes, sends 10, then drops the connection.
+        server_.Post("/api/Ping", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(1000, "text/plain",
+                                          [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write("0123456789", 10);
+                                              return false;
+                                          });
         });
         listener_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running())
@@ -46,9 +56,11 @@ protected:
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex_);
+        headers_.clear();
         for (const char* name :
-             {"Authorization", "Accept-Encoding", "OsName", "TimeZoneInfo", "Content-Type"})
-            headers_[name] = request.get_header_value(name);
+             {"Authorization", "Accept", "Accept-Encoding", "OsName", "TimeZoneInfo", "Content-Type"})
+            if (request.has_header(name))
+                headers_[name] = request.get_header_value(name);
         auto sent = PacketDeserializer::DeserializeRequest(Bytes(request.body.begin(), request.body.end()));
         const auto* start =
             sent.Ok() ? dynamic_cast<const RequestPackets::GameStart*>(sent.value.get()) : nullptr;
@@ -58,9 +70,24 @@ protected:
         response.set_content(PacketSerializer::SerializeReplyText(reply), "text/plain");
     }
 
-    std::string Header(const std::string& name) {
+    // The value of the header the last request carried; none when it did not carry it.
+    std::optional<std::string> Header(const std::string& name) {
         std::lock_guard lock(mutex_);
-        return headers_[name];
+        const auto found = headers_.find(name);
+        return found == headers_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    // Sends GameStart for that chapter and steps until its reply comes; the energy it gives.
+    std::int32_t StartChapter(std::int32_t chapter) {
+        std::int32_t energy = -1;
+        RequestPackets::GameStart start;
+        start.Chapter = chapter;
+        ApiNetworkManager::Instance().SenderA().Send(start, [&](const ReplyPacket& reply) {
+            if (const auto* result = dynamic_cast<const ReplyPackets::GameStartResult*>(&reply))
+                energy = result->Energy;
+        });
+        EXPECT_TRUE(StepUntil([&] { return energy >= 0; }, 5000));
+        return energy;
     }
 
     httplib::Server server_;
@@ -73,21 +100,22 @@ protected:
 TEST_F(RealServerTest, ARequestPostedThroughLibcurlComesBackAsItsReply) {
     ApiNetworkManager& network = StartNetwork();
     network.SetJwtToken("live-token", At(18, 0, 0));
-    std::int32_t energy = -1;
-    RequestPackets::GameStart start;
-    start.Chapter = 3;
-    network.SenderA().Send(start, [&](const ReplyPacket& reply) {
-        if (const auto* result = dynamic_cast<const ReplyPackets::GameStartResult*>(&reply))
-            energy = result->Energy;
-    });
-    ASSERT_TRUE(StepUntil([&] { return energy >= 0; }, 5000));
 
-    EXPECT_EQ(energy, 27);
+    EXPECT_EQ(StartChapter(3), 27);
     EXPECT_EQ(applied_, std::vector<std::string>{"GameStartResult"});
     EXPECT_EQ(Header("Authorization"), "Bearer live-token");
+    EXPECT_EQ(Header("Accept"), "application/json");
     EXPECT_EQ(Header("Accept-Encoding"), "gzip");
     EXPECT_EQ(Header("OsName"), platform::Paths::PlatformName());
     EXPECT_EQ(Header("TimeZoneInfo"), "Asia/Seoul");
+    EXPECT_EQ(Header("Content-Type"), "application/octet-stream");
+}
+
+TEST_F(RealServerTest, WithoutATokenNeitherTheTokenNorAnAcceptTypeGoesOnTheWire) {
+    StartNetwork();
+    EXPECT_EQ(StartChapter(2), 28);
+    EXPECT_EQ(Header("Authorization"), std::nullopt);
+    EXPECT_EQ(Header("Accept"), std::nullopt);
     EXPECT_EQ(Header("Content-Type"), "application/octet-stream");
 }
 
@@ -100,6 +128,14 @@ TEST_F(RealServerTest, AServerThatIsGoneIsALostHost) {
     network.SenderA().Send(RequestPackets::GameStart{});
     ASSERT_TRUE(StepUntil([&] { return !lost.empty(); }, 5000));
     EXPECT_EQ(lost, ServerBaseUrl() + "GameStart");
+}
+
+TEST_F(RealServerTest, AReplyCutOffMidwayShowsTheLostConnection) {
+    ApiNetworkManager& network = StartNetwork();
+    network.SenderB().Send(RequestPackets::Ping{});
+    ASSERT_TRUE(StepUntil([&] { return !WarningText().empty(); }, 5000));
+    EXPECT_EQ(WarningText(), "LOST CONNECT " + ServerBaseUrl() + "Ping");
+    EXPECT_TRUE(applied_.empty());
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/EngineLog.h"
@@ -33,6 +36,37 @@ std::string Compress(const std::string& text, int windowBits) {
     packed.resize(stream.total_out);
     deflateEnd(&stream);
     return packed;
+}
+
+// The gzip form of that many zero bytes, packed a slice at a time: about 1 KB per MB.
+std::string GzipOfZeros(std::size_t bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+    const std::string zeros(std::size_t{1} << 20, '\0');
+    std::string packed;
+    char out[1 << 16];
+    std::size_t left = bytes;
+    do {
+        const std::size_t slice = std::min(left, zeros.size());
+        left -= slice;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = static_cast<uInt>(slice);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            deflate(&stream, flush);
+            packed.append(out, sizeof out - stream.avail_out);
+        } while (stream.avail_out == 0);
+    } while (left > 0);
+    deflateEnd(&stream);
+    return packed;
+}
+
+// About 1 MB of gzip that unpacks to 1 GB.
+const std::string& GzipBomb() {
+    static const std::string bomb = GzipOfZeros(std::size_t{1} << 30);
+    return bomb;
 }
 
 std::string LongText() {
@@ -65,6 +99,35 @@ protected:
             bool gzip = request.matches[1] == "gzip";
             response.set_header("Content-Encoding", gzip ? "gzip" : "deflate");
             response.set_content(Compress(LongText(), gzip ? 31 : 15), "application/octet-stream");
+        });
+        server_.Get("/gzip-bomb", [](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(GzipBomb(), "application/octet-stream");
+        });
+        server_.Get(R"(/sized/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(std::string(std::stoul(request.matches[1]), 'x'),
+                                 "application/octet-stream");
+        });
+        // No Content-Length: the size shows only as the chunks arrive.
+        server_.Get(R"(/chunked/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+            const std::size_t size = std::stoul(request.matches[1]);
+            response.set_chunked_content_provider(
+                "application/octet-stream", [size](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= size) {
+                        sink.done();
+                        return true;
+                    }
+                    const std::string slice(std::min<std::size_t>(100, size - offset), 'x');
+                    return sink.write(slice.data(), slice.size());
+                });
+        });
+        // Promises 1000 bytes, sends 10, then drops the connection.
+        server_.Get("/cut-off", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(1000, "application/octet-stream",
+                                          [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write("0123456789", 10);
+                                              return false;
+                                          });
         });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             slowArrived_.Set();
@@ -174,6 +237,66 @@ TEST_F(HttpClientTest, CompressedBodiesAreDecoded) {
         EXPECT_TRUE(response.Ok()) << response.errorText;
         EXPECT_EQ(response.body, LongText());
     }
+}
+
+TEST_F(HttpClientTest, AReplyThatUnpacksPastTheDefaultLimitIsRefusedWithoutItsBody) {
+    // Packed first, so that packing takes none of the request's time.
+    ASSERT_LT(GzipBomb().size(), std::size_t{2} << 20);
+    HttpResponse response = client_.SendBlocking(Get("/gzip-bomb"));
+    EXPECT_EQ(response.error, HttpResponse::Error::TooLarge) << response.errorText;
+    EXPECT_FALSE(response.Ok());
+    EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(HttpClientTest, ABodyOverTheLimitIsRefusedWithOrWithoutItsLengthAhead) {
+    struct Case {
+        std::string path;
+        HttpResponse::Error error;
+    };
+    const Case cases[] = {{"/sized/1000", HttpResponse::Error::None},
+                          {"/sized/1001", HttpResponse::Error::TooLarge},
+                          {"/chunked/1000", HttpResponse::Error::None},
+                          {"/chunked/5000", HttpResponse::Error::TooLarge}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpRequest request = Get(c.path);
+        request.maxBodyBytes = 1000;
+        HttpResponse response = client_.SendBlocking(request);
+        EXPECT_EQ(response.error, c.error) << response.errorText;
+        EXPECT_EQ(response.body.size(), c.error == HttpResponse::Error::None ? 1000u : 0u);
+    }
+}
+
+TEST_F(HttpClientTest, OnlyTheHeadersTheRequestNamesAreSent) {
+    HttpRequest bare;
+    bare.url = Url("/echo");
+    // Large enough that libcurl would otherwise ask for a "100 Continue" first.
+    bare.body = std::string(std::size_t{2} << 20, 'x');
+    bare.timeoutSeconds = 20;
+    HttpResponse bareResponse = client_.SendBlocking(bare);
+    ASSERT_TRUE(bareResponse.Ok()) << bareResponse.status << " " << bareResponse.errorText;
+    httplib::Request received = Received();
+    for (const char* added : {"Accept", "Expect", "Content-Type", "User-Agent"})
+        EXPECT_FALSE(received.has_header(added)) << added << ": " << received.get_header_value(added);
+    EXPECT_EQ(received.body.size(), bare.body.size());
+
+    HttpRequest named = bare;
+    named.headers = {{"Accept", "application/octet-stream"}, {"Content-Type", "application/octet-stream"}};
+    HttpResponse namedResponse = client_.SendBlocking(named);
+    ASSERT_TRUE(namedResponse.Ok()) << namedResponse.status << " " << namedResponse.errorText;
+    received = Received();
+    for (const auto& [name, value] : named.headers) {
+        EXPECT_EQ(received.get_header_value_count(name), 1u) << name;
+        EXPECT_EQ(received.get_header_value(name), value);
+    }
+}
+
+TEST_F(HttpClientTest, AReplyCutOffMidBodyIsAFailedConnection) {
+    HttpResponse response = client_.SendBlocking(Get("/cut-off"));
+    EXPECT_EQ(response.error, HttpResponse::Error::ConnectionFailed) << response.errorText;
+    EXPECT_FALSE(response.Ok());
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_FALSE(response.errorText.empty());
 }
 
 TEST_F(HttpClientTest, TransportFailuresAreToldApart) {

@@ -152,6 +152,21 @@ TEST_F(ServiceLocalTest, DamagedAccountIdIsKeptAsideAndReplaced) {
     EXPECT_EQ(SignInOnce("code").text, signIn.text);
 }
 
+TEST_F(ServiceLocalTest, AFileWhereTheAccountFolderBelongsIsReplacedByTheFolder) {
+    std::filesystem::create_directories(folder_.Path());
+    std::ofstream(folder_.Path() / "auth") << "stray";
+    platform::LogCapture log;
+
+    SignIn signIn = SignInOnce("code");
+
+    ASSERT_EQ(signIn.result, AuthService::Result::Succeeded) << signIn.text;
+    EXPECT_TRUE(log.Contains("account folder"));
+    EXPECT_TRUE(IsHex128(signIn.text));
+    EXPECT_EQ(ModeOf(UserIdFile().parent_path()), 0700u);
+    EXPECT_EQ(Lines(UserIdFile()), std::vector<std::string>{signIn.text});
+    EXPECT_EQ(SignInOnce("code").text, signIn.text);
+}
+
 TEST_F(ServiceLocalTest, AdsFillThenRewardOnceEachLoad) {
     auto ads = std::make_shared<LocalRewardedAds>();
     std::optional<bool> loaded;
