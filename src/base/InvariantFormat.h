@@ -1,5 +1,6 @@
 #pragma once
 // Culture-invariant formatting of the numbers, sizes, dates and times the game shows or logs.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -7,5 +8,13 @@ namespace tqv::base {
 
 // "{0:##.##} {1}": the size in the largest unit below it ("1.5 KB", "0 Bytes").
 std::string FormatBytes(std::int64_t bytes);
+
+// "2024-05-01".
+std::string FormatDate(std::chrono::year_month_day date);
+// "13:05", or "13:05:09" with seconds.
+std::string FormatTimeOfDay(std::chrono::seconds sinceMidnight, bool withSeconds);
+// ".789" for 789 units of a thousandth (digits 3). With trimZeros, trailing zeros go and a zero
+// fraction is empty (".5" for 5,000,000 units of 10^-7).
+std::string FormatSecondFraction(std::int64_t units, int digits, bool trimZeros);
 
 }  // namespace tqv::base

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 
 #include "base/Base64.h"
+#include "base/InvariantFormat.h"
 #include "data/EnumInfo.h"
 #include "framework/LocalizeManager.h"
 #include "framework/MyPlayerPrefs.h"
@@ -50,13 +50,8 @@ std::string LocalTimeText(DateTime time) {
     using namespace std::chrono;
     const auto local = time.ToSystemTime() + platform::WallClock::Current().LocalOffset();
     const auto day = floor<days>(local);
-    const year_month_day date{day};
-    const hh_mm_ss clock{floor<minutes>(local - day)};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
-    return text;
+    return base::FormatDate(year_month_day{day}) + " " +
+           base::FormatTimeOfDay(floor<seconds>(local - day), false);
 }
 
 }  // namespace

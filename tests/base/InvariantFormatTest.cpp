@@ -23,5 +23,20 @@ TEST(FormatBytesTest, SizesReadInTheLargestUnitBelowThemWithAtMostTwoDecimals) {
         EXPECT_EQ(base::FormatBytes(c.bytes), c.text) << c.bytes;
 }
 
+TEST(FormatDateTimeTest, DatesAndClocksArePaddedAndFractionsTrimmedOnlyWhenAsked) {
+    using namespace std::chrono;
+    EXPECT_EQ(base::FormatDate(2024y / May / 1d), "2024-05-01");
+    EXPECT_EQ(base::FormatDate(year(1) / January / 1d), "0001-01-01");
+    EXPECT_EQ(base::FormatTimeOfDay(13h + 5min + 9s, false), "13:05");
+    EXPECT_EQ(base::FormatTimeOfDay(13h + 5min + 9s, true), "13:05:09");
+    EXPECT_EQ(base::FormatTimeOfDay(0s, true), "00:00:00");
+    EXPECT_EQ(base::FormatSecondFraction(789, 3, false), ".789");
+    EXPECT_EQ(base::FormatSecondFraction(7, 3, false), ".007");
+    EXPECT_EQ(base::FormatSecondFraction(0, 3, false), ".000");
+    EXPECT_EQ(base::FormatSecondFraction(5000000, 7, true), ".5");
+    EXPECT_EQ(base::FormatSecondFraction(1234500, 7, true), ".12345");
+    EXPECT_EQ(base::FormatSecondFraction(0, 7, true), "");
+}
+
 }  // namespace
 }  // namespace tqv::test
