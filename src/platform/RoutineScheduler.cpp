@@ -12,6 +12,8 @@ namespace {
 
 struct Routines {
     std::vector<std::shared_ptr<RoutineState>> states;  // in start order
+    // The buffer a resume walks, kept between frames so that steady frames allocate nothing.
+    std::vector<std::shared_ptr<RoutineState>> spareSnapshot;
     long fixedSteps = 0;
 };
 
@@ -51,7 +53,9 @@ bool FrameWaitEnded(RoutineWait& wait, long frame) {
 
 template <typename Ended>
 void ResumeWhere(Ended&& ended) {
-    auto snapshot = State().states;
+    // Routines started or stopped meanwhile change the list, not the walk.
+    std::vector<std::shared_ptr<RoutineState>> snapshot = std::move(State().spareSnapshot);
+    snapshot.assign(State().states.begin(), State().states.end());
     for (auto& state : snapshot) {
         if (!state->active)
             continue;
@@ -69,6 +73,8 @@ void ResumeWhere(Ended&& ended) {
             RoutineScheduler::Resume(*state);
     }
     std::erase_if(State().states, [](auto& state) { return !state->active; });
+    snapshot.clear();
+    State().spareSnapshot = std::move(snapshot);
 }
 
 }  // namespace

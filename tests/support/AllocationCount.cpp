@@ -1,6 +1,6 @@
 // Replaces the global operator new and delete, counting every allocation, so tests can check that
 // a steady frame allocates nothing.
-#include "AllocationCount.h"
+#include "support/AllocationCount.h"
 
 #include <atomic>
 #include <cstdlib>
