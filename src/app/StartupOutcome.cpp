@@ -13,15 +13,6 @@
 #include "startup/LoadingPage.h"
 
 namespace tqv::app {
-namespace {
-
-template <typename T>
-const T* FindComponent(const std::string& path) {
-    platform::GameObject* object = platform::UiDriver::Find(path);
-    return object && object->IsAlive() ? object->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 StartupOutcome::~StartupOutcome() {
     if (ApiNetworkManager* network = network_.Get()) {
@@ -39,19 +30,19 @@ void StartupOutcome::Update() {
         Decide(State::Succeeded, "logged in");
         return;
     }
-    if (platform::UiDriver::IsVisible("UIWarning"))
+    if (warning_.IsVisible())
         warningSeen_ = true;
     if (platform::Engine::QuitRequested() && warningSeen_) {
         Decide(State::Failed,
                "the game closed after the warning: " + platform::UiDriver::GetText("UIWarning/textMsg"));
         return;
     }
-    if (const auto* manager = FindComponent<LoadingManager>("LoadingManager");
+    if (const auto* manager = loadingManager_.Component<LoadingManager>();
         manager && !manager->FailureMessage().empty()) {
         Decide(State::Failed, manager->FailureMessage());
         return;
     }
-    if (const auto* page = FindComponent<LoadingPage>("LoadingPage");
+    if (const auto* page = loadingPage_.Component<LoadingPage>();
         page && pageFailuresAreFinal_ && !page->FailureMessage().empty())
         Decide(State::Failed, page->FailureMessage());
 }

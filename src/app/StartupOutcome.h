@@ -8,6 +8,7 @@
 #include <string>
 
 #include "packets/ReplyPacket.h"
+#include "platform/FoundByPath.h"
 #include "platform/Object.h"
 
 namespace tqv {
@@ -40,6 +41,9 @@ private:
     State state_ = State::Running;
     std::string message_;
     bool warningSeen_ = false;
+    platform::FoundByPath warning_{"UIWarning"};
+    platform::FoundByPath loadingManager_{"LoadingManager"};
+    platform::FoundByPath loadingPage_{"LoadingPage"};
     platform::Handle<ApiNetworkManager> network_;
     int sendingListener_ = 0;
     int receivedListener_ = 0;

@@ -8,7 +8,6 @@
 #include "platform/SceneManager.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "platform/TreeRevision.h"
 #include "platform/UiDriver.h"
 
 namespace tqv::app {
@@ -29,14 +28,6 @@ std::string OneLine(std::string text) {
 }
 
 }  // namespace
-
-platform::GameObject* StartupReporter::FoundObject::Get() {
-    if (revision != platform::TreeRevision::Current()) {
-        object = platform::Handle<platform::GameObject>(platform::UiDriver::Find(path));
-        revision = platform::TreeRevision::Current();
-    }
-    return object.Get();
-}
 
 void StartupReporter::Print(const std::string& line) {
     out_ << kPrefix << line << '\n' << std::flush;
@@ -122,7 +113,7 @@ void StartupReporter::ReportPopup(Popup& popup) {
     if (shown == popup.lastShown)
         return;
     popup.lastShown = shown;
-    Print(popup.screen.path + ": " + shown);
+    Print(std::string(popup.name) + ": " + shown);
 }
 
 }  // namespace tqv::app

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "platform/FoundByPath.h"
 #include "platform/GameObject.h"
 #include "startup/LoadingPage.h"
 
@@ -30,17 +31,10 @@ public:
     void Print(const std::string& line);
 
 private:
-    // The object at a name path, as of the tree revision it was searched at.
-    struct FoundObject {
-        const std::string path;
-        std::uint64_t revision = ~std::uint64_t{0};
-        platform::Handle<platform::GameObject> object;
-
-        platform::GameObject* Get();
-    };
     struct Popup {
-        FoundObject screen;
-        FoundObject text;
+        const char* name;
+        platform::FoundByPath screen;
+        platform::FoundByPath text;
         std::optional<std::string> lastRaw;    // the text as shown; none while hidden
         std::optional<std::string> lastShown;  // the same on one line
     };
@@ -58,12 +52,15 @@ private:
     std::string failure_;
     std::set<LoadingPage::LoadTask> tasks_;
     bool dataVersionSent_ = false;
-    FoundObject page_{"LoadingPage"};
+    platform::FoundByPath page_{"LoadingPage"};
     std::array<Popup, 4> popups_{{
-        {{"UIWarning"}, {"UIWarning/textMsg"}},
-        {{"UIUpdatePopup"}, {"UIUpdatePopup/textDesc"}},
-        {{"UIAccountConnectPopup"}, {"UIAccountConnectPopup/textDesc"}},
-        {{"UIPrivacyPopup"}, {"UIPrivacyPopup/textDesc"}},
+        {"UIWarning", platform::FoundByPath("UIWarning"), platform::FoundByPath("UIWarning/textMsg")},
+        {"UIUpdatePopup", platform::FoundByPath("UIUpdatePopup"),
+         platform::FoundByPath("UIUpdatePopup/textDesc")},
+        {"UIAccountConnectPopup", platform::FoundByPath("UIAccountConnectPopup"),
+         platform::FoundByPath("UIAccountConnectPopup/textDesc")},
+        {"UIPrivacyPopup", platform::FoundByPath("UIPrivacyPopup"),
+         platform::FoundByPath("UIPrivacyPopup/textDesc")},
     }};
 };
 
