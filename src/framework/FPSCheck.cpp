@@ -82,14 +82,18 @@ void FPSCheck::LateUpdate() {
     if (!label_)
         return;
     label_->fontSize = 2 * platform::Screen::Height() / fontSize;
-    Figure ms, fps;
+    Figure ms{}, fps{};
     Format(ms, deltaTime_ * 1000.0f, 1);
     Format(fps, FramesPerSecond(deltaTime_), 0);
-    if (ms == shownMs_ && fps == shownFps_ && !label_->text.empty())
+    // The label shows its key until the text table arrives with its asset group.
+    LocalizeManager& texts = LocalizeManager::Instance();
+    texts.ReadIfArrived();
+    if (ms == shownMs_ && fps == shownFps_ && texts.Revision() == shownRevision_)
         return;
     shownMs_ = ms;
     shownFps_ = fps;
     label_->text = LabelText();
+    shownRevision_ = texts.Revision();
 }
 
 }  // namespace tqv

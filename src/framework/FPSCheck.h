@@ -2,7 +2,7 @@
 // Frame-rate overlay: a green label along the bottom edge with the application's version, the
 // smoothed frame time and the frames per second. It lives for the whole application and releases
 // the asset groups when the application quits. The text is built again only when a shown figure
-// changes, so a steady frame allocates nothing.
+// or the text table changes, so a steady frame allocates nothing.
 #include <array>
 #include <string>
 
@@ -38,6 +38,7 @@ private:
     platform::Text* label_ = nullptr;
     Figure shownMs_{};
     Figure shownFps_{};
+    int shownRevision_ = -1;  // of the text table the label was built from
     int quittingListenerId_ = 0;
 };
 

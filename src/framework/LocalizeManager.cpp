@@ -2,6 +2,7 @@
 
 #include "base/ResetRegistry.h"
 #include "framework/AssetKey.h"
+#include "framework/AssetManager.h"
 #include "framework/Log.h"
 #include "platform/EngineLog.h"
 
@@ -37,22 +38,22 @@ void LocalizeManager::SetTableSource(TableSource source) {
 }
 
 void LocalizeManager::Initialize() {
-    initialized_ = true;
     // A source backed by the table store reads from the store's own data path instead.
-    Load(AssetKey::DataKey, kTableFileName);
+    initialized_ = Load(AssetKey::DataKey, kTableFileName);
 }
 
-void LocalizeManager::Load(const std::string& path, const std::string& fileName) {
+bool LocalizeManager::Load(const std::string& path, const std::string& fileName) {
     datas_.clear();
     if (!source_) {
         platform::EngineLog::Error("LocalizeManager: no table source to read " + path + "/" + fileName);
-        return;
+        return false;
     }
     auto rows = source_(path, fileName);
     if (!rows) {
         platform::EngineLog::Error("LocalizeManager: cannot read the table " + path + "/" + fileName);
-        return;
+        return false;
     }
+    ++revision_;
     for (auto& row : *rows) {
         if (datas_.contains(row.key)) {
             platform::EngineLog::Error("LocalizeManager: duplicate key " + row.key + " in " + fileName +
@@ -62,11 +63,23 @@ void LocalizeManager::Load(const std::string& path, const std::string& fileName)
         std::string key = row.key;
         datas_.emplace(std::move(key), std::move(row));
     }
+    return true;
+}
+
+void LocalizeManager::ReadIfArrived() {
+    if (initialized_)
+        return;
+    const bool groupLoaded =
+        AssetManager::HasInstance() && AssetManager::Instance().IsLoaded(AssetKey::DataKey);
+    if (tried_ && groupLoaded == groupLoadedAtTry_)
+        return;
+    tried_ = true;
+    groupLoadedAtTry_ = groupLoaded;
+    Initialize();
 }
 
 const LocalizeEntry* LocalizeManager::Find(const std::string& id) {
-    if (!initialized_)
-        Initialize();
+    ReadIfArrived();
     auto it = datas_.find(id);
     if (it == datas_.end()) {
         Log::Error(id + "가 Localize.json 파일에 존재하지 않습니다.");

@@ -30,11 +30,17 @@ public:
 
     void SetTableSource(TableSource source);
     bool Initialized() const { return initialized_; }
-    // Marks the table loaded and reads it.
+    // Reads the table. It counts as loaded only once it has been read.
     void Initialize();
-    // Replaces the table with the rows of the source. A row whose key is already present is
-    // logged and left out (the first row wins).
-    void Load(const std::string& path, const std::string& fileName);
+    // Reads a table not read yet when this is the first try or the "Data" group, which carries its
+    // text asset, has loaded since the last one; nothing (and no allocation) otherwise. Lookups
+    // call it first.
+    void ReadIfArrived();
+    // Replaces the table with the rows of the source; whether the source had a table. A row whose
+    // key is already present is logged and left out (the first row wins).
+    bool Load(const std::string& path, const std::string& fileName);
+    // Goes up each time rows are read, so a label built from texts knows to build them again.
+    int Revision() const { return revision_; }
 
     // The English text of the key with "{0}", "{1}" ... replaced in order by the parameters'
     // text and every written "\n" turned into a line break; the key itself (logged) when missing.
@@ -64,6 +70,9 @@ private:
     static inline std::unique_ptr<LocalizeManager> instance_;
     std::unordered_map<std::string, LocalizeEntry> datas_;
     bool initialized_ = false;
+    int revision_ = 0;
+    bool tried_ = false;
+    bool groupLoadedAtTry_ = false;
     TableSource source_;
 };
 

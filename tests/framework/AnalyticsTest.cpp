@@ -10,13 +10,18 @@
 #include "framework/AnalyticsParamKey.h"
 #include "framework/InGameAnalytics.h"
 #include "framework/MobHp.h"
+#include "framework/MyPlayerPrefs.h"
+#include "framework/PlayerPrefsKey.h"
 #include "framework/PushNotiManager.h"
 #include "framework/SocialSdkManager.h"
 #include "platform/EngineLog.h"
 #include "platform/FakeServices.h"
 #include "platform/GameObject.h"
+#include "platform/Paths.h"
+#include "platform/PrivateFiles.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "support/ScopedGlobals.h"
 
 namespace tqv::test {
 namespace {
@@ -65,13 +70,31 @@ TEST_F(AnalyticsTest, ParameterArrayIsConvertedByItsDeclaredKind) {
                                              {"GachaIsTen", "ParameterValue Type is not supported"}}));
 }
 
+std::string ExportedText(const std::string& name) {
+    std::string error;
+    return platform::PrivateFiles::Read(platform::Paths::PersistentDataPath() / (name + ".txt"), error)
+        .value_or("<no file>");
+}
+
 TEST_F(AnalyticsTest, MobHpRecordsHaveTabSeparatedLines) {
-    auto record = MobHp::Create(12.5f, 1001, 340);
-    EXPECT_EQ(record->OutputTitleLine(), "Spawn Time\tMob Id\t Hp");
-    EXPECT_EQ(record->OuputLine(), "12.5\t1001\t340");
-    InGameAnalytics::Instance().Add("MobHp", record);
+    MyPlayerPrefs::SetInt(PlayerPrefsKey::UseLogExport, 1);
+    InGameAnalytics::Instance().Add("MobHp", MobHp::Create(12.5f, 1001, 340));
+    InGameAnalytics::Instance().Add("MobHp", MobHp::Create(30, 1002, 90));
     InGameAnalytics::Instance().Output("MobHp");
-    EXPECT_TRUE(Fake().Events().empty());
+
+    EXPECT_EQ(ExportedText("MobHp"), "Spawn Time\tMob Id\t Hp\n12.5\t1001\t340\n30\t1002\t90\n");
+    EXPECT_TRUE(Fake().Events().empty()) << "the export stays on the device";
+}
+
+TEST_F(AnalyticsTest, MobHpRecordsAreDroppedUnwrittenWhileTheExportIsOff) {
+    InGameAnalytics::Instance().Add("MobHp", MobHp::Create(12.5f, 1001, 340));
+    InGameAnalytics::Instance().Output("MobHp");
+    EXPECT_EQ(ExportedText("MobHp"), "<no file>");
+
+    MyPlayerPrefs::SetInt(PlayerPrefsKey::UseLogExport, 1);
+    InGameAnalytics::Instance().Add("MobHp", MobHp::Create(4, 1003, 25));
+    InGameAnalytics::Instance().Output("MobHp");
+    EXPECT_EQ(ExportedText("MobHp"), "Spawn Time\tMob Id\t Hp\n4\t1003\t25\n");
 }
 
 class RecordingSocialSdk : public platform::SocialSdk {
@@ -94,7 +117,7 @@ public:
 
 TEST_F(AnalyticsTest, SocialSdkStartsOnceAndReportsEveryActivation) {
     auto sdk = std::make_shared<RecordingSocialSdk>();
-    platform::Services::Current().social = sdk;
+    ScopedService social(&platform::Services::social, sdk);
     SocialSdkManager::Instance().Initialize();
     SocialSdkManager::Instance().Initialize();
     EXPECT_EQ(sdk->initializations, 1);
@@ -109,7 +132,7 @@ TEST_F(AnalyticsTest, SocialSdkStartsOnceAndReportsEveryActivation) {
 TEST_F(AnalyticsTest, SocialSdkFailingToStartIsOnlyLogged) {
     auto sdk = std::make_shared<RecordingSocialSdk>();
     sdk->succeeds = false;
-    platform::Services::Current().social = sdk;
+    ScopedService social(&platform::Services::social, sdk);
     platform::LogCapture log;
     SocialSdkManager::Instance().Initialize();
     EXPECT_EQ(sdk->activations, 0);

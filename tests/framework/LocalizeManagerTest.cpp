@@ -70,6 +70,26 @@ TEST_F(LocalizeManagerTest, DuplicateKeyIsLoggedAndTheFirstRowKept) {
     EXPECT_EQ(localize().GetText("Pair", 1, 2), "A 1 2");
 }
 
+TEST_F(LocalizeManagerTest, ATableNotReadableYetIsReadOnceTheDataGroupHasLoaded) {
+    bool groupLoaded = false;
+    int reads = 0;
+    localize().SetTableSource([&](const std::string&, const std::string&) {
+        ++reads;
+        return groupLoaded ? std::optional(rows) : std::nullopt;
+    });
+    EXPECT_EQ(localize().GetText("Pair", 1, 2), "Pair");
+    EXPECT_EQ(localize().GetText("Pair", 1, 2), "Pair");
+    EXPECT_EQ(reads, 1) << "nothing new to read before the group loads";
+    const int revision = localize().Revision();
+
+    groupLoaded = true;
+    WriteFile("empty.txt", "");
+    WriteGroup("Data", R"([{"name": "Notes", "type": "TextAsset", "file": "empty.txt"}])");
+    LoadGroup("Data");
+    EXPECT_EQ(localize().GetText("Pair", 1, 2), "A 1 2");
+    EXPECT_NE(localize().Revision(), revision) << "labels built from the table know to build again";
+}
+
 TEST_F(LocalizeManagerTest, WithoutASourceOrRowsTheTableStaysEmpty) {
     LocalizeManager::ResetInstance();
     platform::LogCapture log;

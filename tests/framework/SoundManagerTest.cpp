@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ServiceStateFixture.h"
 #include "framework/MyPlayerPrefs.h"
 #include "framework/SoundItem.h"
 #include "framework/SoundManager.h"
 #include "framework/SoundObj.h"
+#include "framework/TemplateWidgets.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/EngineLog.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/Ui.h"
+#include "platform/UiLayout.h"
+#include "platform/UiPointer.h"
 
 namespace tqv::test {
 namespace {
@@ -212,6 +217,31 @@ TEST_F(SoundManagerTest, SoundItemPlaysItsEntriesAtTheirMoments) {
 
     ASSERT_TRUE(button->Press());
     EXPECT_EQ(PlaysOf("UI_Click"), 1);
+}
+
+TEST_F(SoundManagerTest, SoundItemPlaysItsPointerSoundsAsThePlayerPointsAndClicks) {
+    StartManager();
+    platform::GameObject* canvas = platform::GameObject::Create("Canvas");
+    widgets::Stretch(widgets::AddRect(*canvas, {0, 0}));
+    canvas->AddComponent<platform::Canvas>();
+    platform::GameObject& icon = widgets::AddChild(*canvas, "icon", {200, 200});
+    icon.AddComponent<platform::Image>();
+    using Trigger = SoundInterface::SoundTriggerType;
+    icon.AddComponent<SoundItem>()->Sound = {
+        {Trigger::OnEnter, "Hit"}, {Trigger::OnClick, "UI_Click"}, {Trigger::OnExit, "Boom"}};
+    Audio().plays.clear();
+
+    constexpr platform::Vector2 kScreen{720, 1280}, kOnIcon{360, 640}, kOutside{5, 5};
+    platform::UiPointer pointer;
+    pointer.Move(platform::UiLayout::Resolve(kScreen), kOnIcon);
+    pointer.Down(platform::UiLayout::Resolve(kScreen), kOnIcon);
+    pointer.Up(platform::UiLayout::Resolve(kScreen), kOnIcon);
+    pointer.Move(platform::UiLayout::Resolve(kScreen), kOutside);
+
+    std::vector<std::string> clips;
+    for (const platform::AudioPlay& play : Audio().plays)
+        clips.push_back(play.clip);
+    EXPECT_EQ(clips, (std::vector<std::string>{"Hit", "UI_Click", "Boom"}));
 }
 
 TEST_F(SoundManagerTest, SoundItemsTornDownWithTheirSceneCreateNoManager) {

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "support/ScopedGlobals.h"
 
 namespace platform {
 namespace {
@@ -13,16 +14,12 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Reset();
-        backend_ = std::make_shared<SilentAudioBackend>();
-        AudioBackend::Set(backend_);
         source_ = GameObject::Create("SoundManager")->AddComponent<AudioSource>();
     }
-    void TearDown() override {
-        AudioBackend::Set(nullptr);
-        Engine::Reset();
-    }
+    void TearDown() override { Engine::Reset(); }
 
-    std::shared_ptr<SilentAudioBackend> backend_;
+    std::shared_ptr<SilentAudioBackend> backend_ = std::make_shared<SilentAudioBackend>();
+    tqv::test::ScopedAudioBackend installed_{backend_};
     AudioSource* source_ = nullptr;
     AudioClip lobby_{"BGM_Lobby", 1.0f};
     AudioClip click_{"UI_Click", 0.2f};

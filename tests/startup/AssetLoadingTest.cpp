@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "StartupFixture.h"
+#include "framework/AssetManager.h"
+#include "framework/LocalizeManager.h"
+#include "platform/Application.h"
+#include "platform/EngineLog.h"
 #include "platform/Slider.h"
 
 namespace tqv::test {
@@ -127,6 +132,42 @@ TEST_F(AssetLoadingTest, OnePressRetriesTheFailedSignInAndConfirmsThePendingDown
     platform::FakeServices::Auth().SetResult(platform::AuthService::Result::Succeeded, "user-3");
     ASSERT_TRUE(UiDriver::Click("LoadingPage/btnOk"));
     EXPECT_TRUE(RunUntil([] { return TaskDone(LoadTask::AuthInit) && TaskDone(LoadTask::AssetLoading); }));
+}
+
+TEST_F(AssetLoadingTest, EveryShippedGroupLoadsAndTheTextsReadFromItBeforeTheTablesArrive) {
+    platform::LogCapture log;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(platform::Paths::ContentRoot() / "assets" / "groups")) {
+        const std::string label = entry.path().stem().string();
+        bool loaded = false;
+        bool done = false;
+        AssetManager::Instance().LoadAll(label, [&](bool succeeded, const std::string&) {
+            loaded = succeeded;
+            done = true;
+        });
+        ASSERT_TRUE(RunUntil([&] { return done; })) << label;
+        EXPECT_TRUE(loaded) << label;
+    }
+    for (const platform::LogLine& line : log.Lines())
+        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+
+    ASSERT_FALSE(DataManager::Shared()) << "no tables have arrived";
+    EXPECT_EQ(LocalizeManager::Instance().GetText("UIAccountSelect_Desc"),
+              "This device is linked to another account. Which account do you want to play?");
+}
+
+TEST_F(AssetLoadingTest, TheFrameRateOverlayComesWithTheFirstSceneAndQuittingReleasesTheGroups) {
+    SkipDownload();
+    StartFirstScene();
+    WaitForPage();
+    ASSERT_TRUE(RunUntil([] { return TaskDone(LoadTask::AssetLoading); }));
+    EXPECT_TRUE(UiDriver::IsVisible("FPSCheck/FPSLabel"));
+    EXPECT_EQ(Text("FPSCheck/FPSLabel").rfind("v1.0.0  ", 0), 0u) << Text("FPSCheck/FPSLabel");
+    ASSERT_TRUE(AssetManager::Instance().IsLoaded("Data"));
+
+    platform::Application::Quitting().Invoke();
+    for (const char* label : {"Data", "Template", "Material", "Image", "Skeleton", "GameEvent"})
+        EXPECT_FALSE(AssetManager::Instance().IsLoaded(label)) << label;
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
+#include "platform/AudioBackend.h"
 #include "platform/Http.h"
 #include "platform/Random.h"
+#include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 
@@ -60,6 +63,33 @@ public:
     ~ScopedHttpClient() { platform::HttpClient::Set(nullptr); }
     ScopedHttpClient(const ScopedHttpClient&) = delete;
     ScopedHttpClient& operator=(const ScopedHttpClient&) = delete;
+};
+
+// Puts one outside service in its slot of the services in use and gives the slot back what it held.
+template <typename Service>
+class ScopedService {
+public:
+    using Slot = std::shared_ptr<Service> platform::Services::*;
+    ScopedService(Slot slot, std::type_identity_t<std::shared_ptr<Service>> service)
+        : slot_(slot), replaced_(std::exchange(platform::Services::Current().*slot, std::move(service))) {}
+    ~ScopedService() { platform::Services::Current().*slot_ = std::move(replaced_); }
+    ScopedService(const ScopedService&) = delete;
+    ScopedService& operator=(const ScopedService&) = delete;
+
+private:
+    Slot slot_;
+    std::shared_ptr<Service> replaced_;
+};
+
+// The audio backend cannot be read back either, so the guard installs a fresh silent one.
+class ScopedAudioBackend {
+public:
+    explicit ScopedAudioBackend(std::shared_ptr<platform::AudioBackend> backend) {
+        platform::AudioBackend::Set(std::move(backend));
+    }
+    ~ScopedAudioBackend() { platform::AudioBackend::Set(nullptr); }
+    ScopedAudioBackend(const ScopedAudioBackend&) = delete;
+    ScopedAudioBackend& operator=(const ScopedAudioBackend&) = delete;
 };
 
 }  // namespace tqv::test
