@@ -11,34 +11,55 @@ void MyPlayer::Initialize() {
     if (IsInitialized())
         return;
     MBSingletonBase::Initialize();
+    accountLevelProduct_ = std::make_unique<MyPlayerAccountLevelProductComponent>(*this);
+    achievement_ = std::make_unique<MyPlayerAchievementComponent>(*this);
+    attendance_ = std::make_unique<MyPlayerAttendanceComponent>(*this);
+    buddy_ = std::make_unique<MyPlayerBuddyComponent>(*this);
+    clearField_ = std::make_unique<MyPlayerClearFieldComponent>(*this);
+    currency_ = std::make_unique<MyPlayerCurrencyComponent>(*this);
+    dailyInfo_ = std::make_unique<MyPlayerDailyInfoComponent>(*this);
+    dailyQuest_ = std::make_unique<MyPlayerDailyQuestComponent>(*this);
+    dailyShop_ = std::make_unique<MyPlayerDailyShopComponent>(*this);
+    evolve_ = std::make_unique<MyPlayerEvolveComponent>(*this);
+    gacha_ = std::make_unique<MyPlayerGachaComponent>(*this);
+    gear_ = std::make_unique<MyPlayerGearComponent>(*this);
+    mail_ = std::make_unique<MyPlayerMailComponent>(*this);
+    rewardFlag_ = std::make_unique<MyPlayerRewardFlagComponent>(*this);
+    patrol_ = std::make_unique<MyPlayerPatrolComponent>(*this);
+    periodPointQuest_ = std::make_unique<MyPlayerPeriodPointQuestComponent>(*this);
+    periodProduct_ = std::make_unique<MyPlayerPeriodProductComponent>(*this);
     playerFlag_ = std::make_unique<MyPlayerPlayerFlagComponent>(*this);
+    spec_ = std::make_unique<MyPlayerSpecComponent>(*this);
+    weeklyQuest_ = std::make_unique<MyPlayerWeeklyQuestComponent>(*this);
 }
 
+// Currencies, evolve steps, gacha information and gear are replaced whole; everything else is
+// merged. The energy the spec computes uses the period products held before this login's.
 void MyPlayer::HandleLoginResult(const ReplyPackets::LoginResult& loginResult) {
-    loginRecords_ = loginResult;
-    if (loginRecords_.PlayerSpec) {
-        loginRecords_.PlayerSpec->GameApiJwtToken.clear();
-        loginRecords_.PlayerSpec->DeviceBytes.clear();
-    }
+    accountLevelProduct_->AddOrUpdate(loginResult.PlayerAccountLevelProductDataRecords);
+    buddy_->AddOrUpdate(loginResult.PlayerBuddyDataRecords);
+    clearField_->AddOrUpdate(loginResult.PlayerClearFieldDataRecords);
+    spec_->HandleLoginResult(loginResult.PlayerSpec);
+    currency_->Refresh(loginResult.PlayerCurrencyDataRecords);
+    dailyInfo_->AddOrUpdate(loginResult.PlayerDailyInfoDataRecord);
+    dailyShop_->AddOrUpdate(loginResult.PlayerDailyShopDataRecord);
+    evolve_->Refresh(loginResult.PlayerEvoloveDataRecords);
+    gacha_->Refresh(loginResult.PlayerGachaInformationDataRecords);
+    gear_->Refresh(loginResult.PlayerGearDataRecords);
+    gear_->UpdateGearEquip(loginResult.PlayerGearEquipDataRecord);
+    rewardFlag_->AddOrUpdate(loginResult.PlayerRewardFlagDataRecords);
+    patrol_->AddOrUpdate(loginResult.PlayerPatrolDataRecord);
+    periodPointQuest_->AddOrUpdate(loginResult.PlayerPeriodPointQuestDataRecords);
+    periodPointQuest_->AddOrUpdate(loginResult.PlayerPeriodPointQuestModuleDataRecords);
+    periodProduct_->AddOrUpdate(loginResult.PlayerPeriodProductDataRecords);
+    mail_->AddOrUpdate(loginResult.PlayerMailDataRecords);
 }
 
 void MyPlayer::HandlePingResult(const ReplyPackets::PingResult& pingResult) {
-    if (pingResult.PingPlayerSpec && loginRecords_.PlayerSpec) {
-        PlayerSpec& spec = *loginRecords_.PlayerSpec;
-        spec.LoginDays = pingResult.PingPlayerSpec->LoginDays;
-        spec.EnergyAdPurchaseCount = pingResult.PingPlayerSpec->EnergyAdPurchaseCount;
-        spec.EnergyDiaPurchaseCount = pingResult.PingPlayerSpec->EnergyDiaPurchaseCount;
-    }
-    if (pingResult.PlayerPatrolDataRecord)
-        loginRecords_.PlayerPatrolDataRecord = pingResult.PlayerPatrolDataRecord;
-    if (pingResult.PlayerDailyInfoDataRecord)
-        loginRecords_.PlayerDailyInfoDataRecord = pingResult.PlayerDailyInfoDataRecord;
-    if (pingResult.PlayerDailyShopDataRecord)
-        loginRecords_.PlayerDailyShopDataRecord = pingResult.PlayerDailyShopDataRecord;
-}
-
-const PlayerSpec* MyPlayer::Spec() const {
-    return loginRecords_.PlayerSpec ? &*loginRecords_.PlayerSpec : nullptr;
+    spec_->HandlePingResult(pingResult.PingPlayerSpec);
+    patrol_->AddOrUpdate(pingResult.PlayerPatrolDataRecord);
+    dailyInfo_->AddOrUpdate(pingResult.PlayerDailyInfoDataRecord);
+    dailyShop_->AddOrUpdate(pingResult.PlayerDailyShopDataRecord);
 }
 
 void MyPlayer::OpenPrivacyUI(std::function<void()> callback) {

@@ -1,15 +1,34 @@
 #pragma once
 // The signed-in account: the client's copy of what the server holds, filled by the login reply and
-// kept current by later replies. Parts of the account live in components created once by
-// Initialize; the login's records that no component wraps yet are held as the server sent them.
+// kept current by later replies. It is split into twenty components, one per feature, created once
+// by Initialize in a fixed order and never replaced, so whoever holds an entity of a merged
+// component keeps a valid one across later logins.
 #include <functional>
 #include <memory>
 
+#include "account/MyPlayerAccountLevelProductComponent.h"
+#include "account/MyPlayerAchievementComponent.h"
+#include "account/MyPlayerAttendanceComponent.h"
+#include "account/MyPlayerBuddyComponent.h"
+#include "account/MyPlayerClearFieldComponent.h"
+#include "account/MyPlayerCurrencyComponent.h"
+#include "account/MyPlayerDailyInfoComponent.h"
+#include "account/MyPlayerDailyQuestComponent.h"
+#include "account/MyPlayerDailyShopComponent.h"
+#include "account/MyPlayerEvolveComponent.h"
+#include "account/MyPlayerGachaComponent.h"
+#include "account/MyPlayerGearComponent.h"
+#include "account/MyPlayerMailComponent.h"
+#include "account/MyPlayerPatrolComponent.h"
+#include "account/MyPlayerPeriodPointQuestComponent.h"
+#include "account/MyPlayerPeriodProductComponent.h"
 #include "account/MyPlayerPlayerFlagComponent.h"
+#include "account/MyPlayerRewardFlagComponent.h"
+#include "account/MyPlayerSpecComponent.h"
+#include "account/MyPlayerWeeklyQuestComponent.h"
 #include "framework/MBSingletonBase.h"
 #include "packets/ReplyPackets/LoginResult.h"
 #include "packets/ReplyPackets/PingResult.h"
-#include "packets/records/PlayerSpec.h"
 
 namespace tqv {
 
@@ -18,18 +37,34 @@ public:
     // Creates the components; later calls do nothing, so a second login fills the same ones.
     void Initialize() override;
 
-    // None before Initialize.
+    // Each none before Initialize.
+    MyPlayerAccountLevelProductComponent* AccountLevelProduct() const { return accountLevelProduct_.get(); }
+    MyPlayerAchievementComponent* Achievement() const { return achievement_.get(); }
+    MyPlayerAttendanceComponent* Attendance() const { return attendance_.get(); }
+    MyPlayerBuddyComponent* Buddy() const { return buddy_.get(); }
+    MyPlayerClearFieldComponent* ClearField() const { return clearField_.get(); }
+    MyPlayerCurrencyComponent* Currency() const { return currency_.get(); }
+    MyPlayerDailyInfoComponent* DailyInfo() const { return dailyInfo_.get(); }
+    MyPlayerDailyQuestComponent* DailyQuest() const { return dailyQuest_.get(); }
+    MyPlayerDailyShopComponent* DailyShop() const { return dailyShop_.get(); }
+    MyPlayerEvolveComponent* Evolve() const { return evolve_.get(); }
+    MyPlayerGachaComponent* Gacha() const { return gacha_.get(); }
+    MyPlayerGearComponent* Gear() const { return gear_.get(); }
+    MyPlayerMailComponent* Mail() const { return mail_.get(); }
+    MyPlayerRewardFlagComponent* RewardFlag() const { return rewardFlag_.get(); }
+    MyPlayerPatrolComponent* Patrol() const { return patrol_.get(); }
+    MyPlayerPeriodPointQuestComponent* PeriodPointQuest() const { return periodPointQuest_.get(); }
+    MyPlayerPeriodProductComponent* PeriodProduct() const { return periodProduct_.get(); }
     MyPlayerPlayerFlagComponent* PlayerFlag() const { return playerFlag_.get(); }
+    MyPlayerSpecComponent* Spec() const { return spec_.get(); }
+    MyPlayerWeeklyQuestComponent* WeeklyQuest() const { return weeklyQuest_.get(); }
 
-    // Keeps the account's spec and records from the login. The kept spec holds neither the access
-    // token nor the device hash: the network manager owns those, and a copy here would go stale.
+    // Fills the account from the login reply, in the order of the reply's parts set out in
+    // MyPlayer.cpp. Achievements, quests and flags come with every reply and are applied by the
+    // reply dispatch, not here.
     void HandleLoginResult(const ReplyPackets::LoginResult& loginResult);
-    // The PlayerSpec counters, patrol, daily info and, when sent, the daily shop from a ping.
+    // The spec's counters, patrol, daily info and, when sent, the daily shop from a ping.
     void HandlePingResult(const ReplyPackets::PingResult& pingResult);
-    // None until the first login.
-    const PlayerSpec* Spec() const;
-    // The login's records as last sent and refreshed since.
-    const ReplyPackets::LoginResult& LoginRecords() const { return loginRecords_; }
 
     // The terms popup, which runs the action once the player confirms.
     void OpenPrivacyUI(std::function<void()> callback);
@@ -38,8 +73,26 @@ public:
     void SetLogin(bool login) { isLogin_ = login; }
 
 private:
+    std::unique_ptr<MyPlayerAccountLevelProductComponent> accountLevelProduct_;
+    std::unique_ptr<MyPlayerAchievementComponent> achievement_;
+    std::unique_ptr<MyPlayerAttendanceComponent> attendance_;
+    std::unique_ptr<MyPlayerBuddyComponent> buddy_;
+    std::unique_ptr<MyPlayerClearFieldComponent> clearField_;
+    std::unique_ptr<MyPlayerCurrencyComponent> currency_;
+    std::unique_ptr<MyPlayerDailyInfoComponent> dailyInfo_;
+    std::unique_ptr<MyPlayerDailyQuestComponent> dailyQuest_;
+    std::unique_ptr<MyPlayerDailyShopComponent> dailyShop_;
+    std::unique_ptr<MyPlayerEvolveComponent> evolve_;
+    std::unique_ptr<MyPlayerGachaComponent> gacha_;
+    std::unique_ptr<MyPlayerGearComponent> gear_;
+    std::unique_ptr<MyPlayerMailComponent> mail_;
+    std::unique_ptr<MyPlayerRewardFlagComponent> rewardFlag_;
+    std::unique_ptr<MyPlayerPatrolComponent> patrol_;
+    std::unique_ptr<MyPlayerPeriodPointQuestComponent> periodPointQuest_;
+    std::unique_ptr<MyPlayerPeriodProductComponent> periodProduct_;
     std::unique_ptr<MyPlayerPlayerFlagComponent> playerFlag_;
-    ReplyPackets::LoginResult loginRecords_;
+    std::unique_ptr<MyPlayerSpecComponent> spec_;
+    std::unique_ptr<MyPlayerWeeklyQuestComponent> weeklyQuest_;
     bool isLogin_ = false;
 };
 

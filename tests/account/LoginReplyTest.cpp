@@ -75,9 +75,9 @@ TEST_F(LoginReplyTest, AnAccountThatPlayedTheTutorialIsFilledAndEntersTheLobby) 
     EXPECT_EQ(lobby_->clicks, 1);
     EXPECT_EQ(PostQueued(), 0u) << "no run is started";
     EXPECT_TRUE(Player().IsLogin());
-    ASSERT_NE(Player().Spec(), nullptr);
-    EXPECT_EQ(Player().Spec()->Name, "Rin");
-    EXPECT_EQ(Player().Spec()->GameApiJwtToken, "") << "the token is the network manager's alone";
+    ASSERT_NE(Player().Spec()->Value(), nullptr);
+    EXPECT_EQ(Player().Spec()->Value()->Name, "Rin");
+    EXPECT_EQ(Player().Spec()->Value()->GameApiJwtToken, "") << "the token is the network manager's alone";
     EXPECT_EQ(Network().JwtToken(), kLoginToken);
     EXPECT_EQ(Network().DeviceHashBytes(), kDeviceBytes);
     EXPECT_EQ(Network().ServerTime(), At(11, 59, 0));
@@ -107,7 +107,7 @@ TEST_F(LoginReplyTest, TermsNotAgreedKeepTheTokenButFillNothingUntilConfirmedEve
 
     EXPECT_EQ(Network().JwtToken(), kLoginToken);
     EXPECT_EQ(Network().DeviceHashBytes(), kDeviceBytes);
-    EXPECT_EQ(Player().Spec(), nullptr);
+    EXPECT_EQ(Player().Spec()->Value(), nullptr);
     EXPECT_FALSE(Player().IsLogin());
     EXPECT_EQ(StoredUniqueId(), "");
     EXPECT_EQ(Player().PlayerFlag()->Values().size(), 1u) << "the common records are applied at once";
@@ -213,11 +213,11 @@ TEST_F(LoginReplyTest, APingRefreshesTheClockAndTheSpecAndKeepsAnUnsentDailyShop
     Deliver(ping);
 
     EXPECT_EQ(Network().ServerTime(), At(12, 5, 0));
-    EXPECT_EQ(Player().Spec()->LoginDays, 9);
-    EXPECT_EQ(Player().Spec()->EnergyAdPurchaseCount, 2);
-    EXPECT_EQ(Player().Spec()->EnergyDiaPurchaseCount, 1);
-    ASSERT_TRUE(Player().LoginRecords().PlayerDailyShopDataRecord);
-    EXPECT_EQ(Player().LoginRecords().PlayerDailyShopDataRecord->Id, 31);
+    EXPECT_EQ(Player().Spec()->Value()->LoginDays, 9);
+    EXPECT_EQ(Player().Spec()->Value()->EnergyAdPurchaseCount, 2);
+    EXPECT_EQ(Player().Spec()->Value()->EnergyDiaPurchaseCount, 1);
+    ASSERT_NE(Player().DailyShop()->Value(), nullptr);
+    EXPECT_EQ(Player().DailyShop()->Value()->GetRecord().Id, 31);
 }
 
 }  // namespace
