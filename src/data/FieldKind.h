@@ -18,14 +18,25 @@
 
 namespace tqv {
 
+// Documents are parsed with parse_embed_pcdata: a run of text that comes first in an element is
+// the element's value rather than a child node.
 class XmlText {
 public:
-    // Every text and CDATA child of the element at depth, joined; child elements are held to the
-    // nesting bound.
+    // The element's text: its embedded value, then every text and CDATA child, joined; child
+    // elements are held to the nesting bound at depth.
     static std::string Of(const pugi::xml_node& element, int depth);
-    // The same without a copy when the element holds a single run of text; joined is the storage
-    // used otherwise.
-    static std::string_view View(const pugi::xml_node& element, int depth, std::string& joined);
+    // The same, NUL-terminated, without a copy when the element holds a single run of text; joined
+    // is the storage used otherwise.
+    static const char* Text(const pugi::xml_node& element, int depth, std::string& joined);
+    // Compares an element's name without measuring it first.
+    static bool NameIs(const char* text, std::string_view name) {
+        for (const char c : name) {
+            if (*text++ != c) {
+                return false;
+            }
+        }
+        return *text == '\0';
+    }
     // Escapes &, < and > and keeps CR as a character reference, so text reads back unchanged.
     static void AppendEscaped(std::string& out, std::string_view text);
 };
@@ -33,13 +44,13 @@ public:
 template <typename T>
 struct FieldKind;
 
-[[noreturn]] void ThrowBadValue(std::string_view text, std::string_view kindName);
+[[noreturn]] void ThrowBadValue(const char* text, std::string_view kindName);
 
 template <typename T, auto Parse>
 struct ScalarFieldKind {
     static void Read(const pugi::xml_node& element, int depth, T& value, std::string_view kindName) {
         std::string joined;
-        const std::string_view text = XmlText::View(element, depth, joined);
+        const char* text = XmlText::Text(element, depth, joined);
         const auto parsed = Parse(text);
         if (!parsed) {
             ThrowBadValue(text, kindName);
@@ -88,8 +99,8 @@ struct FieldKind<std::string> {
     static constexpr std::string_view kItemName = "string";
     static void Read(const pugi::xml_node& element, int depth, std::string& value) {
         std::string joined;
-        const std::string_view text = XmlText::View(element, depth, joined);
-        if (text.data() == joined.data()) {
+        const char* text = XmlText::Text(element, depth, joined);
+        if (text == joined.c_str()) {
             value = std::move(joined);
         } else {
             value.assign(text);
@@ -103,7 +114,7 @@ struct FieldKind<E> {
     // Member names are matched letter for letter, as the serializer wrote them.
     static void Read(const pugi::xml_node& element, int depth, E& value) {
         std::string joined;
-        const std::string_view text = XmlText::View(element, depth, joined);
+        const std::string_view text = XmlText::Text(element, depth, joined);
         const auto member = FindEnumByName<E>(text);
         if (!member) {
             throw TableFormatError("'" + std::string(text) + "' is no member of " +
@@ -130,7 +141,7 @@ struct FieldKind<std::vector<Item>> {
     static void Read(const pugi::xml_node& element, int depth, std::vector<Item>& items) {
         items.clear();
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (child.type() == pugi::node_element && kItemName == child.name()) {
+            if (child.type() == pugi::node_element && XmlText::NameIs(child.name(), kItemName)) {
                 FieldKind<Item>::Read(child, depth + 1, items.emplace_back());
             } else {
                 NestingBound::Check(child, depth + 1);

@@ -8,7 +8,9 @@ pugi::xml_node TableDocument::Open(pugi::xml_document& document, std::string_vie
                                " bytes is over the limit of " + std::to_string(kMaxBytes) + " bytes");
     }
     // parse_doctype keeps a DOCTYPE as a node so that it can be refused; pugixml never expands it.
-    const unsigned options = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata_single;
+    // Field text is embedded in its element, a node less per field to build and to walk.
+    const unsigned options =
+        pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), options);
     if (!parsed) {
         throw TableFormatError(std::string("not well-formed XML: ") + parsed.description() + " at byte " +

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,11 +72,6 @@ private:
     static pugi::xml_node Open(pugi::xml_document& document, std::string_view bytes,
                                std::string_view recordName);
 
-    // Compares a node's name without measuring it first.
-    static bool NameIs(const char* text, std::string_view name) {
-        return std::strncmp(text, name.data(), name.size()) == 0 && text[name.size()] == '\0';
-    }
-
     template <typename Record>
     static const FieldSlots<Record>& Slots();
 
@@ -115,7 +109,7 @@ template <typename Record>
 const TableDocument::FieldSlot<Record>* TableDocument::FieldSlots<Record>::Find(const char* name,
                                                                                 std::size_t& next) const {
     if (next < declared.size()) {
-        if (NameIs(name, declared[next].name)) {
+        if (XmlText::NameIs(name, declared[next].name)) {
             return &declared[next++];
         }
     }
@@ -155,7 +149,8 @@ std::vector<Record> TableDocument::Read(std::string_view bytes) {
     const pugi::xml_node root = Open(document, bytes, Record::RecordName);
     std::vector<Record> rows;
     for (pugi::xml_node rowElement = root.first_child(); rowElement; rowElement = rowElement.next_sibling()) {
-        if (rowElement.type() != pugi::node_element || !NameIs(rowElement.name(), Record::RecordName)) {
+        if (rowElement.type() != pugi::node_element ||
+            !XmlText::NameIs(rowElement.name(), Record::RecordName)) {
             NestingBound::Check(rowElement, kRowDepth);
             continue;
         }

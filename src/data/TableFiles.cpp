@@ -35,6 +35,11 @@ std::string TableFiles::WriteReplacing(const std::filesystem::path& file, const 
     }
     std::filesystem::path temporary = file;
     temporary += ".part";
+    // A temporary left behind is removed unfollowed: writing through a link would land outside.
+    std::filesystem::remove_all(temporary, error);
+    if (error) {
+        return "cannot remove " + temporary.string() + ": " + error.message();
+    }
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {

@@ -12,7 +12,8 @@ public:
     // The whole file; refused when it is larger than a table document may be.
     static ByteReadResult ReadWhole(const std::filesystem::path& file);
     // Writes under a temporary name in the same folder, then renames over the file, so a reader
-    // never sees half a file. Creates the folder. Returns the reason of a failure, empty on success.
+    // never sees half a file; whatever already has the temporary name is removed first. Creates the
+    // folder. Returns the reason of a failure, empty on success.
     static std::string WriteReplacing(const std::filesystem::path& file, const std::string& bytes);
 };
 

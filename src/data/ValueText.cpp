@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace tqv {
 namespace {
@@ -10,16 +11,49 @@ bool IsXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+const char* SkipXmlSpace(const char* text) {
+    while (IsXmlSpace(*text)) {
+        ++text;
+    }
+    return text;
+}
+
+// The value token: the text between the surrounding XML white space, which must end the text.
+std::optional<std::string_view> Token(const char* text) {
+    text = SkipXmlSpace(text);
+    const char* end = text;
+    while (*end != '\0' && !IsXmlSpace(*end)) {
+        ++end;
+    }
+    if (*SkipXmlSpace(end) != '\0') {
+        return std::nullopt;
+    }
+    return std::string_view(text, static_cast<std::size_t>(end - text));
+}
+
+// The sign and digits are measured as they are met, then read by from_chars; a plus sign may not
+// be followed by a minus.
 template <typename Number>
-std::optional<Number> ParseInteger(std::string_view text) {
-    text = ValueText::TrimXmlSpace(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
+std::optional<Number> ParseInteger(const char* text) {
+    text = SkipXmlSpace(text);
+    const bool plus = *text == '+';
+    if (plus) {
+        ++text;
+    }
+    const char* end = text;
+    if (!plus && *end == '-') {
+        ++end;
+    }
+    while (IsDigit(*end)) {
+        ++end;
     }
     Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) {
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc{} || stop != end || *SkipXmlSpace(end) != '\0') {
         return std::nullopt;
     }
     return value;
@@ -34,57 +68,53 @@ std::string FormatNumber(Number value) {
 
 }  // namespace
 
-std::string_view ValueText::TrimXmlSpace(std::string_view text) {
-    while (!text.empty() && IsXmlSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsXmlSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::optional<std::int32_t> ValueText::ParseInt(std::string_view text) {
+std::optional<std::int32_t> ValueText::ParseInt(const char* text) {
     return ParseInteger<std::int32_t>(text);
 }
 
-std::optional<std::int64_t> ValueText::ParseLong(std::string_view text) {
+std::optional<std::int64_t> ValueText::ParseLong(const char* text) {
     return ParseInteger<std::int64_t>(text);
 }
 
-std::optional<float> ValueText::ParseFloat(std::string_view text) {
-    text = TrimXmlSpace(text);
-    if (text == "INF" || text == "+INF") {
+std::optional<float> ValueText::ParseFloat(const char* text) {
+    const std::optional<std::string_view> token = Token(text);
+    if (!token) {
+        return std::nullopt;
+    }
+    std::string_view number = *token;
+    if (number == "INF" || number == "+INF") {
         return HUGE_VALF;
     }
-    if (text == "-INF") {
+    if (number == "-INF") {
         return -HUGE_VALF;
     }
-    if (text == "NaN") {
+    if (number == "NaN") {
         return std::nanf("");
     }
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
+    if (!number.empty() && number.front() == '+') {
+        number.remove_prefix(1);
     }
-    // from_chars also takes "inf" and "nan" spellings that documents never use.
-    if (text.empty() || text.find_first_of("iInN") != std::string_view::npos) {
+    // A number starts with a digit or a point after its sign; from_chars also takes "inf" and
+    // "nan" spellings that documents never use.
+    const std::size_t lead = !number.empty() && number.front() == '-' ? 1 : 0;
+    if (number.size() <= lead || !(IsDigit(number[lead]) || number[lead] == '.')) {
         return std::nullopt;
     }
     float value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::general);
     if (error != std::errc{} || stop != end) {
         return std::nullopt;
     }
     return value;
 }
 
-std::optional<bool> ValueText::ParseBool(std::string_view text) {
-    text = TrimXmlSpace(text);
-    if (text == "true" || text == "1") {
+std::optional<bool> ValueText::ParseBool(const char* text) {
+    const std::optional<std::string_view> token = Token(text);
+    if (token == "true" || token == "1") {
         return true;
     }
-    if (text == "false" || text == "0") {
+    if (token == "false" || token == "0") {
         return false;
     }
     return std::nullopt;

@@ -4,24 +4,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace tqv {
 
 class ValueText {
 public:
-    static std::optional<std::int32_t> ParseInt(std::string_view text);
-    static std::optional<std::int64_t> ParseLong(std::string_view text);
-    static std::optional<float> ParseFloat(std::string_view text);
-    static std::optional<bool> ParseBool(std::string_view text);
+    // Each reads NUL-terminated text in place, as an element's text lies in the parsed document,
+    // without measuring it first.
+    static std::optional<std::int32_t> ParseInt(const char* text);
+    static std::optional<std::int64_t> ParseLong(const char* text);
+    static std::optional<float> ParseFloat(const char* text);
+    static std::optional<bool> ParseBool(const char* text);
 
     static std::string Format(std::int32_t value);
     static std::string Format(std::int64_t value);
     // Shortest text that reads back as the same float.
     static std::string Format(float value);
     static std::string Format(bool value);
-
-    static std::string_view TrimXmlSpace(std::string_view text);
 };
 
 }  // namespace tqv

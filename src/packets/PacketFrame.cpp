@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Log.h"
+
 namespace tqv {
 namespace {
 
@@ -37,7 +39,16 @@ DecodeResult<NameLength> ReadNameLength(std::span<const std::uint8_t> frame) {
 }  // namespace
 
 Bytes PacketFrame::Write(std::string_view typeName, std::string_view body) {
-    if (typeName.size() > MaxTypeNameBytes || body.size() > MaxBodyBytes) {
+    if (typeName.size() > MaxTypeNameBytes) {
+        base::Log::Error("CANNOT FRAME " + std::string(typeName.substr(0, kDescribedBytes)) +
+                         "...: the type name of " + std::to_string(typeName.size()) +
+                         " bytes is over the limit of " + std::to_string(MaxTypeNameBytes) + " bytes");
+        return {};
+    }
+    if (body.size() > MaxBodyBytes) {
+        base::Log::Error("CANNOT FRAME " + std::string(typeName) + ": the body of " +
+                         std::to_string(body.size()) + " bytes is over the limit of " +
+                         std::to_string(MaxBodyBytes) + " bytes");
         return {};
     }
     Bytes frame;

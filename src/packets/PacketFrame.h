@@ -28,7 +28,8 @@ public:
     static constexpr std::size_t MaxVarintBytes = 5;
     static constexpr std::size_t MaxBodyBytes = 64 * 1024 * 1024;
 
-    // Empty when the name or the body is over its limit, so no frame is written that Read refuses.
+    // Empty, with the reason logged as an error, when the name or the body is over its limit, so no
+    // frame is written that Read refuses.
     static Bytes Write(std::string_view typeName, std::string_view body);
     // The parts view into `frame`. Bytes after the body are ignored.
     static DecodeResult<PacketFrameParts> Read(std::span<const std::uint8_t> frame);

@@ -11,11 +11,12 @@ namespace tqv {
 
 class PacketSerializer {
 public:
-    // The frame of the packet's runtime class; empty for a class outside the catalogue or a packet
-    // over the frame's limits.
+    // The frame of the packet's runtime class; empty, with the reason logged as an error, for a
+    // class outside the catalogue or a packet over the frame's limits.
     static Bytes Serialize(const RequestPacket& packet);
     static Bytes Serialize(const ReplyPacket& packet);
-    // The reply frame as base64 text, the body of the server's HTTP response.
+    // The reply frame as base64 text, the body of the server's HTTP response; empty when the reply
+    // cannot be framed.
     static std::string SerializeReplyText(const ReplyPacket& packet);
 
     static Bytes StringToByte(std::string_view text);

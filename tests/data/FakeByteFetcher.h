@@ -1,5 +1,6 @@
 #pragma once
-// Answers downloads from a table of addresses and records every address asked for.
+// Answers downloads from a table of addresses and records every address asked for. It refuses a
+// body over the limit unless told to hand it over anyway, as a careless fetcher would.
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ public:
         const auto found = bodies.find(url);
         if (found == bodies.end())
             return ByteReadResult::Failed("status 404");
-        if (found->second.size() > maxBodyBytes)
+        if (honoursLimit && found->second.size() > maxBodyBytes)
             return ByteReadResult::Failed("the body is over the limit of " + std::to_string(maxBodyBytes) +
                                           " bytes");
         return ByteReadResult::Found(found->second);
@@ -23,6 +24,7 @@ public:
 
     std::map<std::string, std::string> bodies;
     std::vector<std::string> requested;
+    bool honoursLimit = true;
 };
 
 }  // namespace tqv::test

@@ -11,6 +11,7 @@
 #include "data/DataInitializer.h"
 #include "data/DataManager.h"
 #include "data/LocalizeData.h"
+#include "data/SkillLevelData.h"
 #include "data/TableDocument.h"
 #include "data/TableFiles.h"
 #include "data/TableScrambler.h"
@@ -123,6 +124,16 @@ TEST_F(SampleDataTest, TheWriterRoundTripsEveryTable) {
     const auto texts = TableDocument::Read<LocalizeData>(localize.bytes);
     EXPECT_FALSE(texts.empty());
     EXPECT_EQ(TableDocument::Read<LocalizeData>(TableDocument::Write(texts)), texts);
+}
+
+TEST(SampleData, ShippedSkillDescriptionsHoldNoLiteralBackslashN) {
+    const ByteReadResult document = TableFiles::ReadWhole(kSampleFolder + "/SkillLevelData.xml");
+    ASSERT_TRUE(document.ok) << document.error;
+    const auto rows = TableDocument::Read<SkillLevelData>(document.bytes);
+    ASSERT_FALSE(rows.empty());
+    for (const SkillLevelData& row : rows) {
+        EXPECT_EQ(row.Description.find("\\n"), std::string::npos) << "skill level " << row.Id;
+    }
 }
 
 TEST_F(SampleDataTest, ScrambledContentTreeOverHttpGivesTheSameTables) {

@@ -5,6 +5,7 @@
 #include "data/GearTypeData.h"
 #include "data/SettingData.h"
 #include "data/SkillData.h"
+#include "data/SkillLevelData.h"
 #include "data/TableDocument.h"
 #include "support/TestTables.h"
 
@@ -98,6 +99,32 @@ TEST(TableDocument, TextKeepsEntitiesCdataAndSpacesAndNormalisesLineEnds) {
     EXPECT_EQ(rows[0].Image, "\r");
 }
 
+TEST(TableDocument, OnlyALoneRunOfSpacesIsText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"  ", "  "}, {"a<!--c-->  ", "a"}, {"  <!--c-->a", "a"}, {"a<!--c--> b", "a b"}, {"a<?p x?>\n", "a"},
+    };
+    for (const auto& [written, read] : cases) {
+        const auto rows =
+            TableDocument::Read<SkillData>(Table("SkillData", {"<SkillName>" + written + "</SkillName>"}));
+        EXPECT_EQ(rows[0].SkillName, read) << written;
+    }
+}
+
+TEST(TableDocument, SkillDescriptionsTurnBackslashNIntoLineBreaks) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\\nb", "a\nb"},
+        {"\\n\\nx\\n", "\n\nx\n"},
+        {"no break", "no break"},
+        {"back\\slash", "back\\slash"},
+    };
+    for (const auto& [written, shown] : cases) {
+        const auto rows = TableDocument::Read<SkillLevelData>(
+            Table("SkillLevelData", {"<Id>1</Id><Description>" + written + "</Description>"}));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Description, shown) << written;
+    }
+}
+
 TEST(TableDocument, ByteOrderMarksAndEncodingsAreHonoured) {
     const std::string utf8 = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n" +
                              Table("SkillData", {"<Id>7</Id><SkillName>\xEA\xB0\x80</SkillName>"});
@@ -125,6 +152,8 @@ TEST(TableDocument, ScalarValuesAreCheckedStrictly) {
     const Case cases[] = {
         {"<Id> 7 </Id>", true},
         {"<Id>+7</Id>", true},
+        {"<Id>+-7</Id>", false},
+        {"<Id>- 7</Id>", false},
         {"<Id>-2147483648</Id>", true},
         {"<Id>2147483648</Id>", false},
         {"<Id>12x</Id>", false},

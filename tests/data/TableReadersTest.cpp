@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "FakeByteFetcher.h"
 #include "data/CdnByteReader.h"
@@ -101,6 +102,73 @@ TEST(TableReaders, AFailedDownloadNamesTheAddressAndWritesNothing) {
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.error, "download of http://content.test/Data/v1/" + kChapterMd5 + " failed: status 404");
     EXPECT_TRUE(FilesIn(cache.Path()).empty());
+}
+
+TEST(TableReaders, ADownloadOverTheLimitIsRefusedAndNothingIsCached) {
+    const std::string url = "http://content.test/Data/v1/" + kChapterMd5;
+    for (const bool honoursLimit : {true, false}) {
+        auto http = std::make_shared<FakeByteFetcher>();
+        http->honoursLimit = honoursLimit;
+        http->bodies[url] = std::string(ClientCdnByteReader::kMaxDownloadBytes + 1, 'x');
+        ScratchFolder cache{"data"};
+        ClientCdnByteReader reader("v1", "http://content.test/", http, kKey);
+
+        const ByteReadResult read = reader.LoadData(cache.Path().string(), "ChapterData");
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.error, "download of " + url + " failed: the body is over the limit of 16777216 bytes");
+        EXPECT_TRUE(FilesIn(cache.Path()).empty()) << "fetcher honours the limit: " << honoursLimit;
+    }
+}
+
+// Makes something other than a plain file at `entry`; `outside` is a file beside the cache that
+// a link may point at.
+using WrongEntry = void (*)(const std::filesystem::path& entry, const std::filesystem::path& outside);
+
+TEST(TableReaders, AnEntryOfTheWrongKindWhereADocumentBelongsIsReplacedByADownload) {
+    const std::pair<const char*, WrongEntry> cases[] = {
+        {"folder", [](const std::filesystem::path& entry,
+                      const std::filesystem::path&) { WriteFile(entry / "inner" / "file", "kept?"); }},
+        {"link to a file",
+         [](const std::filesystem::path& entry, const std::filesystem::path& outside) {
+             std::filesystem::create_symlink(outside, entry);
+         }},
+        {"link to a folder",
+         [](const std::filesystem::path& entry, const std::filesystem::path& outside) {
+             std::filesystem::create_directory_symlink(outside.parent_path(), entry);
+         }},
+        {"dangling link",
+         [](const std::filesystem::path& entry, const std::filesystem::path& outside) {
+             std::filesystem::create_symlink(outside.string() + ".missing", entry);
+         }},
+        {"named pipe", [](const std::filesystem::path& entry,
+                          const std::filesystem::path&) { ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0); }},
+        {"link as the leftover temporary",
+         [](const std::filesystem::path& entry, const std::filesystem::path& outside) {
+             std::filesystem::path temporary = entry;
+             temporary += ".part";
+             std::filesystem::create_symlink(outside, temporary);
+         }},
+    };
+    for (const auto& [label, makeEntry] : cases) {
+        ScratchFolder scratch{"data"};
+        const std::filesystem::path cache = scratch.Path() / "cache";
+        const std::filesystem::path outside = scratch.Path() / "outside.txt";
+        WriteFile(outside, "not the cache's");
+        std::filesystem::create_directories(cache);
+        makeEntry(cache / kChapterMd5, outside);
+
+        auto http = std::make_shared<FakeByteFetcher>();
+        http->bodies["http://content.test/Data//" + kChapterMd5] = Scrambled("<fresh/>");
+        ClientCdnByteReader reader("", "http://content.test/", http, kKey);
+
+        const ByteReadResult read = reader.LoadData(cache.string(), "ChapterData");
+        ASSERT_TRUE(read.ok) << label << ": " << read.error;
+        EXPECT_EQ(read.bytes, "<fresh/>") << label;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(cache / kChapterMd5)))
+            << label;
+        EXPECT_EQ(FilesIn(cache), std::vector<std::string>{kChapterMd5}) << label;
+        EXPECT_EQ(ReadFile(outside), "not the cache's") << label;
+    }
 }
 
 TEST(TableReaders, InlineBundleReaderParsesOnceAndMatchesNamesExactly) {

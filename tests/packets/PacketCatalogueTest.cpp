@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SampleFiller.h"
+#include "base/LogCapture.h"
 #include "packets/JsonHelper.h"
 #include "packets/PacketCatalogue.h"
 #include "packets/PacketDeserializer.h"
@@ -130,7 +131,9 @@ TEST(PacketCatalogueTest, SerializesThroughTheBaseByTheRuntimeClass) {
 
 TEST(PacketCatalogueTest, ClassesOutsideTheCatalogueHaveNoFrame) {
     struct Stray : RequestPacket {};
+    const base::LogCapture log;
     EXPECT_TRUE(PacketSerializer::Serialize(Stray()).empty());
+    EXPECT_TRUE(log.ContainsError("the class is not in the packet catalogue"));
     EXPECT_EQ(Stray().Name(), "");
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "base/LogCapture.h"
 #include "packets/PacketFrame.h"
 #include "packets/PacketSerializer.h"
 #include "packets/RequestPackets/Ping.h"
@@ -45,6 +47,37 @@ TEST(PacketFrameTest, LongNamesTakeAMultiByteLengthPrefix) {
     ASSERT_TRUE(parts.Ok()) << parts.error;
     EXPECT_EQ(parts.value.typeName, name);
     EXPECT_EQ(std::string(parts.value.body.begin(), parts.value.body.end()), "{}");
+}
+
+TEST(PacketFrameTest, AFrameAtBothLimitsRoundTrips) {
+    const std::string name(PacketFrame::MaxTypeNameBytes, 'N');
+    const std::string body(PacketFrame::MaxBodyBytes, 'b');
+
+    const Bytes frame = PacketFrame::Write(name, body);
+    const auto parts = PacketFrame::Read(frame);
+    ASSERT_TRUE(parts.Ok()) << parts.error;
+    EXPECT_EQ(parts.value.typeName, name);
+    EXPECT_EQ(parts.value.body.size(), body.size());
+    EXPECT_TRUE(std::equal(body.begin(), body.end(), parts.value.body.begin()));
+}
+
+TEST(PacketFrameTest, WriteRefusesWhatReadWouldRefuseAndLogsWhy) {
+    struct Case {
+        std::string name;
+        std::string body;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {std::string(PacketFrame::MaxTypeNameBytes + 1, 'N'), "{}",
+         "the type name of 1025 bytes is over the limit of 1024 bytes"},
+        {"A.B", std::string(PacketFrame::MaxBodyBytes + 1, 'b'),
+         "CANNOT FRAME A.B: the body of 67108865 bytes is over the limit of 67108864 bytes"},
+    };
+    for (const Case& refused : cases) {
+        const base::LogCapture log;
+        EXPECT_TRUE(PacketFrame::Write(refused.name, refused.body).empty()) << refused.logged;
+        EXPECT_TRUE(log.ContainsError(refused.logged)) << refused.logged;
+    }
 }
 
 TEST(PacketFrameTest, ReadIgnoresBytesAfterTheBody) {
