@@ -3,9 +3,8 @@
 #include <limits>
 
 namespace tqv::server {
-namespace {
 
-std::int64_t SaturatingSum(std::int64_t balance, std::int64_t amount) {
+std::int64_t CurrencyStore::SaturatingSum(std::int64_t balance, std::int64_t amount) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     if (amount > 0 && balance > kMax - amount) {
         return kMax;
@@ -14,7 +13,19 @@ std::int64_t SaturatingSum(std::int64_t balance, std::int64_t amount) {
     return sum < 0 ? 0 : sum;
 }
 
-}  // namespace
+void CurrencyStore::Open(std::int64_t accountId, std::vector<PlayerCurrencyDataRecord>& balances) {
+    SqlStatement& insert =
+        db_.Prepare("INSERT INTO currencies (account_id, currency_type, amount) VALUES (?1, ?2, ?3)");
+    for (PlayerCurrencyDataRecord& balance : balances) {
+        insert.Reset();
+        insert.BindInt(1, accountId)
+            .BindInt(2, static_cast<std::int64_t>(balance.CurrencyType))
+            .BindInt(3, balance.Amount);
+        insert.Run();
+        balance.Id = db_.LastInsertRowId();
+        balance.PlayerId = accountId;
+    }
+}
 
 std::vector<PlayerCurrencyDataRecord> CurrencyStore::All(std::int64_t accountId) {
     SqlStatement& statement = db_.Prepare(

@@ -14,6 +14,11 @@ class CurrencyStore {
 public:
     explicit CurrencyStore(Database& db) : db_(db) {}
 
+    // Adds without going below 0 or past the largest balance.
+    static std::int64_t SaturatingSum(std::int64_t balance, std::int64_t amount);
+
+    // Stores the first balances of a new account, which has none yet, and sets their ids.
+    void Open(std::int64_t accountId, std::vector<PlayerCurrencyDataRecord>& balances);
     // Every balance of the account, by currency type.
     std::vector<PlayerCurrencyDataRecord> All(std::int64_t accountId);
     // The balance, created at 0 when the account had none.

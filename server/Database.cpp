@@ -11,7 +11,7 @@ constexpr int kBusyTimeoutMs = 30'000;
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, std::mutex* writers) : writers_(writers) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -49,6 +49,9 @@ SqlStatement& Database::Prepare(std::string_view sql) {
     if (found == statements_.end()) {
         found = statements_.emplace(std::string(sql), std::make_unique<SqlStatement>(db_, sql)).first;
     }
+    if (inReadTransaction_ && !found->second->IsReadOnly()) {
+        throw WriteLockNeeded();
+    }
     return found->second->Reset();
 }
 
@@ -56,14 +59,19 @@ std::int64_t Database::LastInsertRowId() const {
     return sqlite3_last_insert_rowid(db_);
 }
 
-SqlTransaction::SqlTransaction(Database& db) : db_(db) {
-    db_.Execute("BEGIN IMMEDIATE");
+SqlTransaction::SqlTransaction(Database& db, Lock lock) : db_(db) {
+    if (lock == Lock::Write && db_.writers_ != nullptr) {
+        writing_ = std::unique_lock(*db_.writers_);
+    }
+    db_.Execute(lock == Lock::Read ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE");
+    db_.inReadTransaction_ = lock == Lock::Read;
 }
 
 SqlTransaction::~SqlTransaction() {
     if (!open_) {
         return;
     }
+    db_.inReadTransaction_ = false;
     try {
         db_.Execute("ROLLBACK");
     } catch (const SqlError&) {
@@ -72,8 +80,12 @@ SqlTransaction::~SqlTransaction() {
 }
 
 void SqlTransaction::Commit() {
+    db_.inReadTransaction_ = false;
     db_.Execute("COMMIT");
     open_ = false;
+    if (writing_) {
+        writing_.unlock();
+    }
 }
 
 }  // namespace tqv::server

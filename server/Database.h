@@ -2,8 +2,10 @@
 // One SQLite connection to the account database, used by one request at a time. Statements are
 // prepared once per connection and kept.
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,28 +19,44 @@ namespace tqv::server {
 class Database {
 public:
     // Opens (creating when missing) with write-ahead logging and a generous busy wait, so
-    // concurrent requests queue for the write lock instead of failing. Throws SqlError.
-    explicit Database(const std::filesystem::path& file);
+    // concurrent requests queue for the write lock instead of failing. Connections of one process
+    // share `writers`, so they queue for the write lock on it and are woken when it frees, instead
+    // of polling in SQLite's busy wait. Throws SqlError.
+    explicit Database(const std::filesystem::path& file, std::mutex* writers = nullptr);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     // Runs fixed SQL without parameters (schema, transactions). Throws SqlError.
     void Execute(const char* sql);
-    // The statement for this SQL, reset and ready to bind. Throws SqlError.
+    // The statement for this SQL, reset and ready to bind. Throws SqlError, and WriteLockNeeded
+    // for a writing statement inside a read transaction.
     SqlStatement& Prepare(std::string_view sql);
     std::int64_t LastInsertRowId() const;
 
 private:
+    friend class SqlTransaction;
+
     sqlite3* db_ = nullptr;
+    std::mutex* writers_;
     std::unordered_map<std::string, std::unique_ptr<SqlStatement>> statements_;
+    bool inReadTransaction_ = false;
 };
 
-// BEGIN IMMEDIATE takes the write lock at once: a request never has to upgrade a read lock, which
-// is what makes SQLite give up with "database is locked".
+// A read transaction was asked to write. Upgrading its read lock could fail with "database is
+// locked" once another connection has written, so the work is redone under the write lock.
+class WriteLockNeeded : public std::exception {
+public:
+    const char* what() const noexcept override { return "a read transaction needs to write"; }
+};
+
+// A write transaction (BEGIN IMMEDIATE) takes the write lock at once, so it never has to upgrade
+// a read lock. A read transaction (BEGIN DEFERRED) takes no write lock and refuses writes.
 class SqlTransaction {
 public:
-    explicit SqlTransaction(Database& db);
+    enum class Lock { Write, Read };
+
+    explicit SqlTransaction(Database& db, Lock lock = Lock::Write);
     ~SqlTransaction();
     SqlTransaction(const SqlTransaction&) = delete;
     SqlTransaction& operator=(const SqlTransaction&) = delete;
@@ -47,6 +65,7 @@ public:
 
 private:
     Database& db_;
+    std::unique_lock<std::mutex> writing_;
     bool open_ = true;
 };
 

@@ -12,7 +12,7 @@ DatabasePool::Lease::~Lease() {
 }
 
 DatabasePool::DatabasePool(std::filesystem::path file) : file_(std::move(file)) {
-    auto db = std::make_unique<Database>(file_);
+    auto db = std::make_unique<Database>(file_, &writers_);
     try {
         AccountSchema::Migrate(*db);
     } catch (const SqlError& failure) {
@@ -30,7 +30,7 @@ DatabasePool::Lease DatabasePool::Acquire() {
             return Lease(*this, std::move(db));
         }
     }
-    return Lease(*this, std::make_unique<Database>(file_));
+    return Lease(*this, std::make_unique<Database>(file_, &writers_));
 }
 
 void DatabasePool::Return(std::unique_ptr<Database> db) {

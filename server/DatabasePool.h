@@ -39,6 +39,7 @@ private:
     void Return(std::unique_ptr<Database> db);
 
     std::filesystem::path file_;
+    std::mutex writers_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Database>> idle_;
 };

@@ -17,18 +17,26 @@ namespace tqv::server {
 
 class HandlerTable {
 public:
-    using Handler = std::function<std::unique_ptr<ReplyPacket>(RequestContext&, const RequestPacket&)>;
+    // How a request's transaction starts. ReadFirst suits requests that usually only read: they
+    // run in a read transaction, and again under the write lock only when they turn out to write.
+    enum class Access { Write, ReadFirst };
+
+    struct Handler {
+        std::function<std::unique_ptr<ReplyPacket>(RequestContext&, const RequestPacket&)> run;
+        Access access = Access::Write;
+    };
 
     // Throws std::logic_error when Reply does not answer Request: a wiring mistake, found at start.
     template <class Request, class Reply>
-    void Add(Reply (*handle)(RequestContext&, const Request&)) {
+    void Add(Reply (*handle)(RequestContext&, const Request&), Access access = Access::Write) {
         const std::string_view name = PacketClassName<Request>();
         CheckPairing(name, typeid(Reply));
         // The router gives a handler only a request of the class it was found by.
-        handlers_[std::string(name)] = [handle](RequestContext& context, const RequestPacket& request) {
+        auto run = [handle](RequestContext& context, const RequestPacket& request) {
             return std::unique_ptr<ReplyPacket>(
                 std::make_unique<Reply>(handle(context, static_cast<const Request&>(request))));
         };
+        handlers_[std::string(name)] = Handler{std::move(run), access};
     }
 
     // Null when no handler serves the request yet.

@@ -1,6 +1,7 @@
 #include "HttpServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <span>
 
@@ -12,12 +13,25 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 // Request frames are small; this only stops a client from making the server hold huge bodies.
 constexpr std::size_t kMaxRequestBytes = 4 * 1024 * 1024;
+// Connections a burst of players may open before the server accepts them.
+constexpr int kListenBacklog = 1024;
 
 }  // namespace
 
+// The packaged library listens with a backlog of 5, so a burst of new connections overflows the
+// queue and each dropped one is retried by its client a second later. Listening again on the
+// bound socket only widens the queue.
+class WideQueueServer : public httplib::Server {
+public:
+    bool WidenListenQueue() { return ::listen(svr_sock_, kListenBacklog) == 0; }
+};
+
 HttpServer::HttpServer(RequestRouter& router, const ContentTree& content)
-    : router_(router), content_(content), server_(std::make_unique<httplib::Server>()) {
+    : router_(router), content_(content), server_(std::make_unique<WideQueueServer>()) {
     server_->set_payload_max_length(kMaxRequestBytes);
+    // A reply goes out as headers then body; without this the body waits for the client's delayed
+    // ACK of the headers on a reused connection. Accepted sockets inherit it from the listener.
+    server_->set_tcp_nodelay(true);
     server_->Post(R"(/([A-Za-z0-9_]+))",
                   [this](const httplib::Request& request, httplib::Response& response) {
                       const auto* bytes = reinterpret_cast<const std::uint8_t*>(request.body.data());
@@ -49,10 +63,12 @@ RouterAnswer HttpServer::ServeContent(const std::string& version, const std::str
 }
 
 int HttpServer::Bind(int port) {
-    if (port == 0) {
-        return server_->bind_to_any_port(kHost);
+    const int bound =
+        port == 0 ? server_->bind_to_any_port(kHost) : (server_->bind_to_port(kHost, port) ? port : -1);
+    if (bound > 0 && !server_->WidenListenQueue()) {
+        return -1;
     }
-    return server_->bind_to_port(kHost, port) ? port : -1;
+    return bound;
 }
 
 bool HttpServer::Listen() {

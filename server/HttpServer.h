@@ -6,11 +6,9 @@
 #include "ContentTree.h"
 #include "RequestRouter.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace tqv::server {
+
+class WideQueueServer;
 
 class HttpServer {
 public:
@@ -31,7 +29,7 @@ private:
 
     RequestRouter& router_;
     const ContentTree& content_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<WideQueueServer> server_;
 };
 
 }  // namespace tqv::server

@@ -116,8 +116,10 @@ ReplyPackets::TokenResult HandleToken(RequestContext& context, const RequestPack
 }
 
 ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPackets::Ping&) {
-    const AccountRecord account = context.LoadAccount();
-    context.SaveAccount(account);
+    AccountRecord account = context.LoadStoredAccount();
+    if (AccountDay::Roll(account, context.Now())) {
+        context.SaveAccount(account);
+    }
     ReplyPackets::PingResult reply;
     reply.ReplyCode = ReplyCode::Success;
     PingPlayerSpec& spec = reply.PingPlayerSpec.emplace();
@@ -133,11 +135,11 @@ ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPacket
 }  // namespace
 
 void LoginHandlers::Register(HandlerTable& table) {
-    table.Add(&HandleDataVersion);
+    table.Add(&HandleDataVersion, HandlerTable::Access::ReadFirst);
     table.Add(&HandleLogin);
     table.Add(&HandleAgreeTerms);
     table.Add(&HandleToken);
-    table.Add(&HandlePing);
+    table.Add(&HandlePing, HandlerTable::Access::ReadFirst);
 }
 
 }  // namespace tqv::server

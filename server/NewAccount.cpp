@@ -23,6 +23,23 @@ int LevelForExp(const DataManager& tables, std::int64_t exp) {
     return level ? level->Level : 1;
 }
 
+PlayerCurrencyDataRecord* BalanceOf(std::vector<PlayerCurrencyDataRecord>& balances, CurrencyType type) {
+    const auto found = std::find_if(balances.begin(), balances.end(),
+                                    [type](const auto& balance) { return balance.CurrencyType == type; });
+    return found == balances.end() ? nullptr : &*found;
+}
+
+// A zero balance of every currency of the table, in the table's order.
+std::vector<PlayerCurrencyDataRecord> ZeroBalances(const DataManager& tables) {
+    std::vector<PlayerCurrencyDataRecord> balances;
+    for (const CurrencyData& currency : tables.Currency().All()) {
+        if (BalanceOf(balances, currency.CurrencyType) == nullptr) {
+            balances.push_back({.Amount = 0, .CurrencyType = currency.CurrencyType});
+        }
+    }
+    return balances;
+}
+
 }  // namespace
 
 AccountRecord NewAccount::Create(Database& db, const DataManager& tables, const std::string& hashId,
@@ -38,23 +55,22 @@ AccountRecord NewAccount::Create(Database& db, const DataManager& tables, const 
     AccountStore(db).Insert(account);
     account.name = "Player" + std::to_string(NumberIdOf(account.id));
 
-    CurrencyStore currencies(db);
-    for (const CurrencyData& currency : tables.Currency().All()) {
-        currencies.Get(account.id, currency.CurrencyType);
-    }
-    GrantInitialItems(db, tables, account);
+    std::vector<PlayerCurrencyDataRecord> balances = ZeroBalances(tables);
+    GrantInitialItems(db, tables, account, balances);
+    CurrencyStore(db).Open(account.id, balances);
     account.level = LevelForExp(tables, account.exp);
     AccountStore(db).Save(account);
     return account;
 }
 
-void NewAccount::GrantInitialItems(Database& db, const DataManager& tables, AccountRecord& account) {
-    CurrencyStore currencies(db);
+void NewAccount::GrantInitialItems(Database& db, const DataManager& tables, AccountRecord& account,
+                                   std::vector<PlayerCurrencyDataRecord>& balances) {
     for (const InitialSettingData& item : tables.InitialSetting().All()) {
         switch (item.DataType) {
             case DataType::Currency:
                 if (const CurrencyData* currency = tables.Currency().GetByDataId(item.DataId)) {
-                    currencies.Add(account.id, currency->CurrencyType, item.Amount);
+                    PlayerCurrencyDataRecord* balance = BalanceOf(balances, currency->CurrencyType);
+                    balance->Amount = CurrencyStore::SaturatingSum(balance->Amount, item.Amount);
                     continue;
                 }
                 break;

@@ -2,11 +2,13 @@
 // A new account: a fresh unique id and device hash, a zero balance of every currency of the
 // currency table, then the items of the initial setting table granted on top.
 #include <string>
+#include <vector>
 
 #include "AccountRecord.h"
 #include "Database.h"
 #include "data/DataManager.h"
 #include "packets/DateTime.h"
+#include "packets/records/PlayerCurrencyDataRecord.h"
 
 namespace tqv::server {
 
@@ -24,7 +26,9 @@ public:
     }
 
 private:
-    static void GrantInitialItems(Database& db, const DataManager& tables, AccountRecord& account);
+    // Adds the initial items to the account and to its balances, which are not stored yet.
+    static void GrantInitialItems(Database& db, const DataManager& tables, AccountRecord& account,
+                                  std::vector<PlayerCurrencyDataRecord>& balances);
     static void GrantGear(Database& db, const DataManager& tables, std::int64_t accountId,
                           int gearGradeDataId, std::int64_t count);
 };

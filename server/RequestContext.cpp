@@ -9,11 +9,16 @@
 namespace tqv::server {
 
 AccountRecord RequestContext::LoadAccount() const {
+    AccountRecord account = LoadStoredAccount();
+    AccountDay::Roll(account, now_);
+    return account;
+}
+
+AccountRecord RequestContext::LoadStoredAccount() const {
     std::optional<AccountRecord> account = AccountStore(db_).Find(accountId_);
     if (!account) {
         throw SqlError("account " + std::to_string(accountId_) + " of a valid token is missing");
     }
-    AccountDay::Roll(*account, now_);
     return *account;
 }
 

@@ -30,6 +30,8 @@ public:
 
     // The signed-in account with today counted (AccountDay::Roll). Throws SqlError.
     AccountRecord LoadAccount() const;
+    // The signed-in account as stored, today not counted yet. Throws SqlError.
+    AccountRecord LoadStoredAccount() const;
     // Throws SqlError.
     void SaveAccount(const AccountRecord& account) const;
 

@@ -12,6 +12,7 @@
 #include "RunHandlers.h"
 #include "ServerLog.h"
 #include "TokenService.h"
+#include "base/Base64.h"
 #include "packets/PacketDeserializer.h"
 #include "packets/PacketRegistry.h"
 #include "packets/PacketSerializer.h"
@@ -67,7 +68,12 @@ RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const s
     ServerLog::Write("POST " + std::string(className) + " account=" + account +
                      " code=" + ReplyCodeText(outcome.reply->ReplyCode) + " " +
                      std::to_string(MillisecondsSince(start)) + " ms");
-    return {200, "text/plain", PacketSerializer::SerializeReplyText(*outcome.reply)};
+    const Bytes framed = PacketSerializer::Serialize(*outcome.reply);
+    if (framed.empty()) {
+        ServerLog::Write("POST " + std::string(className) + ": the reply cannot be framed");
+        return {500, "text/plain", "the reply cannot be framed"};
+    }
+    return {200, "text/plain", Base64::Encode(framed)};
 }
 
 RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, const PacketTypeInfo& reply,
@@ -106,9 +112,22 @@ RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, cons
 
 RequestRouter::Outcome RequestRouter::Run(const HandlerTable::Handler& handler, const RequestPacket& packet,
                                           Database& db, DateTime now, std::int64_t accountId) {
-    SqlTransaction transaction(db);
+    if (handler.access == HandlerTable::Access::ReadFirst) {
+        try {
+            return RunIn(SqlTransaction::Lock::Read, handler, packet, db, now, accountId);
+        } catch (const WriteLockNeeded&) {
+            // Nothing was written; the request starts over holding the write lock.
+        }
+    }
+    return RunIn(SqlTransaction::Lock::Write, handler, packet, db, now, accountId);
+}
+
+RequestRouter::Outcome RequestRouter::RunIn(SqlTransaction::Lock lock, const HandlerTable::Handler& handler,
+                                            const RequestPacket& packet, Database& db, DateTime now,
+                                            std::int64_t accountId) {
+    SqlTransaction transaction(db, lock);
     RequestContext context(db, content_, options_, now, accountId);
-    std::unique_ptr<ReplyPacket> reply = handler(context, packet);
+    std::unique_ptr<ReplyPacket> reply = handler.run(context, packet);
     if (!IsError(reply->ReplyCode)) {
         transaction.Commit();
     }

@@ -11,7 +11,8 @@
 // 4. a request without rules yet is answered Failed;
 // 5. otherwise its handler runs inside one transaction, under the account's lock; the
 //    transaction is kept only when the reply is no error, and a database failure answers
-//    FailedServerError.
+//    FailedServerError. Requests that usually only read (Ping) take no write lock unless they
+//    have something to write.
 // One log line per request: class, account, reply code, milliseconds; never the token.
 #include <cstdint>
 #include <span>
@@ -52,6 +53,8 @@ private:
                    std::string_view authorization);
     Outcome Run(const HandlerTable::Handler& handler, const RequestPacket& packet, Database& db, DateTime now,
                 std::int64_t accountId);
+    Outcome RunIn(SqlTransaction::Lock lock, const HandlerTable::Handler& handler,
+                  const RequestPacket& packet, Database& db, DateTime now, std::int64_t accountId);
 
     const ContentTree& content_;
     DatabasePool& pool_;

@@ -63,6 +63,10 @@ void SqlStatement::Run() {
     }
 }
 
+bool SqlStatement::IsReadOnly() const {
+    return sqlite3_stmt_readonly(statement_) != 0;
+}
+
 std::int64_t SqlStatement::Int(int column) const {
     return sqlite3_column_int64(statement_, column);
 }

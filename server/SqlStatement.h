@@ -32,6 +32,8 @@ public:
     bool Step();
     // Runs a statement that returns no rows.
     void Run();
+    // True when running the statement changes nothing in the database.
+    bool IsReadOnly() const;
 
     std::int64_t Int(int column) const;
     double Real(int column) const;

@@ -1,0 +1,195 @@
+// 64 players at once against a real tqv-server on 127.0.0.1: each signs a new account in with
+// Login, then sends 50 Pings. Run once with a new connection per request, as the game client
+// sends them, and once over kept-alive connections. Prints p50/p99 of Login and Ping per mode,
+// requests that got no reply, and the kernel's count of connections dropped from a full listen
+// queue (each one is retried by the client a second later).
+// Run it with 2>/dev/null: the server logs every request to stderr.
+#include <httplib.h>
+
+#include <algorithm>
+#include <barrier>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameServer.h"
+#include "data/TableScrambler.h"
+#include "packets/PacketDeserializer.h"
+#include "packets/PacketSerializer.h"
+#include "packets/ReplyPackets/LoginResult.h"
+#include "packets/ReplyPackets/PingResult.h"
+#include "packets/RequestPackets/Login.h"
+#include "packets/RequestPackets/Ping.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using namespace tqv;
+using namespace tqv::server;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPlayers = 64;
+constexpr int kPingsPerPlayer = 50;
+
+struct Samples {
+    std::vector<double> loginMs;
+    std::vector<double> pingMs;
+    int unanswered = 0;
+};
+
+// The kernel's ListenDrops (TcpExt): SYNs dropped because a listen queue was full.
+long long ListenDrops() {
+    std::ifstream netstat("/proc/net/netstat");
+    std::string names;
+    std::string values;
+    while (std::getline(netstat, names) && std::getline(netstat, values)) {
+        if (!names.starts_with("TcpExt:")) {
+            continue;
+        }
+        std::istringstream nameWords(names);
+        std::istringstream valueWords(values);
+        std::string name;
+        std::string value;
+        while (nameWords >> name && valueWords >> value) {
+            if (name == "ListenDrops") {
+                return std::stoll(value);
+            }
+        }
+    }
+    return 0;
+}
+
+// One player's client: a new connection per request, or one kept-alive connection.
+class Player {
+public:
+    Player(int port, bool keepAlive) : port_(port), keepAlive_(keepAlive) {
+        if (keepAlive_) {
+            kept_ = MakeClient();
+            kept_->set_keep_alive(true);
+        }
+    }
+
+    // The decoded reply and the milliseconds it took; null when none came back.
+    std::unique_ptr<ReplyPacket> Send(const RequestPacket& request, const std::string& token, double& ms) {
+        const Bytes frame = PacketSerializer::Serialize(request);
+        httplib::Headers headers;
+        if (!token.empty()) {
+            headers.emplace("Authorization", "Bearer " + token);
+        }
+        const auto start = Clock::now();
+        std::unique_ptr<httplib::Client> fresh = keepAlive_ ? nullptr : MakeClient();
+        httplib::Client& client = keepAlive_ ? *kept_ : *fresh;
+        const auto result = client.Post("/" + std::string(request.Name()), headers,
+                                        std::string(frame.begin(), frame.end()), "application/octet-stream");
+        ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (!result || result->status != 200) {
+            return nullptr;
+        }
+        auto decoded = PacketDeserializer::DeserializeReplyText(result->body);
+        if (!decoded.Ok() || decoded.value->ReplyCode != ReplyCode::Success) {
+            return nullptr;
+        }
+        return std::move(decoded.value);
+    }
+
+private:
+    // The game client's HTTP library sends without Nagle's delay; so does this one.
+    std::unique_ptr<httplib::Client> MakeClient() const {
+        auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
+        client->set_tcp_nodelay(true);
+        return client;
+    }
+
+    int port_;
+    bool keepAlive_;
+    std::unique_ptr<httplib::Client> kept_;
+};
+
+void Play(int port, bool keepAlive, int index, std::barrier<>& start, Samples& mine) {
+    Player player(port, keepAlive);
+    start.arrive_and_wait();
+    RequestPackets::Login login;
+    login.KeyAdd = true;
+    login.HashId = "load-" + std::to_string(keepAlive) + "-" + std::to_string(index);
+    login.LoginType = LoginType::Normal;
+    double ms = 0;
+    const std::unique_ptr<ReplyPacket> signedIn = player.Send(login, {}, ms);
+    mine.loginMs.push_back(ms);
+    const auto* loginReply = dynamic_cast<const ReplyPackets::LoginResult*>(signedIn.get());
+    if (loginReply == nullptr || !loginReply->PlayerSpec) {
+        ++mine.unanswered;
+        return;
+    }
+    const std::string token = loginReply->PlayerSpec->GameApiJwtToken;
+    for (int i = 0; i < kPingsPerPlayer; ++i) {
+        const std::unique_ptr<ReplyPacket> pong = player.Send(RequestPackets::Ping{}, token, ms);
+        mine.pingMs.push_back(ms);
+        if (pong == nullptr) {
+            ++mine.unanswered;
+        }
+    }
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+bool RunMode(bool keepAlive) {
+    tqv::test::ScratchFolder data("server_load");
+    ServerOptions options;
+    options.dataDir = data.Path();
+    options.contentDir = std::filesystem::path(TQV_SOURCE_DIR) / "content";
+    options.xorKey = TableScrambler::kDefaultKey;
+    GameServer::StartResult started = GameServer::Start(options);
+    if (!started.server) {
+        std::fprintf(stdout, "server did not start: %s\n", started.error.c_str());
+        return false;
+    }
+    const int port = started.server->Port();
+
+    const long long dropsBefore = ListenDrops();
+    std::vector<Samples> perPlayer(kPlayers);
+    std::barrier<> start(kPlayers);
+    std::vector<std::thread> players;
+    for (int i = 0; i < kPlayers; ++i) {
+        players.emplace_back(Play, port, keepAlive, i, std::ref(start), std::ref(perPlayer[i]));
+    }
+    for (std::thread& player : players) {
+        player.join();
+    }
+    const long long drops = ListenDrops() - dropsBefore;
+
+    Samples all;
+    for (const Samples& samples : perPlayer) {
+        all.loginMs.insert(all.loginMs.end(), samples.loginMs.begin(), samples.loginMs.end());
+        all.pingMs.insert(all.pingMs.end(), samples.pingMs.begin(), samples.pingMs.end());
+        all.unanswered += samples.unanswered;
+    }
+    std::fprintf(stdout, "%-15s %9.2f %9.2f %9.2f %9.2f %10d %11lld\n",
+                 keepAlive ? "keep-alive" : "new-connection", Percentile(all.loginMs, 0.5),
+                 Percentile(all.loginMs, 0.99), Percentile(all.pingMs, 0.5), Percentile(all.pingMs, 0.99),
+                 all.unanswered, drops);
+    return all.unanswered == 0 && drops == 0;
+}
+
+}  // namespace
+
+int main() {
+    std::fprintf(stdout, "%d players, Login then %d Pings each; milliseconds\n", kPlayers, kPingsPerPlayer);
+    std::fprintf(stdout, "%-15s %9s %9s %9s %9s %10s %11s\n", "mode", "login p50", "login p99", "ping p50",
+                 "ping p99", "unanswered", "listen drops");
+    const bool fresh = RunMode(false);
+    const bool kept = RunMode(true);
+    return fresh && kept ? 0 : 1;
+}
