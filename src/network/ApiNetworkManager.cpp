@@ -7,6 +7,7 @@
 
 #include "base/Base64.h"
 #include "base/InvariantFormat.h"
+#include "base/ResetRegistry.h"
 #include "data/EnumInfo.h"
 #include "framework/LocalizeManager.h"
 #include "framework/MyPlayerPrefs.h"
@@ -69,6 +70,13 @@ ApiNetworkManager::~ApiNetworkManager() = default;
 void ApiNetworkManager::SetReplyDispatcherFactory(ReplyDispatcherFactory factory) {
     dispatcherFactory_ = std::move(factory);
 }
+
+namespace {
+
+const base::JoinsReset joinsReset{base::ResetStage::Game, "tqv::ApiNetworkManager::dispatcherFactory",
+                                  [] { ApiNetworkManager::SetReplyDispatcherFactory(nullptr); }};
+
+}  // namespace
 
 void ApiNetworkManager::Initialize() {
     if (IsInitialized())

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "account/MyPlayer.h"
+#include "base/ResetRegistry.h"
 #include "framework/LocalizeManager.h"
 #include "framework/Log.h"
 #include "framework/ObjectPoolManager.h"
@@ -28,6 +29,13 @@ std::function<void()>& LobbyOpener() {
 void DummyLobbyMainPanel::SetLobbyOpener(std::function<void()> opener) {
     LobbyOpener() = std::move(opener);
 }
+
+namespace {
+
+const base::JoinsReset joinsReset{base::ResetStage::Game, "tqv::DummyLobbyMainPanel::lobbyOpener",
+                                  [] { DummyLobbyMainPanel::SetLobbyOpener(nullptr); }};
+
+}  // namespace
 
 void DummyLobbyMainPanel::Start() {
     if (MyPlayer::Instance().IsInitialized()) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NetworkFixture.h"
@@ -170,15 +173,30 @@ TEST_F(ApiNetworkManagerTest, TheDispatcherAppliesAReplyBeforeTheCallbackSeesIt)
 }
 
 TEST_F(ApiNetworkManagerTest, WithoutAnInstalledDispatcherEveryReplyIsLoggedAsUnhandledAndTheCallbackRuns) {
-    ApiNetworkManager::SetReplyDispatcherFactory(nullptr);
-    ApiNetworkManager& network = StartNetwork();
-    platform::LogCapture log;
-    bool called = false;
-    network.SenderA().Send(RequestPackets::GameStart{}, [&](const ReplyPacket&) { called = true; });
-    SendFrame(1);
-    http_->Answer(0, ReplyText(*Reply(ReplyCode::Success)));
-    ASSERT_TRUE(StepUntil([&] { return called; }));
-    EXPECT_TRUE(log.ContainsError("GameStartResult Handler Not Exist!!"));
+    const std::pair<const char*, std::function<void()>> removals[] = {
+        {"taken away", [] { ApiNetworkManager::SetReplyDispatcherFactory(nullptr); }},
+        {"forgotten by the reset",
+         [this] {
+             DrainWorkers();
+             ResetClient();
+             SetUpClient(kBaseUrl, {"UIParent", "UIWarning"});
+         }},
+    };
+    for (const auto& [name, removeDispatcher] : removals) {
+        SCOPED_TRACE(name);
+        InstallRecordingDispatcher();
+        removeDispatcher();
+        ApiNetworkManager& network = StartNetwork();
+        platform::LogCapture log;
+        bool called = false;
+        const std::size_t sent = http_->Count();
+        network.SenderA().Send(RequestPackets::GameStart{}, [&](const ReplyPacket&) { called = true; });
+        SendFrame(sent + 1);
+        http_->Answer(sent, ReplyText(*Reply(ReplyCode::Success)));
+        ASSERT_TRUE(StepUntil([&] { return called; }));
+        EXPECT_TRUE(applied_.empty());
+        EXPECT_TRUE(log.ContainsError("GameStartResult Handler Not Exist!!"));
+    }
 }
 
 TEST_F(ApiNetworkManagerTest, APendingQuitSurvivesALaterWarningClosedByItsButton) {

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "framework/GameSettings.h"
 #include "framework/UIManager.h"
 #include "framework/UIWarning.h"
 #include "network/ApiNetworkManager.h"
@@ -49,15 +48,18 @@ protected:
     void SetUp() override {
         ResetClient();
         SetUpClient(ServerBaseUrl(), {"UIParent", "UIWarning"});
-        ApiNetworkManager::SetReplyDispatcherFactory(
-            [this] { return std::make_unique<RecordingDispatcher>(applied_, onApply_); });
+        InstallRecordingDispatcher();
     }
 
     void TearDown() override {
         DrainWorkers();
         ResetClient();
         TearDownClient();
-        GameSettings::ActiveCheat = false;
+    }
+
+    void InstallRecordingDispatcher() {
+        ApiNetworkManager::SetReplyDispatcherFactory(
+            [this] { return std::make_unique<RecordingDispatcher>(applied_, onApply_); });
     }
 
     static ApiNetworkManager& StartNetwork() {

@@ -9,6 +9,7 @@
 #include "network/ObjectPool.h"
 #include "platform/EngineLog.h"
 #include "platform/WallClock.h"
+#include "support/ScopedGlobals.h"
 
 namespace tqv::test {
 namespace {
@@ -114,14 +115,13 @@ TEST(ObjectPoolTest, TrimExcessDropsTheFreeEntriesWithoutDisposingOfThem) {
 TEST(ObjectPoolTest, AHandOutIsStampedWithTheLocalTime) {
     using namespace std::chrono;
     const auto utc = sys_days(year(2024) / May / 1) + hours(12);
-    platform::WallClock::Set(std::make_shared<platform::FixedWallClock>(utc, hours(9)));
+    const ScopedWallClock clockInstalled(std::make_shared<platform::FixedWallClock>(utc, hours(9)));
     Counter counter;
     IntPool pool = counter.Pool(2, true);
     ASSERT_TRUE(pool.GetObject());
     EXPECT_EQ(pool.Objects()[0].LatestTime, utc + hours(9));
     EXPECT_TRUE(pool.Objects()[0].Allocated);
     EXPECT_FALSE(pool.Objects()[1].Allocated);
-    platform::WallClock::Set(nullptr);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "packets/RequestPackets/Token.h"
 #include "platform/EngineLog.h"
 #include "platform/Time.h"
+#include "support/ScopedGlobals.h"
 
 namespace tqv::test {
 namespace {
@@ -335,7 +336,7 @@ TEST_F(PacketSenderTest, CheatCommandsAreSentOnlyWhileCheatsAreOn) {
     EXPECT_EQ(sender.Send(CheatRequestPackets::CheatGearAdd{}), 0);
     EXPECT_TRUE(log.Contains("CheatGearAdd IS A CHEAT COMMAND AND CHEATS ARE OFF"));
 
-    GameSettings::ActiveCheat = true;
+    const ScopedValue cheatsOn(GameSettings::ActiveCheat, true);
     EXPECT_NE(sender.Send(CheatRequestPackets::CheatGearAdd{}), 0);
     SendFrame(1);
     EXPECT_EQ(PathOf(0), "CheatGearAdd");

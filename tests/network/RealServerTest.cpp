@@ -15,6 +15,7 @@
 #include "packets/ReplyPackets/GameStartResult.h"
 #include "packets/RequestPackets/GameStart.h"
 #include "packets/RequestPackets/Ping.h"
+#include "support/ScopedGlobals.h"
 
 namespace tqv::test {
 namespace {
@@ -40,7 +41,7 @@ protected:
         while (!server_.is_running())
             std::this_thread::yield();
         NetworkFixture::SetUp();
-        platform::HttpClient::Set(nullptr);
+        libcurl_.emplace(nullptr);
     }
 
     void TearDown() override {
@@ -95,6 +96,8 @@ protected:
     std::thread listener_;
     std::mutex mutex_;
     std::map<std::string, std::string> headers_;
+    // libcurl in place of the fixture's fake client.
+    std::optional<ScopedHttpClient> libcurl_;
 };
 
 TEST_F(RealServerTest, ARequestPostedThroughLibcurlComesBackAsItsReply) {

@@ -7,6 +7,7 @@
 #include "packets/DateTime.h"
 #include "platform/EngineLog.h"
 #include "platform/WallClock.h"
+#include "support/ScopedGlobals.h"
 
 namespace tqv::test {
 namespace {
@@ -16,7 +17,7 @@ using namespace std::chrono;
 TEST(TimeHelperTest, TheClocksFollowTheDeviceCorrectedByTheGapToTheServer) {
     const auto deviceUtc = sys_days(year(2024) / May / 1) + hours(12);
     auto clock = std::make_shared<platform::FixedWallClock>(deviceUtc, hours(9));
-    platform::WallClock::Set(clock);
+    const ScopedWallClock clockInstalled(clock);
     const DateTime device = DateTime::FromSystemTime(deviceUtc);
     EXPECT_EQ(TimeHelper::UtcNow(), device);
     EXPECT_EQ(TimeHelper::Now(), device + hours(9));
@@ -30,7 +31,6 @@ TEST(TimeHelperTest, TheClocksFollowTheDeviceCorrectedByTheGapToTheServer) {
 
     TimeHelper::SetServerTime(TimeHelper::UtcNow() - seconds(90));
     EXPECT_EQ(TimeHelper::UtcNow(), device + seconds(10));
-    platform::WallClock::Set(nullptr);
 }
 
 }  // namespace

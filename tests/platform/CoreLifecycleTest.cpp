@@ -4,6 +4,7 @@
 #include "CoreTestSupport.h"
 #include "platform/EngineLog.h"
 #include "platform/Time.h"
+#include "support/ScopedGlobals.h"
 
 namespace platform::test {
 namespace {
@@ -216,7 +217,7 @@ TEST_F(CoreLifecycleTest, TimeFollowsScale) {
     EXPECT_NEAR(Time::TimeSinceStart(), 0.1, 1e-6);
     EXPECT_NEAR(Time::UnscaledTime(), 0.2, 1e-6);
     EXPECT_EQ(Time::FrameCount(), 2);
-    Time::SetRealtimeSource([] { return 42.0; });
+    const tqv::test::ScopedRealtimeSource fixedRealtime([] { return 42.0; });
     EXPECT_EQ(Time::RealtimeSinceStartup(), 42.0);
 
     Engine::Reset();

@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/WallClock.h"
+#include "support/ScopedGlobals.h"
 
 namespace platform::test {
 namespace {
@@ -49,9 +50,12 @@ TEST(CoreRandomTest, SeedMakesSequencesRepeat) {
     a.Seed(124);
     EXPECT_NE(draw(a), first);
 
-    Random::Engine().Seed(5);
-    int shared = Random::Engine().Range(0, 1 << 30);
-    Random::Engine().Seed(5);
+    int shared = 0;
+    {
+        tqv::test::ScopedRandomSeed seeded(5);
+        shared = Random::Engine().Range(0, 1 << 30);
+    }
+    tqv::test::ScopedRandomSeed seededAgain(5);
     EXPECT_EQ(Random::Engine().Range(0, 1 << 30), shared);
 }
 
@@ -119,11 +123,11 @@ TEST_F(CoreInputTest, PointerButtonsPositionAndAxes) {
 TEST(CoreWallClockTest, FixedClockReplacesTheSystemClock) {
     const SystemTime moment = std::chrono::sys_days{std::chrono::year{2024} / 3 / 1};
     auto fixed = std::make_shared<FixedWallClock>(moment, std::chrono::hours(9), "Asia/Seoul");
-    WallClock::Set(fixed);
+    tqv::test::ScopedWallClock fixedInstalled(fixed);
     fixed->Advance(std::chrono::seconds(30));
     EXPECT_EQ(WallClock::Current().UtcNow(), moment + std::chrono::seconds(30));
     EXPECT_EQ(WallClock::Current().TimeZoneId(), "Asia/Seoul");
-    WallClock::Set(nullptr);
+    tqv::test::ScopedWallClock systemInstalled(nullptr);
     EXPECT_FALSE(WallClock::Current().TimeZoneId().empty());
     EXPECT_GT(WallClock::Current().UtcNow(), moment);
 }

@@ -15,6 +15,7 @@
 
 #include "platform/EngineLog.h"
 #include "platform/Http.h"
+#include "support/ScopedGlobals.h"
 
 using platform::CurlHttpClient;
 using platform::HttpRequest;
@@ -382,9 +383,9 @@ TEST(HttpClientCurrentTest, DefaultsToLibcurlAndCanBeReplaced) {
         HttpResponse SendBlocking(const HttpRequest&) override { return {}; }
     };
     auto stub = std::make_shared<StubClient>();
-    platform::HttpClient::Set(stub);
+    const tqv::test::ScopedHttpClient stubInstalled(stub);
     EXPECT_EQ(&platform::HttpClient::Current(), stub.get());
-    platform::HttpClient::Set(nullptr);
+    const tqv::test::ScopedHttpClient defaultInstalled(nullptr);
     EXPECT_NE(dynamic_cast<CurlHttpClient*>(&platform::HttpClient::Current()), nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/LocalRewardedAds.h"
 #include "platform/LocalServices.h"
 #include "platform/WallClock.h"
+#include "support/ScopedGlobals.h"
 
 using namespace platform;
 
@@ -50,10 +51,7 @@ protected:
         Engine::Reset();
         Services::InstallLocal();
     }
-    void TearDown() override {
-        Engine::Reset();
-        WallClock::Set(nullptr);
-    }
+    void TearDown() override { Engine::Reset(); }
 
     // Signs in with a new service instance, as a later run of the game would.
     SignIn SignInOnce(const std::string& code) {
@@ -197,7 +195,7 @@ TEST_F(ServiceLocalTest, AdsFillThenRewardOnceEachLoad) {
 
 TEST_F(ServiceLocalTest, AnalyticsAppendsOneJsonLinePerEvent) {
     using namespace std::chrono;
-    WallClock::Set(
+    const tqv::test::ScopedWallClock fixedClock(
         std::make_shared<FixedWallClock>(SystemTime(sys_days(2024y / 5 / 1) + 12h + 34min + 56s + 789ms)));
     LocalAnalytics analytics;
     analytics.LogEvent("funnel_01_app_launch", {});

@@ -1,7 +1,8 @@
 #pragma once
 // The game server as the start-up tests need it: an HTTP client that answers on the calling worker
 // with a reply set per request class, and records the request classes it was asked for. One
-// instance serves the whole test program, since a worker may still be inside it when a test ends.
+// instance serves the whole test program, since a worker may still be inside it when a test ends;
+// a test installs it as the HTTP client with a ScopedHttpClient.
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,14 +19,9 @@ namespace tqv::test {
 
 class FakeGameServer : public platform::HttpClient {
 public:
-    static FakeGameServer& Installed() {
-        static const std::shared_ptr<FakeGameServer> server = [] {
-            auto created = std::make_shared<FakeGameServer>();
-            platform::HttpClient::Set(created);
-            return created;
-        }();
-        platform::HttpClient::Set(server);
-        return *server;
+    static const std::shared_ptr<FakeGameServer>& Shared() {
+        static const auto server = std::make_shared<FakeGameServer>();
+        return server;
     }
 
     // Every later request of that class is answered with the reply.

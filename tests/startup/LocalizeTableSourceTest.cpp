@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/ResetRegistry.h"
 #include "framework/LocalizeManager.h"
 #include "platform/EngineLog.h"
 #include "startup/LocalizeTableSource.h"
@@ -12,14 +13,8 @@ using test::Table;
 
 class LocalizeTableSourceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DataManager::Reset();
-        LocalizeManager::ResetInstance();
-    }
-    void TearDown() override {
-        DataManager::Reset();
-        LocalizeManager::ResetInstance();
-    }
+    void SetUp() override { base::ResetRegistry::ResetAll(); }
+    void TearDown() override { base::ResetRegistry::ResetAll(); }
 };
 
 TEST_F(LocalizeTableSourceTest, TextsComeFromThePublishedDataSetsReader) {

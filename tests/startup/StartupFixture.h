@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -46,6 +47,7 @@
 #include "startup/LoadingPage.h"
 #include "startup/StartupContent.h"
 #include "startup/StartupScenes.h"
+#include "support/ScopedGlobals.h"
 #include "support/ScratchFolder.h"
 
 namespace tqv::test {
@@ -67,17 +69,17 @@ protected:
         platform::KeyValueStore::Reload();
     }
 
-    // Everything that joined the reset registry, then this fixture's own test seams and fakes.
-    static void ResetAll() {
+    // Everything that joined the reset registry, then this fixture's fakes, the fake game server
+    // emptied and installed as the HTTP client.
+    void ResetAll() {
         base::ResetRegistry::ResetAll();
-        ApiNetworkManager::SetReplyDispatcherFactory(nullptr);
-        DummyLobbyMainPanel::SetLobbyOpener(nullptr);
         platform::Services::InstallFakes();
         platform::Services::Current().social.reset();
         Server().Clear();
+        serverInstalled_.emplace(FakeGameServer::Shared());
     }
 
-    static FakeGameServer& Server() { return FakeGameServer::Installed(); }
+    static FakeGameServer& Server() { return *FakeGameServer::Shared(); }
 
     // Steps frames until the condition holds. Replies come from worker threads, so the wait is
     // bounded by real time rather than by a frame count.
@@ -136,6 +138,7 @@ protected:
     }
 
     ScratchFolder data_{"startup"};
+    std::optional<ScopedHttpClient> serverInstalled_;
 };
 
 }  // namespace tqv::test

@@ -11,6 +11,7 @@
 #include "packets/RequestPackets/Login.h"
 #include "platform/EngineLog.h"
 #include "platform/ExternalUrl.h"
+#include "platform/GameObject.h"
 
 namespace tqv::test {
 namespace {
@@ -131,6 +132,18 @@ TEST_F(StartupFlowTest, TheMainSceneLogsInOnceAndALaterVisitOpensTheLobbyAtOnce)
     ASSERT_TRUE(RunUntil([&lobbyOpened] { return lobbyOpened == 1; }));
     Frames(30);
     EXPECT_EQ(Server().Count("Login"), 1);
+}
+
+TEST_F(StartupFlowTest, AResetForgetsTheInstalledLobbyScreen) {
+    int lobbyOpened = 0;
+    DummyLobbyMainPanel::SetLobbyOpener([&lobbyOpened] { ++lobbyOpened; });
+    ResetAll();
+    platform::LogCapture log;
+    platform::GameObject::Create("DummyLobbyMainPanel")
+        ->AddComponent<DummyLobbyMainPanel>()
+        ->OnLoginButtonClicked();
+    EXPECT_EQ(lobbyOpened, 0);
+    EXPECT_TRUE(log.Contains("DummyLobbyMainPanel: no lobby screen is installed"));
 }
 
 TEST_F(StartupFlowTest, ARefusedGameServicesSignInGoesOnWithAnEmptyUserId) {

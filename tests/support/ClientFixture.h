@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/WallClock.h"
 #include "support/EngineFixture.h"
 #include "support/FakeHttpClient.h"
+#include "support/ScopedGlobals.h"
 
 namespace tqv::test {
 
@@ -71,18 +73,14 @@ protected:
         LoadGroup("Template");
         UIManager::Instance().Initialize();
 
-        platform::HttpClient::Set(http_);
-        platform::WallClock::Set(clock_);
-        platform::Time::SetRealtimeSource([this] { return realtime_; });
+        httpInstalled_.emplace(http_);
+        clockInstalled_.emplace(clock_);
+        realtimeInstalled_.emplace([this] { return realtime_; });
     }
 
-    // Takes the fakes, the reply dispatcher factory and the data folder away again; runs after the
-    // fixture's own reset.
+    // Takes the data folder away again; runs after the fixture's own reset. The fakes go when the
+    // fixture does.
     static void TearDownClient() {
-        platform::HttpClient::Set(nullptr);
-        platform::WallClock::Set(nullptr);
-        platform::Time::SetRealtimeSource(nullptr);
-        ApiNetworkManager::SetReplyDispatcherFactory(nullptr);
         platform::Paths::SetPersistentDataPath("");
         platform::KeyValueStore::Reload();
     }
@@ -120,6 +118,12 @@ protected:
     std::shared_ptr<FakeHttpClient> http_ = std::make_shared<FakeHttpClient>();
     std::shared_ptr<platform::FixedWallClock> clock_;
     double realtime_ = 1000.0;
+
+private:
+    // Installed by SetUpClient, after the fixture's reset.
+    std::optional<ScopedHttpClient> httpInstalled_;
+    std::optional<ScopedWallClock> clockInstalled_;
+    std::optional<ScopedRealtimeSource> realtimeInstalled_;
 };
 
 }  // namespace tqv::test

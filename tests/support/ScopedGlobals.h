@@ -2,8 +2,11 @@
 // Guards of the globals a test sets: each installs its value for the guard's life and puts back
 // what was there before when it goes out of scope, also when an assertion ends the test early.
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -79,6 +82,46 @@ public:
 private:
     Slot slot_;
     std::shared_ptr<Service> replaced_;
+};
+
+// Sets an environment variable, or unsets it for nullptr.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            replaced_ = old;
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (replaced_)
+            ::setenv(name_, replaced_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> replaced_;
+};
+
+// Sets a plain global variable, such as a developer switch.
+template <typename T>
+class ScopedValue {
+public:
+    ScopedValue(T& global, std::type_identity_t<T> value)
+        : global_(global), replaced_(std::exchange(global, std::move(value))) {}
+    ~ScopedValue() { global_ = std::move(replaced_); }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& global_;
+    T replaced_;
 };
 
 // The audio backend cannot be read back either, so the guard installs a fresh silent one.

@@ -68,7 +68,7 @@ protected:
         return (AllocationCount() - before) / kMeasuredFrames;
     }
 
-    ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
+    ScopedEnvironment driver{"SDL_VIDEODRIVER", "dummy"};
     Window window;
     int clicks = 0;
 };

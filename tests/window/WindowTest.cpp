@@ -36,14 +36,14 @@ protected:
         UiTest::TearDown();
     }
 
-    ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
+    ScopedEnvironment driver{"SDL_VIDEODRIVER", "dummy"};
     Window window;
     Vector2Int screenBefore;
 };
 
 TEST(WindowHeadlessTest, WithoutADisplayOpenFailsAndTheWindowDoesNothing) {
-    ScopedEnv display("DISPLAY", std::nullopt), wayland("WAYLAND_DISPLAY", std::nullopt),
-        driver("SDL_VIDEODRIVER", std::nullopt);
+    ScopedEnvironment display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
     Window window;
     EXPECT_FALSE(window.Open("tqv"));
     EXPECT_FALSE(window.IsOpen());
