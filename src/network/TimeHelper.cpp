@@ -4,11 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "base/ResetRegistry.h"
 #include "platform/EngineLog.h"
 #include "platform/WallClock.h"
 
 namespace tqv {
 namespace {
+
+const base::JoinsReset joinsReset{base::ResetStage::Game, "tqv::TimeHelper", &TimeHelper::Reset};
 
 DateTime DeviceUtcNow() {
     return DateTime::FromSystemTime(platform::WallClock::Current().UtcNow());

@@ -13,6 +13,8 @@ public:
     static DateTime Now();
     // The device's UTC time plus the gap.
     static DateTime UtcNow();
+    // Forgets the gap: the device's clock again.
+    static void Reset() { gap_ = 0; }
 
 private:
     static inline double gap_ = 0;  // milliseconds
