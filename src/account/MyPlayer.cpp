@@ -1,9 +1,17 @@
 #include "account/MyPlayer.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/DataManager.h"
+#include "data/EnumInfo.h"
 #include "framework/AnalyticsKey.h"
 #include "framework/AnalyticsManager.h"
 #include "framework/UIManager.h"
 #include "framework/UIPrivacyPopup.h"
+#include "network/ApiNetworkManager.h"
+#include "platform/EngineLog.h"
 
 namespace tqv {
 
@@ -56,10 +64,46 @@ void MyPlayer::HandleLoginResult(const ReplyPackets::LoginResult& loginResult) {
 }
 
 void MyPlayer::HandlePingResult(const ReplyPackets::PingResult& pingResult) {
-    spec_->HandlePingResult(pingResult.PingPlayerSpec);
+    spec_->HandlePingSpec(pingResult.PingPlayerSpec);
     patrol_->AddOrUpdate(pingResult.PlayerPatrolDataRecord);
     dailyInfo_->AddOrUpdate(pingResult.PlayerDailyInfoDataRecord);
     dailyShop_->AddOrUpdate(pingResult.PlayerDailyShopDataRecord);
+}
+
+// The run's currency records are what it earned and are added; the drops then skip the currencies
+// those records already counted.
+void MyPlayer::HandleGameEndResult(const ReplyPackets::GameEndResult& gameEndResult) {
+    spec_->HandleGameEndResult(gameEndResult);
+    if (gameEndResult.PlayerClearFieldDataRecord)
+        clearField_->AddOrUpdate(*gameEndResult.PlayerClearFieldDataRecord);
+    std::vector<int> countedCurrencyDataIds;
+    if (gameEndResult.PlayerCurrencyDataRecords) {
+        const DataManager* tables = DataManager::Instance();
+        for (const PlayerCurrencyDataRecord& earned : *gameEndResult.PlayerCurrencyDataRecords) {
+            currency_->AddOrAddValue(earned.CurrencyType, earned.Amount);
+            const CurrencyData* row =
+                tables ? tables->Currency().GetByCurrencyType(earned.CurrencyType) : nullptr;
+            if (row)
+                countedCurrencyDataIds.push_back(row->Id);
+            else
+                platform::EngineLog::Error("GAME END: CURRENCY " +
+                                           std::string(EnumName(earned.CurrencyType)) + " HAS NO TABLE ROW");
+        }
+    }
+    rewardFlag_->HandleValuableDropDataRecords(gameEndResult.ValuableDropResultDataRecords,
+                                               countedCurrencyDataIds);
+    patrol_->AddOrUpdate(gameEndResult.PlayerPatrolDataRecord);
+}
+
+bool MyPlayer::IsAdSkip() const {
+    if (!periodProduct_)
+        return false;
+    const DateTime now = ApiNetworkManager::Instance().ServerTime();
+    const auto& products = periodProduct_->Values();
+    return std::any_of(products.begin(), products.end(), [now](const PlayerPeriodProduct* product) {
+        const PeriodProductData* row = product->Data();
+        return row && row->AdSkip && product->ExpiredAt() > now;
+    });
 }
 
 void MyPlayer::OpenPrivacyUI(std::function<void()> callback) {

@@ -27,6 +27,7 @@
 #include "account/MyPlayerSpecComponent.h"
 #include "account/MyPlayerWeeklyQuestComponent.h"
 #include "framework/MBSingletonBase.h"
+#include "packets/ReplyPackets/GameEndResult.h"
 #include "packets/ReplyPackets/LoginResult.h"
 #include "packets/ReplyPackets/PingResult.h"
 
@@ -65,6 +66,12 @@ public:
     void HandleLoginResult(const ReplyPackets::LoginResult& loginResult);
     // The spec's counters, patrol, daily info and, when sent, the daily shop from a ping.
     void HandlePingResult(const ReplyPackets::PingResult& pingResult);
+    // Applies the end of a run, in the order set out in MyPlayer.cpp. The daily shop it brings is the
+    // reply handler's.
+    void HandleGameEndResult(const ReplyPackets::GameEndResult& gameEndResult);
+
+    // A period product in effect (expiring strictly after the server time) skips advertisements.
+    bool IsAdSkip() const;
 
     // The terms popup, which runs the action once the player confirms.
     void OpenPrivacyUI(std::function<void()> callback);

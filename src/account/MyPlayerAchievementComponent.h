@@ -1,5 +1,5 @@
 #pragma once
-// The account's achievements, by record id.
+// The account's achievements, by record id: each a step of a chain, claimed one by one.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -7,6 +7,7 @@
 #include "account/KeyedHolding.h"
 #include "account/MyPlayerComponent.h"
 #include "account/PlayerAchievement.h"
+#include "packets/ReplyPackets/PlayerAchievementCompleteResult.h"
 
 namespace tqv {
 
@@ -23,6 +24,10 @@ public:
     }
     PlayerAchievement* GetById(std::int64_t key) const { return holding_.Find(key); }
     const std::vector<PlayerAchievement*>& Values() const { return holding_.Values(); }
+
+    // Applies the rewards of a claim; the claimed step's own record comes with the reply's
+    // achievement records.
+    void HandlePlayerAchievementCompleteResult(const ReplyPackets::PlayerAchievementCompleteResult& packet);
 
 private:
     KeyedHolding<std::int64_t, PlayerAchievement> holding_{

@@ -1,5 +1,6 @@
 #pragma once
-// The buddies the account has unlocked, by buddy table id.
+// The buddies the account has unlocked, by buddy table id (at most one of each kind), and the
+// buddies in the opened buddy slots of the gear component's equip record.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,6 +24,16 @@ public:
     }
     PlayerBuddy* GetByDataId(std::int32_t key) const { return holding_.Find(key); }
     const std::vector<PlayerBuddy*>& Values() const { return holding_.Values(); }
+
+    // The first held buddy, in the order of Values, whose record id is id; none otherwise.
+    PlayerBuddy* GetById(std::int64_t id) const;
+    // One entry per opened buddy slot, in slot order; none for an empty slot.
+    std::vector<PlayerBuddy*> Equips() const;
+    // The buddy whose skin the player wears, or none.
+    PlayerBuddy* Skin() const;
+    int UnlockBuddySlotCount() const;
+    // The first free opened slot; -1 when every opened slot is taken or none is opened.
+    int GetEquipIndex() const;
 
 private:
     KeyedHolding<std::int32_t, PlayerBuddy> holding_{

@@ -1,5 +1,6 @@
 #pragma once
-// The chapters the account has played, by record id.
+// The chapters the account has played, by record id, and which chapters may be played: a chapter
+// opens once the one before it is cleared.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "account/KeyedHolding.h"
 #include "account/MyPlayerComponent.h"
 #include "account/PlayerClearField.h"
+#include "data/ChapterData.h"
 
 namespace tqv {
 
@@ -18,11 +20,14 @@ public:
     void AddOrUpdate(const std::optional<std::vector<PlayerClearFieldDataRecord>>& records) {
         holding_.AddOrUpdate(records);
     }
-    void Refresh(const std::optional<std::vector<PlayerClearFieldDataRecord>>& records) {
-        holding_.Refresh(records);
-    }
-    PlayerClearField* GetById(std::int64_t key) const { return holding_.Find(key); }
     const std::vector<PlayerClearField*>& Values() const { return holding_.Values(); }
+
+    // True for a chapter without a previous one; otherwise the previous chapter's field is held
+    // and cleared.
+    bool IsPlayable(int chapter) const;
+    // The highest playable chapter found walking the table, starting from its first row; none
+    // when the table is empty or not loaded.
+    const ChapterData* GetLastPlayable() const;
 
 private:
     KeyedHolding<std::int64_t, PlayerClearField> holding_{

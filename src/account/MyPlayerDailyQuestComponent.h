@@ -1,5 +1,5 @@
 #pragma once
-// Today's daily quests, by quest table id.
+// Today's daily quests, by quest table id; each claimed quest adds its points to the day's total.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -7,6 +7,8 @@
 #include "account/KeyedHolding.h"
 #include "account/MyPlayerComponent.h"
 #include "account/PlayerDailyQuest.h"
+#include "account/PlayerRewardFlag.h"
+#include "packets/ReplyPackets/PlayerDailyQuestPointRewardResult.h"
 
 namespace tqv {
 
@@ -23,6 +25,16 @@ public:
     }
     PlayerDailyQuest* GetByDataId(std::int32_t key) const { return holding_.Find(key); }
     const std::vector<PlayerDailyQuest*>& Values() const { return holding_.Values(); }
+
+    // Applies the rewards of a point reward claim and the flag that marks it taken.
+    void HandlePlayerDailyQuestPointRewardResult(
+        const ReplyPackets::PlayerDailyQuestPointRewardResult& packet);
+
+    // The DailyQuestPoint flags of the point rewards claimed today: their value names
+    // the day after the device's UTC date.
+    std::vector<PlayerRewardFlag*> RecievedPointRewards() const;
+    // The DailyQuestPoint of the claimed quests, whatever their progress; a quest without a row adds nothing.
+    int TotalQuestPoint() const;
 
 private:
     KeyedHolding<std::int32_t, PlayerDailyQuest> holding_{

@@ -1,5 +1,5 @@
 #pragma once
-// The evolve steps the account has taken, by evolve table id.
+// The evolve steps the account has taken, by evolve table id: a step held is a step taken.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -7,6 +7,7 @@
 #include "account/KeyedHolding.h"
 #include "account/MyPlayerComponent.h"
 #include "account/PlayerEvolve.h"
+#include "data/EvolveData.h"
 
 namespace tqv {
 
@@ -21,8 +22,11 @@ public:
     void Refresh(const std::optional<std::vector<PlayerEvoloveDataRecord>>& records) {
         holding_.Refresh(records);
     }
-    Entities::PlayerEvolve* GetByDataId(std::int32_t key) const { return holding_.Find(key); }
+    // The step taken of that evolve row, or none.
+    Entities::PlayerEvolve* GetByDataId(const EvolveData& data) const { return holding_.Find(data.Id); }
     const std::vector<Entities::PlayerEvolve*>& Values() const { return holding_.Values(); }
+    // Forgets every step taken.
+    void Clear() { holding_.Clear(); }
 
 private:
     KeyedHolding<std::int32_t, Entities::PlayerEvolve> holding_{

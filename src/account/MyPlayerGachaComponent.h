@@ -1,6 +1,5 @@
 #pragma once
 // The account's draws per gacha pool, by pool table id.
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,17 +14,14 @@ public:
     using MyPlayerComponent::MyPlayerComponent;
 
     void AddOrUpdate(const PlayerGachaInformationDataRecord& record) { holding_.AddOrUpdate(record); }
-    void AddOrUpdate(const std::optional<std::vector<PlayerGachaInformationDataRecord>>& records) {
-        holding_.AddOrUpdate(records);
-    }
-    void Refresh(const std::optional<std::vector<PlayerGachaInformationDataRecord>>& records) {
-        holding_.Refresh(records);
-    }
-    PlayerGachaInformation* GetByGachaPoolDataId(std::int32_t key) const { return holding_.Find(key); }
+    // The list becomes the whole holding; a record whose pool has no table row is left out with a log.
+    void Refresh(const std::optional<std::vector<PlayerGachaInformationDataRecord>>& records);
+    // None when the account has not drawn from that pool.
+    PlayerGachaInformation* GetByDataId(const GachaPoolData& data) const { return holding_.Find(data.Id); }
     const std::vector<PlayerGachaInformation*>& Values() const { return holding_.Values(); }
 
 private:
-    KeyedHolding<std::int32_t, PlayerGachaInformation> holding_{
+    KeyedHolding<int, PlayerGachaInformation> holding_{
         [](const PlayerGachaInformationDataRecord& record) { return record.GachaPoolDataId; }};
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The account's mail, by record id.
+// The account's mailbox, by record id. Mails are added and updated, never removed.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,11 +18,13 @@ public:
     void AddOrUpdate(const std::optional<std::vector<PlayerMailDataRecord>>& records) {
         holding_.AddOrUpdate(records);
     }
-    void Refresh(const std::optional<std::vector<PlayerMailDataRecord>>& records) {
-        holding_.Refresh(records);
-    }
-    PlayerMail* GetById(std::int64_t key) const { return holding_.Find(key); }
+    PlayerMail* GetMailById(std::int64_t id) const { return holding_.Find(id); }
     const std::vector<PlayerMail*>& Values() const { return holding_.Values(); }
+
+    // Some mail is not read yet.
+    bool HasReadable() const;
+    // Some mail still has rewards to take.
+    bool HasRewardable() const;
 
 private:
     KeyedHolding<std::int64_t, PlayerMail> holding_{

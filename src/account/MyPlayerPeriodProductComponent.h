@@ -1,6 +1,5 @@
 #pragma once
-// The period products the account holds, by product table id.
-#include <cstdint>
+// The period products the account holds, by product table id, and the limits they raise.
 #include <optional>
 #include <vector>
 
@@ -18,14 +17,21 @@ public:
     void AddOrUpdate(const std::optional<std::vector<PlayerPeriodProductDataRecord>>& records) {
         holding_.AddOrUpdate(records);
     }
+    // The list becomes the whole holding.
     void Refresh(const std::optional<std::vector<PlayerPeriodProductDataRecord>>& records) {
         holding_.Refresh(records);
     }
-    PlayerPeriodProduct* GetByPeriodProductDataId(std::int32_t key) const { return holding_.Find(key); }
+    PlayerPeriodProduct* GetByDataId(int dataId) const { return holding_.Find(dataId); }
     const std::vector<PlayerPeriodProduct*>& Values() const { return holding_.Values(); }
 
+    // Sums over every held product, expired ones included; a product without a table row adds
+    // nothing.
+    int AddMaxEnergy() const;
+    int GetAddedImmediatelyPatrolCount() const;
+    float GetAddedPatrolRate() const;
+
 private:
-    KeyedHolding<std::int32_t, PlayerPeriodProduct> holding_{
+    KeyedHolding<int, PlayerPeriodProduct> holding_{
         [](const PlayerPeriodProductDataRecord& record) { return record.PeriodProductDataId; }};
 };
 

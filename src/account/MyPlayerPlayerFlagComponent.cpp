@@ -12,6 +12,12 @@
 namespace tqv {
 namespace {
 
+bool HoldsFlag(const std::vector<PlayerFlag*>& flags, PlayerFlagType type, std::string_view value) {
+    return std::any_of(flags.begin(), flags.end(), [type, value](const PlayerFlag* flag) {
+        return flag->Type() == type && flag->Value() == value;
+    });
+}
+
 bool IsNewbieWeeklyQuestUnlock(const PlayerFlagDataRecord& record) {
     return record.Type == PlayerFlagType::ContentUnlock &&
            ParseEnum<ContentType>(record.Value).value_or(ContentType::None) == ContentType::NewbieWeeklyQuest;
@@ -42,19 +48,27 @@ void MyPlayerPlayerFlagComponent::AddOrUpdate(
         return;
     for (const PlayerFlagDataRecord& record : *records)
         AddOrUpdate(record);
+    // A listener may register or clear listeners while it runs.
+    const std::vector<std::function<void()>> listeners = listeners_;
+    for (const std::function<void()>& listener : listeners)
+        listener();
 }
 
 bool MyPlayerPlayerFlagComponent::CheckTutorial(TutorialType tutorialType) const {
-    const std::string_view name = EnumName(tutorialType);
-    return std::any_of(order_.begin(), order_.end(), [name](const PlayerFlag* flag) {
-        return flag->Type() == PlayerFlagType::Tutorial && flag->Value() == name;
-    });
+    return HoldsFlag(order_, PlayerFlagType::Tutorial, EnumName(tutorialType));
 }
 
-void MyPlayerPlayerFlagComponent::AddNewPlayerFlag(const std::vector<PlayerFlagDataRecord>& records) {
-    for (const PlayerFlagDataRecord& record : records) {
+bool MyPlayerPlayerFlagComponent::CheckContentUnlock(ContentType contentType) const {
+    return HoldsFlag(order_, PlayerFlagType::ContentUnlock, EnumName(contentType));
+}
+
+void MyPlayerPlayerFlagComponent::AddNewPlayerFlag(
+    const std::optional<std::vector<PlayerFlagDataRecord>>& records) {
+    if (!records)
+        return;
+    for (const PlayerFlagDataRecord& record : *records) {
         if (!IsNewbieWeeklyQuestUnlock(record)) {
-            newFlagIds_.push_back(record.Id);
+            AddNewPlayerFlag(record);
             continue;
         }
         RequestPackets::PlayerPeriodPointQuestOpen open;
