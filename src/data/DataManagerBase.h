@@ -2,13 +2,14 @@
 // Base of the table managers keyed by Id: the rows in document order, const once loaded, plus an
 // index by Id. The constructor loads the table and throws TableFormatError when it cannot.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "data/IByteReader.h"
+#include "data/IdIndex.h"
 #include "data/TableBytes.h"
 #include "data/TableFormatError.h"
 #include "data/TableLoader.h"
@@ -33,8 +34,8 @@ public:
 
     // The row with that Id, or null.
     const T* GetByDataId(int id) const {
-        const auto found = indexById_.find(id);
-        return found == indexById_.end() ? nullptr : &rows_[found->second];
+        const std::uint32_t* row = indexById_.Find(id);
+        return row ? &rows_[*row] : nullptr;
     }
     // Every row in document order.
     std::span<const T> All() const { return rows_; }
@@ -67,14 +68,10 @@ protected:
 
 private:
     void IndexById() {
-        indexById_.reserve(rows_.size());
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            const auto [existing, added] = indexById_.emplace(rows_[i].Id, i);
-            if (!added) {
-                throw TableFormatError(fileName_ + ": duplicate Id " + std::to_string(rows_[i].Id) +
-                                       " in rows " + std::to_string(existing->second + 1) + " and " +
-                                       std::to_string(i + 1));
-            }
+        try {
+            indexById_.Build(All());
+        } catch (const TableFormatError& error) {
+            throw TableFormatError(fileName_ + ": " + error.what());
         }
     }
 
@@ -82,7 +79,7 @@ private:
     std::string fileName_;
     std::string bytes_;
     std::vector<T> rows_;
-    std::unordered_map<int, std::size_t> indexById_;
+    IdIndex indexById_;
 };
 
 }  // namespace tqv

@@ -37,12 +37,9 @@ std::string XmlText::Of(const pugi::xml_node& element, int depth) {
     return text;
 }
 
-const char* XmlText::Text(const pugi::xml_node& element, int depth, std::string& joined) {
+const char* XmlText::TextWithChildren(const pugi::xml_node& element, const pugi::xml_node& first, int depth,
+                                      std::string& joined) {
     const char* embedded = element.value();
-    const pugi::xml_node first = element.first_child();
-    if (!first) {
-        return embedded;
-    }
     const pugi::xml_node_type type = first.type();
     if (*embedded == '\0' && (type == pugi::node_pcdata || type == pugi::node_cdata) &&
         !first.next_sibling()) {

@@ -27,7 +27,10 @@ public:
     static std::string Of(const pugi::xml_node& element, int depth);
     // The same, NUL-terminated, without a copy when the element holds a single run of text; joined
     // is the storage used otherwise.
-    static const char* Text(const pugi::xml_node& element, int depth, std::string& joined);
+    static const char* Text(const pugi::xml_node& element, int depth, std::string& joined) {
+        const pugi::xml_node first = element.first_child();
+        return first ? TextWithChildren(element, first, depth, joined) : element.value();
+    }
     // Compares an element's name without measuring it first.
     static bool NameIs(const char* text, std::string_view name) {
         for (const char c : name) {
@@ -39,6 +42,10 @@ public:
     }
     // Escapes &, < and > and keeps CR as a character reference, so text reads back unchanged.
     static void AppendEscaped(std::string& out, std::string_view text);
+
+private:
+    static const char* TextWithChildren(const pugi::xml_node& element, const pugi::xml_node& first, int depth,
+                                        std::string& joined);
 };
 
 template <typename T>
@@ -51,11 +58,9 @@ struct ScalarFieldKind {
     static void Read(const pugi::xml_node& element, int depth, T& value, std::string_view kindName) {
         std::string joined;
         const char* text = XmlText::Text(element, depth, joined);
-        const auto parsed = Parse(text);
-        if (!parsed) {
+        if (!Parse(text, value)) {
             ThrowBadValue(text, kindName);
         }
-        value = *parsed;
     }
 };
 

@@ -32,6 +32,15 @@ pugi::xml_node TableDocument::Open(pugi::xml_document& document, std::string_vie
     return root;
 }
 
+std::size_t TableDocument::CountChildren(const pugi::xml_node& element) {
+    std::size_t count = 0;
+    for (pugi::xml_node child = element.first_child(); child.type() != pugi::node_null;
+         child = child.next_sibling()) {
+        ++count;
+    }
+    return count;
+}
+
 void TableDocument::AppendOpen(std::string& out, int indent, std::string_view name) {
     out.append(static_cast<std::size_t>(indent), ' ');
     out += '<';

@@ -65,12 +65,21 @@ private:
         std::vector<std::size_t> byName;
 
         // The slot of the element called name, trying the one after the last match first.
-        const FieldSlot<Record>* Find(const char* name, std::size_t& next) const;
+        const FieldSlot<Record>* Find(const char* name, std::size_t& next) const {
+            if (next < declared.size() && XmlText::NameIs(name, declared[next].name)) {
+                return &declared[next++];
+            }
+            return FindByName(name, next);
+        }
+        const FieldSlot<Record>* FindByName(std::string_view name, std::size_t& next) const;
     };
 
     // Parses and checks the document; gives its ArrayOf element.
     static pugi::xml_node Open(pugi::xml_document& document, std::string_view bytes,
                                std::string_view recordName);
+
+    // Children of any kind: the rows at most.
+    static std::size_t CountChildren(const pugi::xml_node& element);
 
     template <typename Record>
     static const FieldSlots<Record>& Slots();
@@ -106,14 +115,8 @@ const TableDocument::FieldSlots<Record>& TableDocument::Slots() {
 }
 
 template <typename Record>
-const TableDocument::FieldSlot<Record>* TableDocument::FieldSlots<Record>::Find(const char* name,
-                                                                                std::size_t& next) const {
-    if (next < declared.size()) {
-        if (XmlText::NameIs(name, declared[next].name)) {
-            return &declared[next++];
-        }
-    }
-    const std::string_view wanted = name;
+const TableDocument::FieldSlot<Record>* TableDocument::FieldSlots<Record>::FindByName(
+    std::string_view wanted, std::size_t& next) const {
     const auto found =
         std::lower_bound(byName.begin(), byName.end(), wanted,
                          [&](std::size_t slot, std::string_view n) { return declared[slot].name < n; });
@@ -128,9 +131,14 @@ template <typename Record>
 void TableDocument::ReadRow(const pugi::xml_node& rowElement, Record& row) {
     const FieldSlots<Record>& slots = Slots<Record>();
     std::size_t next = 0;
-    for (pugi::xml_node element = rowElement.first_child(); element; element = element.next_sibling()) {
+    // type() is node_null past the last child, which spares an emptiness check per node.
+    for (pugi::xml_node element = rowElement.first_child();; element = element.next_sibling()) {
+        const pugi::xml_node_type type = element.type();
+        if (type == pugi::node_null) {
+            break;
+        }
         const FieldSlot<Record>* slot =
-            element.type() == pugi::node_element ? slots.Find(element.name(), next) : nullptr;
+            type == pugi::node_element ? slots.Find(element.name(), next) : nullptr;
         if (!slot) {
             NestingBound::Check(element, kFieldDepth);
             continue;
@@ -148,9 +156,14 @@ std::vector<Record> TableDocument::Read(std::string_view bytes) {
     pugi::xml_document document;
     const pugi::xml_node root = Open(document, bytes, Record::RecordName);
     std::vector<Record> rows;
-    for (pugi::xml_node rowElement = root.first_child(); rowElement; rowElement = rowElement.next_sibling()) {
-        if (rowElement.type() != pugi::node_element ||
-            !XmlText::NameIs(rowElement.name(), Record::RecordName)) {
+    // Bounded by the rows the bytes could hold ("<Name/>" each), whatever else the root holds.
+    rows.reserve(std::min(CountChildren(root), bytes.size() / (Record::RecordName.size() + 3)));
+    for (pugi::xml_node rowElement = root.first_child();; rowElement = rowElement.next_sibling()) {
+        const pugi::xml_node_type type = rowElement.type();
+        if (type == pugi::node_null) {
+            break;
+        }
+        if (type != pugi::node_element || !XmlText::NameIs(rowElement.name(), Record::RecordName)) {
             NestingBound::Check(rowElement, kRowDepth);
             continue;
         }

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace tqv {
 namespace {
@@ -35,28 +38,33 @@ std::optional<std::string_view> Token(const char* text) {
     return std::string_view(text, static_cast<std::size_t>(end - text));
 }
 
-// The sign and digits are measured as they are met, then read by from_chars; a plus sign may not
-// be followed by a minus.
+// Digits are accumulated as they are met, as a magnitude held to the limit of the sign; a plus
+// sign may not be followed by a minus.
 template <typename Number>
-std::optional<Number> ParseInteger(const char* text) {
+bool ParseInteger(const char* text, Number& value) {
+    using Magnitude = std::make_unsigned_t<Number>;
     text = SkipXmlSpace(text);
-    const bool plus = *text == '+';
-    if (plus) {
+    const bool negative = *text == '-';
+    if (negative || *text == '+') {
         ++text;
     }
-    const char* end = text;
-    if (!plus && *end == '-') {
-        ++end;
+    if (!IsDigit(*text)) {
+        return false;
     }
-    while (IsDigit(*end)) {
-        ++end;
+    const Magnitude limit = static_cast<Magnitude>(std::numeric_limits<Number>::max()) + (negative ? 1 : 0);
+    Magnitude magnitude = 0;
+    for (; IsDigit(*text); ++text) {
+        const auto digit = static_cast<Magnitude>(*text - '0');
+        if (magnitude > (limit - digit) / 10) {
+            return false;
+        }
+        magnitude = magnitude * 10 + digit;
     }
-    Number value{};
-    const auto [stop, error] = std::from_chars(text, end, value);
-    if (error != std::errc{} || stop != end || *SkipXmlSpace(end) != '\0') {
-        return std::nullopt;
+    if (*SkipXmlSpace(text) != '\0') {
+        return false;
     }
-    return value;
+    value = static_cast<Number>(negative ? 0 - magnitude : magnitude);
+    return true;
 }
 
 template <typename Number>
@@ -68,28 +76,31 @@ std::string FormatNumber(Number value) {
 
 }  // namespace
 
-std::optional<std::int32_t> ValueText::ParseInt(const char* text) {
-    return ParseInteger<std::int32_t>(text);
+bool ValueText::ParseInt(const char* text, std::int32_t& value) {
+    return ParseInteger(text, value);
 }
 
-std::optional<std::int64_t> ValueText::ParseLong(const char* text) {
-    return ParseInteger<std::int64_t>(text);
+bool ValueText::ParseLong(const char* text, std::int64_t& value) {
+    return ParseInteger(text, value);
 }
 
-std::optional<float> ValueText::ParseFloat(const char* text) {
+bool ValueText::ParseFloat(const char* text, float& value) {
     const std::optional<std::string_view> token = Token(text);
     if (!token) {
-        return std::nullopt;
+        return false;
     }
     std::string_view number = *token;
     if (number == "INF" || number == "+INF") {
-        return HUGE_VALF;
+        value = HUGE_VALF;
+        return true;
     }
     if (number == "-INF") {
-        return -HUGE_VALF;
+        value = -HUGE_VALF;
+        return true;
     }
     if (number == "NaN") {
-        return std::nanf("");
+        value = std::nanf("");
+        return true;
     }
     if (!number.empty() && number.front() == '+') {
         number.remove_prefix(1);
@@ -98,26 +109,17 @@ std::optional<float> ValueText::ParseFloat(const char* text) {
     // "nan" spellings that documents never use.
     const std::size_t lead = !number.empty() && number.front() == '-' ? 1 : 0;
     if (number.size() <= lead || !(IsDigit(number[lead]) || number[lead] == '.')) {
-        return std::nullopt;
-    }
-    float value = 0;
-    const char* end = number.data() + number.size();
-    const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::general);
-    if (error != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<bool> ValueText::ParseBool(const char* text) {
-    const std::optional<std::string_view> token = Token(text);
-    if (token == "true" || token == "1") {
-        return true;
-    }
-    if (token == "false" || token == "0") {
         return false;
     }
-    return std::nullopt;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value, std::chars_format::general);
+    return error == std::errc{} && stop == end;
+}
+
+bool ValueText::ParseBool(const char* text, bool& value) {
+    const std::optional<std::string_view> token = Token(text);
+    value = token == "true" || token == "1";
+    return value || token == "false" || token == "0";
 }
 
 std::string ValueText::Format(std::int32_t value) {

@@ -2,7 +2,6 @@
 // Text forms of the scalar values of table documents: decimal integers, invariant floats with "."
 // and "true"/"false". Surrounding XML white space is allowed; anything else around the value is not.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace tqv {
@@ -10,11 +9,11 @@ namespace tqv {
 class ValueText {
 public:
     // Each reads NUL-terminated text in place, as an element's text lies in the parsed document,
-    // without measuring it first.
-    static std::optional<std::int32_t> ParseInt(const char* text);
-    static std::optional<std::int64_t> ParseLong(const char* text);
-    static std::optional<float> ParseFloat(const char* text);
-    static std::optional<bool> ParseBool(const char* text);
+    // without measuring it first; false when the text is no such value.
+    static bool ParseInt(const char* text, std::int32_t& value);
+    static bool ParseLong(const char* text, std::int64_t& value);
+    static bool ParseFloat(const char* text, float& value);
+    static bool ParseBool(const char* text, bool& value);
 
     static std::string Format(std::int32_t value);
     static std::string Format(std::int64_t value);

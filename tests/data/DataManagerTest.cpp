@@ -103,6 +103,10 @@ TEST_F(DataManagerTest, AnUnreadableTableFailsTheWholeSetNamingTableAndReason) {
     const Case cases[] = {
         {"ChapterData", Table("ChapterData", {"<Id>5</Id>", "<Id>6</Id>", "<Id>5</Id>"}),
          "ChapterData: duplicate Id 5 in rows 1 and 3"},
+        {"ChapterData", Table("ChapterData", {"<Id>9</Id>", "<Id>3</Id>", "<Id>9</Id>", "<Id>3</Id>"}),
+         "ChapterData: duplicate Id 9 in rows 1 and 3"},
+        {"ChapterData", Table("ChapterData", {"<Id>7</Id>", "<Id>7</Id>", "<Id>7</Id>"}),
+         "ChapterData: duplicate Id 7 in rows 1 and 2"},
         {"GearTypeData", Table("GearTypeData", {"<GearType>Neck9</GearType>"}),
          "GearTypeData: row 1, element <GearType>: 'Neck9' is no member of GearType"},
         {"MobData", Table("MobData", {"<Hp>1e3</Hp>"}),

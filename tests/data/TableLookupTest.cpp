@@ -52,6 +52,33 @@ RandomBelow Fixed(std::int64_t roll, std::int64_t* bound = nullptr) {
     };
 }
 
+TEST(TableLookup, IdFindsItsRowWhateverTheDocumentOrderAndSpread) {
+    struct Case {
+        std::vector<int> ids;
+        std::vector<int> absent;
+    };
+    const Case cases[] = {
+        {{30, -4, 10, 20, 1000}, {-5, 0, 15, 31, 999, 1001}},
+        {{3, 1, 2, 6}, {0, 4, 5, 7, -1}},
+    };
+    for (const auto& [ids, absent] : cases) {
+        std::vector<std::string> rows;
+        for (const int id : ids) {
+            rows.push_back(Row(id, {{"Chapter", std::to_string(id * 2)}}));
+        }
+        const auto data = Build({{"ChapterData", Table("ChapterData", rows)}});
+        ASSERT_TRUE(data);
+        for (const int id : ids) {
+            ASSERT_EQ(IdOf(data->Chapter().GetByDataId(id)), id);
+            EXPECT_EQ(data->Chapter().GetByDataId(id)->Chapter, id * 2);
+        }
+        for (const int id : absent) {
+            EXPECT_EQ(IdOf(data->Chapter().GetByDataId(id)), kNone) << id;
+        }
+        EXPECT_EQ(data->Chapter().All()[0].Id, ids[0]);
+    }
+}
+
 TEST(TableLookup, ChapterGameAndTimelines) {
     const auto data = Build({
         {"ChapterData", Table("ChapterData", {Row(10, {{"Chapter", "2"}}), Row(11, {{"Chapter", "1"}}),
