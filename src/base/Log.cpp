@@ -17,6 +17,11 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
+LogLevel& MinimumLevel() {
+    static LogLevel level = LogLevel::Info;
+    return level;
+}
+
 const char* LevelTag(LogLevel level) {
     switch (level) {
         case LogLevel::Info:
@@ -33,6 +38,8 @@ const char* LevelTag(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(SinkMutex());
+    if (level < MinimumLevel())
+        return;
     if (CurrentSink()) {
         CurrentSink()(level, text);
         return;
@@ -43,6 +50,11 @@ void Log::Write(LogLevel level, std::string_view text) {
 Log::Sink Log::SetSink(Sink sink) {
     std::lock_guard lock(SinkMutex());
     return std::exchange(CurrentSink(), std::move(sink));
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+    std::lock_guard lock(SinkMutex());
+    MinimumLevel() = level;
 }
 
 }  // namespace tqv::base

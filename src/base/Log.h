@@ -1,12 +1,18 @@
 #pragma once
-// The log of the engine-free libraries (data, shared, packets): one line per message with its level,
-// to stderr until a program installs a sink. The engine installs one that forwards into its own log.
+// The one log of the whole program: one line per message with its level, to stderr until a sink is
+// installed. The engine-free libraries write to it directly; the engine reaches it as EngineLog.
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace tqv::base {
 
 enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
 
 class Log {
 public:
@@ -19,6 +25,8 @@ public:
 
     // Replaces the sink (nullptr restores stderr). Returns the previous one.
     static Sink SetSink(Sink sink);
+    // Lines below this level are dropped (Info by default).
+    static void SetMinimumLevel(LogLevel level);
 };
 
 }  // namespace tqv::base

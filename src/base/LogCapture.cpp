@@ -1,6 +1,7 @@
 #include "base/LogCapture.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace tqv::base {
@@ -15,8 +16,13 @@ LogCapture::~LogCapture() {
     Log::SetSink(std::move(previous_));
 }
 
+bool LogCapture::Contains(std::string_view text) const {
+    return std::ranges::any_of(
+        lines_, [text](const LogLine& line) { return line.text.find(text) != std::string::npos; });
+}
+
 bool LogCapture::ContainsError(std::string_view text) const {
-    return std::ranges::any_of(lines_, [text](const Line& line) {
+    return std::ranges::any_of(lines_, [text](const LogLine& line) {
         return line.level == LogLevel::Error && line.text.find(text) != std::string::npos;
     });
 }

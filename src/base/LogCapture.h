@@ -1,6 +1,5 @@
 #pragma once
-// Captures every line written to base::Log while it lives; for tests of the engine-free libraries.
-#include <string>
+// Captures every line logged while it lives; for tests.
 #include <string_view>
 #include <vector>
 
@@ -10,21 +9,18 @@ namespace tqv::base {
 
 class LogCapture {
 public:
-    struct Line {
-        LogLevel level;
-        std::string text;
-    };
-
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& Lines() const { return lines_; }
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    bool Contains(std::string_view text) const;
     bool ContainsError(std::string_view text) const;
+    void Clear() { lines_.clear(); }
 
 private:
-    std::vector<Line> lines_;
+    std::vector<LogLine> lines_;
     Log::Sink previous_;
 };
 
