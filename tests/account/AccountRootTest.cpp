@@ -244,7 +244,11 @@ TEST_F(AccountRootTest, AGameEndAddsTheEarningsOnceAndAppliesTheOtherDrops) {
     end.PlayerPatrolDataRecord.emplace();
     end.PlayerPatrolDataRecord->Id = 64;
     end.PlayerPatrolDataRecord->Gold = 900;
-    account.HandleGameEndResult(end);
+    {
+        const platform::LogCapture log;
+        account.HandleGameEndResult(end);
+        EXPECT_TRUE(log.Contains("ScrollWP IS NOT IN MY PLAYER CURRENCY!!!"));
+    }
 
     EXPECT_EQ(account.Currency()->GetByCurrencyType(CurrencyType::Gold)->Amount(), 140)
         << "the drop is skipped";
