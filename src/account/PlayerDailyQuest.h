@@ -1,41 +1,11 @@
 #pragma once
 // One daily quest of the account, with the progress the server counted.
-#include <cstdint>
-#include <string>
-
-#include "account/RecordEntity.h"
-#include "data/DataManager.h"
+#include "account/QuestProgress.h"
+#include "data/DailyQuestData.h"
 #include "packets/records/PlayerDailyQuestDataRecord.h"
-#include "platform/EngineLog.h"
 
 namespace tqv {
 
-class PlayerDailyQuest : public RecordEntity<PlayerDailyQuestDataRecord> {
-public:
-    using RecordEntity::RecordEntity;
-
-    std::int64_t Id() const { return GetRecord().Id; }
-    std::int32_t DataId() const { return GetRecord().DataId; }
-    // Progress the server counted.
-    std::int64_t Value() const { return GetRecord().Value; }
-    // The reward has been claimed.
-    bool IsReward() const { return GetRecord().IsReward; }
-
-    // The DailyQuestData row; none when the table lacks it.
-    const DailyQuestData* Data() const {
-        const DataManager* tables = DataManager::Instance();
-        return tables ? tables->DailyQuest().GetByDataId(DataId()) : nullptr;
-    }
-
-    // The target is reached and the reward not yet claimed; false, with a log, without a row.
-    bool CanGetReward() const {
-        const DailyQuestData* data = Data();
-        if (!data) {
-            platform::EngineLog::Error("DailyQuestData " + std::to_string(DataId()) + " IS NOT IN THE TABLE");
-            return false;
-        }
-        return Value() >= data->Value && !IsReward();
-    }
-};
+using PlayerDailyQuest = QuestProgress<PlayerDailyQuestDataRecord, DailyQuestData, &DataManager::DailyQuest>;
 
 }  // namespace tqv

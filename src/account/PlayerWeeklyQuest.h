@@ -1,42 +1,12 @@
 #pragma once
 // One weekly quest of the account, with the progress the server counted.
-#include <cstdint>
-#include <string>
-
-#include "account/RecordEntity.h"
-#include "data/DataManager.h"
+#include "account/QuestProgress.h"
+#include "data/WeeklyQuestData.h"
 #include "packets/records/PlayerWeeklyQuestDataRecord.h"
-#include "platform/EngineLog.h"
 
 namespace tqv {
 
-class PlayerWeeklyQuest : public RecordEntity<PlayerWeeklyQuestDataRecord> {
-public:
-    using RecordEntity::RecordEntity;
-
-    std::int64_t Id() const { return GetRecord().Id; }
-    std::int32_t DataId() const { return GetRecord().DataId; }
-    // Progress the server counted.
-    std::int64_t Value() const { return GetRecord().Value; }
-    // The reward has been claimed.
-    bool IsReward() const { return GetRecord().IsReward; }
-
-    // The WeeklyQuestData row; none when the table lacks it.
-    const WeeklyQuestData* Data() const {
-        const DataManager* tables = DataManager::Instance();
-        return tables ? tables->WeeklyQuest().GetByDataId(DataId()) : nullptr;
-    }
-
-    // The target is reached and the reward not yet claimed; false, with a log, without a row.
-    bool CanGetReward() const {
-        const WeeklyQuestData* data = Data();
-        if (!data) {
-            platform::EngineLog::Error("WeeklyQuestData " + std::to_string(DataId()) +
-                                       " IS NOT IN THE TABLE");
-            return false;
-        }
-        return Value() >= data->Value && !IsReward();
-    }
-};
+using PlayerWeeklyQuest =
+    QuestProgress<PlayerWeeklyQuestDataRecord, WeeklyQuestData, &DataManager::WeeklyQuest>;
 
 }  // namespace tqv
