@@ -1,6 +1,7 @@
 #include "LoginReply.h"
 
 #include "ClearFieldStore.h"
+#include "ContentUnlocks.h"
 #include "CurrencyStore.h"
 #include "DailyRecords.h"
 #include "GearStore.h"
@@ -45,6 +46,7 @@ ReplyPackets::LoginResult LoginReply::Build(const RequestContext& context, const
     reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(account);
     reply.PlayerDailyShopDataRecord = DailyRecords::DailyShop(account, context.Now());
     reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
+    reply.PlayerFlagDataRecords = ContentUnlocks::FlagsOf(context.Tables(), account);
     // Holdings the server keeps nothing of yet travel as empty lists: the account has none.
     reply.PlayerAccountLevelProductDataRecords.emplace();
     reply.PlayerBuddyDataRecords.emplace();
@@ -54,7 +56,6 @@ ReplyPackets::LoginResult LoginReply::Build(const RequestContext& context, const
     reply.PlayerPeriodPointQuestDataRecords.emplace();
     reply.PlayerPeriodProductDataRecords.emplace();
     reply.PlayerRewardFlagDataRecords.emplace();
-    reply.PlayerFlagDataRecords.emplace();
     return reply;
 }
 

@@ -3,6 +3,7 @@
 #include "AccountEnergy.h"
 #include "ChapterAccess.h"
 #include "ClearFieldStore.h"
+#include "ContentUnlocks.h"
 #include "CurrencyStore.h"
 #include "HandlerReplies.h"
 #include "RunLimits.h"
@@ -80,6 +81,8 @@ ReplyPackets::GameEndResult HandleGameEnd(RequestContext& context, const Request
     reply.PlayerClearFieldDataRecord =
         ClearFieldStore(context.Db()).RecordRun(account.id, chapter->Id, run.cleared, run.minutes);
     reply.PlayerCurrencyDataRecords = std::vector{gained};
+    // Every content the level opens; the client announces those it did not hold.
+    reply.PlayerFlagDataRecords = ContentUnlocks::FlagsOf(tables, account);
     // The result screen lists the gold among the run's rewards; the balance takes it from the
     // currency record above, so the client skips this entry when it applies the drops.
     auto& drops = reply.ValuableDropResultDataRecords.emplace();

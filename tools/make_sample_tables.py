@@ -3,7 +3,7 @@
 
 The committed XML files are the product; this script keeps them consistent
 (ids, cross-references, texts) and can regenerate them after a change.
-Property names, kinds and enumeration names come from check_tables.SCHEMA.
+Property names, kinds and enumeration names come from the C++ record declarations.
 
     tools/make_sample_tables.py [OUT_DIR]
 """
@@ -12,7 +12,16 @@ from collections import defaultdict
 from pathlib import Path
 from xml.sax.saxutils import escape
 
-from check_tables import CURRENCIES, EFFECTS, ENUMS, GRADES, PARTS, SCHEMA, WEAPON_SKILLS
+from check_tables import ROOT, WEAPON_SKILLS, Declarations
+
+# Records, properties and enumerations as the C++ declarations give them.
+DECLARED = Declarations(ROOT / "src" / "data")
+SCHEMA = DECLARED.records
+ENUMS = {name: DECLARED.names(name) for name in DECLARED.enums}
+CURRENCIES = DECLARED.members("CurrencyType")
+EFFECTS = DECLARED.members("SkillEffectType")
+GRADES = DECLARED.members("GearGradeType")
+PARTS = DECLARED.members("GearPartType")
 
 T = defaultdict(list)  # table name -> rows (dicts)
 TEXTS = {}  # localisation key -> (en, ko, path, type)
@@ -860,9 +869,12 @@ def make_account():
         add_evolve(step, 1, step, step, 500 * step + 100 * step * step, 0, effect)
     for step, effect in enumerate(["StartSkillCountUp", "SkillRerollCountUp", "AtkUpRate", "HpUpRate"], 1):
         add_evolve(100 + step, 2, step, 5 * step, 0, [5, 10, 20, 40][step - 1], effect)
+    # A level or chapter that is not the content's condition is one no account reaches; 0 would
+    # count as already met.
+    never = dict(AccountLevel=999, ClearChapter=999, PlayChapter=999)
     for content, en, ko, condition in CONTENT_UNLOCKS:
         row("ContentUnlockData", ContentType=content,
-            DisplayName=named("ContentUnlock", content, en, ko, path="ContentUnlockData"), **condition)
+            DisplayName=named("ContentUnlock", content, en, ko, path="ContentUnlockData"), **{**never, **condition})
 
 
 def add_evolve(eid, group, step, level, gold_cost, stone_cost, effect):
