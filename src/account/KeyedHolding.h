@@ -19,18 +19,20 @@ public:
 
     Entity& AddOrUpdate(const Record& record) {
         const Key key = keyOf_(record);
-        if (auto found = items_.find(key); found != items_.end()) {
-            found->second->Update(record);
-            return *found->second;
+        auto slot = items_.lower_bound(key);
+        if (slot != items_.end() && !(key < slot->first)) {
+            slot->second->Update(record);
+            return *slot->second;
         }
-        auto& entity = items_[key];
-        entity = std::make_unique<Entity>(record);
-        order_.push_back(entity.get());
-        return *entity;
+        slot = items_.emplace_hint(slot, key, std::make_unique<Entity>(record));
+        order_.push_back(slot->second.get());
+        return *slot->second;
     }
     void AddOrUpdate(const std::optional<std::vector<Record>>& records) {
         if (!records)
             return;
+        if (order_.empty())
+            order_.reserve(records->size());
         for (const Record& record : *records)
             AddOrUpdate(record);
     }

@@ -14,7 +14,9 @@ public:
     explicit RecordEntity(Record record) : record_(std::move(record)) {}
 
     const Record& GetRecord() const { return record_; }
-    void Update(Record record) { record_ = std::move(record); }
+    // Assigning over the held record reuses its buffers.
+    void Update(const Record& record) { record_ = record; }
+    void Update(Record&& record) { record_ = std::move(record); }
 
 private:
     Record record_;
