@@ -42,7 +42,7 @@ void MyPlayer::Initialize() {
 }
 
 // Currencies, evolve steps, gacha information and gear are replaced whole; everything else is
-// merged. The energy the spec computes uses the period products held before this login's.
+// merged. The energy the spec component computes uses the period products held before this login's.
 void MyPlayer::HandleLoginResult(const ReplyPackets::LoginResult& loginResult) {
     accountLevelProduct_->AddOrUpdate(loginResult.PlayerAccountLevelProductDataRecords);
     buddy_->AddOrUpdate(loginResult.PlayerBuddyDataRecords);

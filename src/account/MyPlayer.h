@@ -64,7 +64,7 @@ public:
     // MyPlayer.cpp. Achievements, quests and flags come with every reply and are applied by the
     // reply dispatch, not here.
     void HandleLoginResult(const ReplyPackets::LoginResult& loginResult);
-    // The spec's counters, patrol, daily info and, when sent, the daily shop from a ping.
+    // The PlayerSpec counters, patrol, daily info and, when sent, the daily shop from a ping.
     void HandlePingResult(const ReplyPackets::PingResult& pingResult);
     // Applies the end of a run, in the order set out in MyPlayer.cpp. The daily shop it brings is the
     // reply handler's.
