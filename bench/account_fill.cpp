@@ -4,14 +4,11 @@
 // "allocs" counts global operator new calls per fill or per reply.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -27,29 +24,7 @@
 #include "packets/ReplyPackets/TokenResult.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-// The replacement new above allocates with malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -57,13 +32,13 @@ using namespace tqv;
 
 // Runs the body and adds the allocations it made to the count.
 template <typename Body>
-void CountAllocations(long& count, Body body) {
-    const long before = allocations.load(std::memory_order_relaxed);
+void CountAllocations(std::uint64_t& count, Body body) {
+    const std::uint64_t before = platform::test::AllocationCount();
     body();
-    count += allocations.load(std::memory_order_relaxed) - before;
+    count += platform::test::AllocationCount() - before;
 }
 
-void ReportAllocations(benchmark::State& state, long count, double perIteration = 1) {
+void ReportAllocations(benchmark::State& state, std::uint64_t count, double perIteration = 1) {
     state.counters["allocs"] =
         static_cast<double>(count) / (static_cast<double>(state.iterations()) * perIteration);
 }
@@ -180,7 +155,7 @@ void BM_FirstLogin(benchmark::State& state) {
     PrepareTables();
     const ReplyPackets::LoginResult login = LargeLogin();
     std::optional<MyPlayer> player;
-    long allocated = 0;
+    std::uint64_t allocated = 0;
     for (auto _ : state) {
         state.PauseTiming();
         player.reset();
@@ -202,7 +177,7 @@ void BM_SecondLogin(benchmark::State& state) {
     MyPlayer player;
     player.Initialize();
     player.HandleLoginResult(login);
-    long allocated = 0;
+    std::uint64_t allocated = 0;
     for (auto _ : state) {
         CountAllocations(allocated, [&] { player.HandleLoginResult(login); });
         benchmark::DoNotOptimize(player.Gear()->Values().data());
@@ -268,7 +243,7 @@ void BM_DispatchOneFrame(benchmark::State& state) {
     queue();
     platform::Engine::Step(1.0f / 60);  // the flags are held from here on
 
-    long allocated = 0;
+    std::uint64_t allocated = 0;
     for (auto _ : state) {
         state.PauseTiming();
         queue();

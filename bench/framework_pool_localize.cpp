@@ -2,11 +2,9 @@
 // calls per iteration after warm-up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,29 +17,7 @@
 #include "platform/EngineLog.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-// The replacement new above allocates with malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -76,11 +52,12 @@ void PrepareWorld() {
 template <typename Body>
 void MeasureAllocations(benchmark::State& state, Body body) {
     body();  // warm-up
-    const long before = allocations.load();
+    const std::uint64_t before = platform::test::AllocationCount();
     for (auto _ : state)
         body();
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                       static_cast<double>(state.iterations()));
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(platform::test::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_PoolGetReturn(benchmark::State& state) {
