@@ -4,7 +4,6 @@
 #include <string>
 
 #include "account/MyPlayer.h"
-#include "platform/EngineLog.h"
 #include "platform/WallClock.h"
 #include "shared/RewardFlagValueHelper.h"
 #include "shared/SharedUtilities.h"
@@ -30,11 +29,8 @@ int MyPlayerDailyQuestComponent::TotalQuestPoint() const {
     for (const PlayerDailyQuest* quest : Values()) {
         if (!quest->IsReward())
             continue;
-        if (const DailyQuestData* data = quest->Data())
+        if (const DailyQuestData* data = quest->DataOrLog())
             total += data->DailyQuestPoint;
-        else
-            platform::EngineLog::Error("DailyQuestData " + std::to_string(quest->DataId()) +
-                                       " IS NOT IN THE TABLE");
     }
     return total;
 }

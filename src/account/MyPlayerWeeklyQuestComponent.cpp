@@ -4,7 +4,6 @@
 #include <string>
 
 #include "account/MyPlayer.h"
-#include "platform/EngineLog.h"
 #include "platform/WallClock.h"
 #include "shared/RewardFlagValueHelper.h"
 #include "shared/SharedUtilities.h"
@@ -30,11 +29,8 @@ int MyPlayerWeeklyQuestComponent::TotalQuestPoint() const {
     for (const PlayerWeeklyQuest* quest : Values()) {
         if (!quest->IsReward())
             continue;
-        if (const WeeklyQuestData* data = quest->Data())
+        if (const WeeklyQuestData* data = quest->DataOrLog())
             total += data->WeeklyQuestPoint;
-        else
-            platform::EngineLog::Error("WeeklyQuestData " + std::to_string(quest->DataId()) +
-                                       " IS NOT IN THE TABLE");
     }
     return total;
 }

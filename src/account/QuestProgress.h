@@ -31,15 +31,19 @@ public:
         return tables ? (tables->*Table)().GetByDataId(DataId()) : nullptr;
     }
 
-    // The target is reached and the reward not yet claimed; false, with a log, without a row.
-    bool CanGetReward() const {
+    // Data, with an error line when the table lacks the row.
+    const Row* DataOrLog() const {
         const Row* data = Data();
-        if (!data) {
+        if (!data)
             platform::EngineLog::Error(TypeName<Row>() + " " + std::to_string(DataId()) +
                                        " IS NOT IN THE TABLE");
-            return false;
-        }
-        return Value() >= data->Value && !IsReward();
+        return data;
+    }
+
+    // The target is reached and the reward not yet claimed; false, with a log, without a row.
+    bool CanGetReward() const {
+        const Row* data = DataOrLog();
+        return data && Value() >= data->Value && !IsReward();
     }
 };
 
