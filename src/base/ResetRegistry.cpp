@@ -24,21 +24,23 @@ Registry& Shared() {
     return registry;
 }
 
+bool Holds(const std::vector<Entry>& entries, const std::string& name) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& entry) { return entry.name == name; });
+}
+
 }  // namespace
 
 void ResetRegistry::Join(ResetStage stage, std::string name, std::function<void()> reset) {
     std::lock_guard lock(Shared().mutex);
-    auto& entries = Shared().entries;
-    if (std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.name == name; }))
+    if (Holds(Shared().entries, name))
         return;
-    entries.push_back({stage, std::move(name), std::move(reset)});
+    Shared().entries.push_back({stage, std::move(name), std::move(reset)});
 }
 
 bool ResetRegistry::Joined(const std::string& name) {
     std::lock_guard lock(Shared().mutex);
-    const auto& entries = Shared().entries;
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const Entry& entry) { return entry.name == name; });
+    return Holds(Shared().entries, name);
 }
 
 void ResetRegistry::ResetAll() {
