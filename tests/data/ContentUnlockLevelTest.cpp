@@ -9,6 +9,7 @@ namespace tqv {
 namespace {
 
 using test::BuildFrom;
+using test::ContentUnlockRow;
 using test::Table;
 
 std::vector<std::string> Names(const std::vector<const ContentUnlockData*>& rows) {
@@ -19,21 +20,14 @@ std::vector<std::string> Names(const std::vector<const ContentUnlockData*>& rows
     return names;
 }
 
-std::string Unlock(int id, const std::string& content, int accountLevel, int clearChapter) {
-    const std::string never = std::to_string(kContentUnlockNeverReached);
-    return "<Id>" + std::to_string(id) + "</Id><ContentType>" + content + "</ContentType><AccountLevel>" +
-           std::to_string(accountLevel) + "</AccountLevel><ClearChapter>" + std::to_string(clearChapter) +
-           "</ClearChapter><PlayChapter>" + never + "</PlayChapter>";
-}
-
 TEST(ContentUnlockLevel, LevelOpensOnlyContentsOfThatLevelOrBelow) {
     const int never = kContentUnlockNeverReached;
-    auto built =
-        BuildFrom({{"ContentUnlockData", Table("ContentUnlockData", {
-                                                                        Unlock(1, "Evolve", 3, never),
-                                                                        Unlock(2, "Shop", never, 1),
-                                                                        Unlock(3, "Inventory", 0, 0),
-                                                                    })}});
+    auto built = BuildFrom(
+        {{"ContentUnlockData", Table("ContentUnlockData", {
+                                                              ContentUnlockRow(1, "Evolve", 3, never),
+                                                              ContentUnlockRow(2, "Shop", never, 1),
+                                                              ContentUnlockRow(3, "Inventory", 0, 0),
+                                                          })}});
     ASSERT_TRUE(built.root) << built.error;
     const ContentUnlockDataManager& unlocks = built.root->ContentUnlock();
     struct Case {

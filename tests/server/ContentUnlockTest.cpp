@@ -24,18 +24,14 @@ std::vector<std::string> Unlocked(const std::optional<std::vector<PlayerFlagData
 }
 
 TEST(ContentUnlockGrant, LevelGrantsContentsOfThatLevelOrBelow) {
-    const std::string never = std::to_string(kContentUnlockNeverReached);
-    auto row = [&](int id, const std::string& content, const std::string& level) {
-        return "<Id>" + std::to_string(id) + "</Id><ContentType>" + content + "</ContentType><AccountLevel>" +
-               level + "</AccountLevel><ClearChapter>" + never + "</ClearChapter><PlayChapter>" + never +
-               "</PlayChapter>";
-    };
+    const int never = kContentUnlockNeverReached;
     auto built = tqv::test::BuildFrom(
-        {{"ContentUnlockData", tqv::test::Table("ContentUnlockData", {
-                                                                         row(1, "Evolve", "3"),
-                                                                         row(2, "Shop", never),
-                                                                         row(3, "Inventory", "0"),
-                                                                     })}});
+        {{"ContentUnlockData",
+          tqv::test::Table("ContentUnlockData", {
+                                                    tqv::test::ContentUnlockRow(1, "Evolve", 3, never),
+                                                    tqv::test::ContentUnlockRow(2, "Shop", never, never),
+                                                    tqv::test::ContentUnlockRow(3, "Inventory", 0, never),
+                                                })}});
     ASSERT_TRUE(built.root) << built.error;
     struct Case {
         int level;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ContentUnlockData.h"
 #include "data/DataManager.h"
 #include "data/IByteReader.h"
 #include "data/SettingDataManager.h"
@@ -19,6 +20,15 @@ inline std::string Table(const std::string& record, const std::vector<std::strin
         document += "<" + record + ">" + row + "</" + record + ">";
     }
     return document + "</ArrayOf" + record + ">";
+}
+
+// A ContentUnlockData row opening its content at the given account level, or at the clear of the
+// given chapter; the play condition is never reached.
+inline std::string ContentUnlockRow(int id, const std::string& content, int accountLevel, int clearChapter) {
+    const std::string never = std::to_string(kContentUnlockNeverReached);
+    return "<Id>" + std::to_string(id) + "</Id><ContentType>" + content + "</ContentType><AccountLevel>" +
+           std::to_string(accountLevel) + "</AccountLevel><ClearChapter>" + std::to_string(clearChapter) +
+           "</ClearChapter><PlayChapter>" + never + "</PlayChapter>";
 }
 
 inline std::string AllSettings() {
