@@ -64,6 +64,18 @@ CREATE TABLE IF NOT EXISTS clear_fields (
     UNIQUE (account_id, data_id)
 );
 )sql",
+    // 2: the account's other records (buddies, mails, quests, products, ...), one row per record,
+    // kept as the record's JSON under the record's kind.
+    R"sql(
+CREATE TABLE account_records (
+    kind TEXT NOT NULL,
+    id INTEGER NOT NULL,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    body TEXT NOT NULL,
+    PRIMARY KEY (kind, id)
+);
+CREATE INDEX account_records_by_account ON account_records(account_id, kind);
+)sql",
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "AccountRecord.h"
 #include "ContentTree.h"
 #include "Database.h"
+#include "ProgressRecords.h"
 #include "ServerOptions.h"
 #include "data/DataManager.h"
 #include "packets/DateTime.h"
@@ -35,12 +36,16 @@ public:
     // Throws SqlError.
     void SaveAccount(const AccountRecord& account) const;
 
+    // What the request changed of quests, achievements, flags and modules; sent with its reply.
+    ProgressRecords& Progress() { return progress_; }
+
 private:
     Database& db_;
     const ContentTree& content_;
     const ServerOptions& options_;
     DateTime now_;
     std::int64_t accountId_;
+    ProgressRecords progress_;
 };
 
 }  // namespace tqv::server

@@ -129,6 +129,7 @@ RequestRouter::Outcome RequestRouter::RunIn(SqlTransaction::Lock lock, const Han
     RequestContext context(db, content_, options_, now, accountId);
     std::unique_ptr<ReplyPacket> reply = handler.run(context, packet);
     if (!IsError(reply->ReplyCode)) {
+        context.Progress().MergeInto(*reply);
         transaction.Commit();
     }
     return {std::move(reply), context.AccountId()};

@@ -1,0 +1,20 @@
+#pragma once
+// Progress of the account's daily and weekly quests, achievements and period point quest modules,
+// counted from what a request did. Every record it changes goes to the request's ProgressRecords,
+// so the reply carries it. Throws SqlError.
+#include <cstdint>
+
+#include "RequestContext.h"
+#include "data/QuestType.h"
+
+namespace tqv::server {
+
+class QuestCounter {
+public:
+    // Adds the amount to the progress of every quest of the type (a gacha draw, a kill, a purchase).
+    static void Count(RequestContext& context, QuestType type, std::int64_t amount);
+    // Raises the progress of every quest of the type to the value when it is higher (a level reached).
+    static void Reach(RequestContext& context, QuestType type, std::int64_t value);
+};
+
+}  // namespace tqv::server

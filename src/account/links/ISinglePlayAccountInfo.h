@@ -1,0 +1,11 @@
+#pragma once
+// The lobby's account bar: level, experience, energy and its timer, diamonds, gold, stones.
+namespace tqv {
+
+class ISinglePlayAccountInfo {
+public:
+    virtual ~ISinglePlayAccountInfo() = default;
+    virtual void Refresh() = 0;
+};
+
+}  // namespace tqv
