@@ -6,6 +6,7 @@
 #include "DailyRecords.h"
 #include "GearStore.h"
 #include "NewAccount.h"
+#include "RecordStore.h"
 
 namespace tqv::server {
 namespace {
@@ -47,15 +48,17 @@ ReplyPackets::LoginResult LoginReply::Build(const RequestContext& context, const
     reply.PlayerDailyShopDataRecord = DailyRecords::DailyShop(account, context.Now());
     reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
     reply.PlayerFlagDataRecords = ContentUnlocks::FlagsOf(context.Tables(), account);
-    // Holdings the server keeps nothing of yet travel as empty lists: the account has none.
-    reply.PlayerAccountLevelProductDataRecords.emplace();
-    reply.PlayerBuddyDataRecords.emplace();
-    reply.PlayerEvoloveDataRecords.emplace();
-    reply.PlayerGachaInformationDataRecords.emplace();
-    reply.PlayerMailDataRecords.emplace();
-    reply.PlayerPeriodPointQuestDataRecords.emplace();
-    reply.PlayerPeriodProductDataRecords.emplace();
-    reply.PlayerRewardFlagDataRecords.emplace();
+    reply.PlayerAccountLevelProductDataRecords =
+        RecordStore<PlayerAccountLevelProductDataRecord>(db).All(account.id);
+    reply.PlayerBuddyDataRecords = RecordStore<PlayerBuddyDataRecord>(db).All(account.id);
+    reply.PlayerEvoloveDataRecords = RecordStore<PlayerEvoloveDataRecord>(db).All(account.id);
+    reply.PlayerGachaInformationDataRecords =
+        RecordStore<PlayerGachaInformationDataRecord>(db).All(account.id);
+    reply.PlayerMailDataRecords = RecordStore<PlayerMailDataRecord>(db).All(account.id);
+    reply.PlayerPeriodPointQuestDataRecords =
+        RecordStore<PlayerPeriodPointQuestDataRecord>(db).All(account.id);
+    reply.PlayerPeriodProductDataRecords = RecordStore<PlayerPeriodProductDataRecord>(db).All(account.id);
+    reply.PlayerRewardFlagDataRecords = RecordStore<PlayerRewardFlagDataRecord>(db).All(account.id);
     return reply;
 }
 
