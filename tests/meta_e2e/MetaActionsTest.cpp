@@ -1,0 +1,358 @@
+// Every meta-game action once, for a new account on the real server: after each reply the client
+// holds what the server keeps, and a request refused for too little currency changes neither side.
+// Developer commands set the stage where a new account cannot act yet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "MetaE2eFixture.h"
+#include "data/CurrencyType.h"
+#include "data/QuestType.h"
+#include "packets/CheatReplyPackets/CheatGearAddResult.h"
+#include "packets/CheatReplyPackets/CheatMailResult.h"
+#include "packets/CheatRequestPackets/CheatAccountSetLevel.h"
+#include "packets/CheatRequestPackets/CheatChapterClear.h"
+#include "packets/CheatRequestPackets/CheatCurrencyAdd.h"
+#include "packets/CheatRequestPackets/CheatCurrencyAllZero.h"
+#include "packets/CheatRequestPackets/CheatGearAdd.h"
+#include "packets/CheatRequestPackets/CheatLoginDays.h"
+#include "packets/CheatRequestPackets/CheatMail.h"
+#include "packets/CheatRequestPackets/CheatPatrolTime.h"
+#include "packets/CheatRequestPackets/CheatQuestTypeValue.h"
+#include "packets/RequestPackets/EnergyPurchaseByAdvertisement.h"
+#include "packets/RequestPackets/EnergyPurchaseByDiamond.h"
+#include "packets/RequestPackets/Gacha.h"
+#include "packets/RequestPackets/GachaByKey.h"
+#include "packets/RequestPackets/GachaFree.h"
+#include "packets/RequestPackets/GachaTen.h"
+#include "packets/RequestPackets/PlayerAchievementComplete.h"
+#include "packets/RequestPackets/PlayerAttendancePointReward.h"
+#include "packets/RequestPackets/PlayerAttendanceReward.h"
+#include "packets/RequestPackets/PlayerBuddyEquip.h"
+#include "packets/RequestPackets/PlayerBuddyUnlock.h"
+#include "packets/RequestPackets/PlayerDailyQuestComplete.h"
+#include "packets/RequestPackets/PlayerDailyQuestPointReward.h"
+#include "packets/RequestPackets/PlayerDailyShopBuy.h"
+#include "packets/RequestPackets/PlayerDailyShopFreeDia.h"
+#include "packets/RequestPackets/PlayerEvolve.h"
+#include "packets/RequestPackets/PlayerGearEquip.h"
+#include "packets/RequestPackets/PlayerGearGradeUp.h"
+#include "packets/RequestPackets/PlayerGearLevelUp.h"
+#include "packets/RequestPackets/PlayerGearUnequip.h"
+#include "packets/RequestPackets/PlayerMailRead.h"
+#include "packets/RequestPackets/PlayerMailRefresh.h"
+#include "packets/RequestPackets/PlayerMailReward.h"
+#include "packets/RequestPackets/PlayerPatrolCheck.h"
+#include "packets/RequestPackets/PlayerPatrolGet.h"
+#include "packets/RequestPackets/PlayerPatrolGoldShopBuy.h"
+#include "packets/RequestPackets/PlayerPatrolGoldShopFree.h"
+#include "packets/RequestPackets/PlayerWeeklyQuestComplete.h"
+#include "packets/RequestPackets/PlayerWeeklyQuestPointReward.h"
+
+namespace tqv::test {
+namespace {
+
+// Rows of the shipped tables the scenarios use.
+constexpr int kStartingWeapon = 601;        // Common, worn by a new account; two more merge into it
+constexpr int kPaidPool = 4;                // free once a day, opened by diamonds or a silver key
+constexpr int kDiamondPool = 6;             // diamonds only
+constexpr int kFirstEvolve = 1;             // account level 1, gold only
+constexpr int kBuddySlotEvolve = 2;         // opens the first buddy slot
+constexpr int kEvolveLevel = 3;             // the level that opens the evolve content
+constexpr int kDiamondBuddy = 1;            // unlocked for 100 diamonds
+constexpr int kPaidPatrolGold = 2;          // 40 diamonds
+constexpr int kLoginDailyQuest = 1;         // done by the login itself
+constexpr int kGearEnhanceDailyQuest = 4;   // done by one gear level
+constexpr int kFirstDailyPointReward = 1;   // 20 points: two daily quests
+constexpr int kLoginWeeklyQuest = 1;        // five logins
+constexpr int kDiamondWeeklyQuest = 6;      // 500 diamonds used
+constexpr int kFirstWeeklyPointReward = 1;  // 40 points: two weekly quests
+constexpr int kFirstKillAchievement = 1;    // 100 monsters
+constexpr int kFirstAttendanceDay = 1;
+constexpr int kThirdDayAttendancePoint = 1;  // login days ending in 3
+
+class MetaActions : public MetaE2e {
+protected:
+    void SetUp() override {
+        MetaE2e::SetUp();
+        if (!HasFatalFailure())
+            LogInNewAccount();
+    }
+
+    // The id of the nth gear of that grade row the client holds, by id; 0 after a failure.
+    static std::int64_t GearId(int gearGradeDataId, std::size_t nth = 0) {
+        std::vector<std::int64_t> ids;
+        for (const PlayerGear* gear : Player().Gear()->Values()) {
+            if (gear->GetRecord().DataId == gearGradeDataId)
+                ids.push_back(gear->GetRecord().Id);
+        }
+        std::sort(ids.begin(), ids.end());
+        if (nth < ids.size())
+            return ids[nth];
+        ADD_FAILURE() << "the client holds no gear " << nth << " of row " << gearGradeDataId;
+        return 0;
+    }
+
+    // The id of the client's record of that table row; 0 after a failure.
+    template <class Entity>
+    static std::int64_t IdOfRow(const std::vector<Entity*>& held, int dataId, const char* kind) {
+        for (const Entity* entity : held) {
+            if (entity->GetRecord().DataId == dataId)
+                return entity->GetRecord().Id;
+        }
+        ADD_FAILURE() << "the client holds no " << kind << " of row " << dataId;
+        return 0;
+    }
+
+    void StageCurrency(CurrencyType type, std::int64_t amount) {
+        CheatRequestPackets::CheatCurrencyAdd add;
+        add.CurrencyType = type;
+        add.AddAmount = amount;
+        Step("CheatCurrencyAdd " + std::string(EnumName(type)), add);
+    }
+
+    void StageQuestValue(QuestType type, std::int64_t amount) {
+        CheatRequestPackets::CheatQuestTypeValue value;
+        value.QuestType = type;
+        value.Amount = amount;
+        Step("CheatQuestTypeValue " + std::string(EnumName(type)), value);
+    }
+
+    // The gear the cheat added, by the server's reply; 0 when none was added.
+    std::int64_t StageGear(int gearGradeDataId) {
+        CheatRequestPackets::CheatGearAdd add;
+        add.GearGradeDataId = gearGradeDataId;
+        const auto* added =
+            dynamic_cast<const CheatReplyPackets::CheatGearAddResult*>(&Step("CheatGearAdd", add));
+        return added && added->PlayerGearDataRecord ? added->PlayerGearDataRecord->Id : 0;
+    }
+
+    void StageLevel(int level) {
+        CheatRequestPackets::CheatAccountSetLevel set;
+        set.Level = level;
+        Step("CheatAccountSetLevel", set);
+    }
+
+    void Evolve(int evolveDataId) {
+        RequestPackets::PlayerEvolve evolve;
+        evolve.EvolveDataId = evolveDataId;
+        Step("PlayerEvolve " + std::to_string(evolveDataId), evolve);
+    }
+};
+
+TEST_F(MetaE2e, NewAccountLogsInAndBothSidesAgreeAfterEachReply) {
+    LogInNewAccount(true);
+}
+
+TEST_F(MetaActions, UnequipAndEquipTheStartingWeapon) {
+    const std::int64_t weapon = GearId(kStartingWeapon);
+    ASSERT_NE(weapon, 0);
+    RequestPackets::PlayerGearUnequip unequip;
+    unequip.GearId = weapon;
+    Step("PlayerGearUnequip", unequip);
+    RequestPackets::PlayerGearEquip equip;
+    equip.GearId = weapon;
+    Step("PlayerGearEquip", equip);
+}
+
+TEST_F(MetaActions, LevelUpTheStartingWeapon) {
+    RequestPackets::PlayerGearLevelUp levelUp;
+    levelUp.GearId = GearId(kStartingWeapon);
+    ASSERT_NE(levelUp.GearId, 0);
+    Step("PlayerGearLevelUp", levelUp);
+}
+
+TEST_F(MetaActions, MergeTwoGearsIntoTheStartingWeapon) {
+    const std::int64_t target = GearId(kStartingWeapon);
+    const std::int64_t first = StageGear(kStartingWeapon);
+    const std::int64_t second = StageGear(kStartingWeapon);
+    ASSERT_NE(target, 0);
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    RequestPackets::PlayerGearGradeUp merge;
+    merge.GearId = target;
+    merge.MaterialGearIds = {first, second};
+    merge.MaterialJokerCurrencyCount = 0;
+    Step("PlayerGearGradeUp", merge);
+}
+
+TEST_F(MetaActions, GachaPaidWithDiamonds) {
+    RequestPackets::Gacha gacha;
+    gacha.GachaPoolDataId = kPaidPool;
+    Step("Gacha", gacha);
+}
+
+TEST_F(MetaActions, GachaOfTenDraws) {
+    StageCurrency(CurrencyType::Diamond, 1350);
+    RequestPackets::GachaTen gacha;
+    gacha.GachaPoolDataId = kPaidPool;
+    Step("GachaTen", gacha);
+}
+
+TEST_F(MetaActions, GachaPaidWithAKey) {
+    RequestPackets::GachaByKey gacha;
+    gacha.GachaPoolDataId = kPaidPool;
+    Step("GachaByKey", gacha);
+}
+
+TEST_F(MetaActions, GachaForFree) {
+    RequestPackets::GachaFree gacha;
+    gacha.GachaPoolDataId = kPaidPool;
+    Step("GachaFree", gacha);
+}
+
+TEST_F(MetaActions, DailyShopBuyOfTheFirstSlot) {
+    RequestPackets::PlayerDailyShopBuy buy;
+    buy.Index = 0;
+    Step("PlayerDailyShopBuy", buy);
+}
+
+TEST_F(MetaActions, DailyShopFreeDiamonds) {
+    Step("PlayerDailyShopFreeDia", RequestPackets::PlayerDailyShopFreeDia{});
+}
+
+TEST_F(MetaActions, PatrolGoldShopBuy) {
+    RequestPackets::PlayerPatrolGoldShopBuy buy;
+    buy.GameShopDataId = kPaidPatrolGold;
+    Step("PlayerPatrolGoldShopBuy", buy);
+}
+
+TEST_F(MetaActions, PatrolGoldShopFree) {
+    Step("PlayerPatrolGoldShopFree", RequestPackets::PlayerPatrolGoldShopFree{});
+}
+
+TEST_F(MetaActions, EnergyRefillByDiamonds) {
+    Step("EnergyPurchaseByDiamond", RequestPackets::EnergyPurchaseByDiamond{});
+}
+
+TEST_F(MetaActions, EnergyRefillByAdvertisement) {
+    Step("EnergyPurchaseByAdvertisement", RequestPackets::EnergyPurchaseByAdvertisement{});
+}
+
+TEST_F(MetaActions, PatrolCheckAndClaimAfterAnHour) {
+    CheatRequestPackets::CheatChapterClear clear;
+    clear.Chapter = 1;
+    Step("CheatChapterClear", clear);
+    CheatRequestPackets::CheatPatrolTime time;
+    time.Hours = 1;
+    time.Minutes = 0;
+    Step("CheatPatrolTime", time);
+    Step("PlayerPatrolCheck", RequestPackets::PlayerPatrolCheck{});
+    Step("PlayerPatrolGet", RequestPackets::PlayerPatrolGet{});
+}
+
+TEST_F(MetaActions, DailyQuestClaimOfTheLogin) {
+    RequestPackets::PlayerDailyQuestComplete complete;
+    complete.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), kLoginDailyQuest, "daily quest");
+    ASSERT_NE(complete.DailyQuestId, 0);
+    Step("PlayerDailyQuestComplete", complete);
+}
+
+TEST_F(MetaActions, DailyQuestPointRewardAfterTwoQuests) {
+    RequestPackets::PlayerGearLevelUp levelUp;
+    levelUp.GearId = GearId(kStartingWeapon);
+    Step("PlayerGearLevelUp", levelUp);
+    for (const int row : {kLoginDailyQuest, kGearEnhanceDailyQuest}) {
+        RequestPackets::PlayerDailyQuestComplete complete;
+        complete.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), row, "daily quest");
+        ASSERT_NE(complete.DailyQuestId, 0);
+        Step("PlayerDailyQuestComplete " + std::to_string(row), complete);
+    }
+    RequestPackets::PlayerDailyQuestPointReward reward;
+    reward.DailyQuestRewardDataId = kFirstDailyPointReward;
+    Step("PlayerDailyQuestPointReward", reward);
+}
+
+TEST_F(MetaActions, WeeklyQuestClaimsAndPointReward) {
+    StageQuestValue(QuestType::Login, 5);
+    StageQuestValue(QuestType::UseDiamond, 500);
+    for (const int row : {kLoginWeeklyQuest, kDiamondWeeklyQuest}) {
+        RequestPackets::PlayerWeeklyQuestComplete complete;
+        complete.WeeklyQuestId = IdOfRow(Player().WeeklyQuest()->Values(), row, "weekly quest");
+        ASSERT_NE(complete.WeeklyQuestId, 0);
+        Step("PlayerWeeklyQuestComplete " + std::to_string(row), complete);
+    }
+    RequestPackets::PlayerWeeklyQuestPointReward reward;
+    reward.WeeklyQuestRewardDataId = kFirstWeeklyPointReward;
+    Step("PlayerWeeklyQuestPointReward", reward);
+}
+
+TEST_F(MetaActions, AchievementClaimAfterAHundredKills) {
+    StageQuestValue(QuestType::MonsterKill, 100);
+    RequestPackets::PlayerAchievementComplete complete;
+    complete.AchievementId = IdOfRow(Player().Achievement()->Values(), kFirstKillAchievement, "achievement");
+    ASSERT_NE(complete.AchievementId, 0);
+    Step("PlayerAchievementComplete", complete);
+}
+
+TEST_F(MetaActions, AttendanceRewardOfTheFirstDay) {
+    RequestPackets::PlayerAttendanceReward reward;
+    reward.DataId = kFirstAttendanceDay;
+    Step("PlayerAttendanceReward", reward);
+}
+
+TEST_F(MetaActions, AttendancePointRewardOnTheThirdDay) {
+    CheatRequestPackets::CheatLoginDays days;
+    days.LoginDays = 3;
+    Step("CheatLoginDays", days);
+    RequestPackets::PlayerAttendancePointReward reward;
+    reward.DataId = kThirdDayAttendancePoint;
+    Step("PlayerAttendancePointReward", reward);
+}
+
+TEST_F(MetaActions, MailReadAndReward) {
+    const auto* sent = dynamic_cast<const CheatReplyPackets::CheatMailResult*>(
+        &Step("CheatMail", CheatRequestPackets::CheatMail{}));
+    ASSERT_TRUE(sent && sent->PlayerMailDataRecord) << "the developer command sends a mail";
+    const std::int64_t mail = sent->PlayerMailDataRecord->Id;
+    Step("PlayerMailRefresh", RequestPackets::PlayerMailRefresh{});
+    RequestPackets::PlayerMailRead read;
+    read.MailIds = {mail};
+    Step("PlayerMailRead", read);
+    RequestPackets::PlayerMailReward reward;
+    reward.MailId = mail;
+    Step("PlayerMailReward", reward);
+}
+
+TEST_F(MetaActions, EvolveTheFirstStep) {
+    StageLevel(kEvolveLevel);
+    Evolve(kFirstEvolve);
+}
+
+TEST_F(MetaActions, BuddyUnlockAndEquipInTheFirstSlot) {
+    StageLevel(kEvolveLevel);
+    Evolve(kFirstEvolve);
+    Evolve(kBuddySlotEvolve);
+    RequestPackets::PlayerBuddyUnlock unlock;
+    unlock.BuddyDataId = kDiamondBuddy;
+    Step("PlayerBuddyUnlock", unlock);
+    RequestPackets::PlayerBuddyEquip equip;
+    equip.BuddyId = IdOfRow(Player().Buddy()->Values(), kDiamondBuddy, "buddy");
+    ASSERT_NE(equip.BuddyId, 0);
+    equip.SlotIdx = 0;
+    Step("PlayerBuddyEquip", equip);
+}
+
+TEST_F(MetaActions, EnergyRefillRefusedWithoutDiamondsChangesNeitherSide) {
+    StageCurrency(CurrencyType::Diamond, -1'000'000'000);
+    ExpectRefused("EnergyPurchaseByDiamond", RequestPackets::EnergyPurchaseByDiamond{},
+                  ReplyCode::FailedNotEnoughCurrency);
+}
+
+TEST_F(MetaActions, PurchasesRefusedAfterEveryCurrencyWentToZeroChangeNeitherSide) {
+    Step("CheatCurrencyAllZero", CheatRequestPackets::CheatCurrencyAllZero{});
+    RequestPackets::Gacha gacha;
+    gacha.GachaPoolDataId = kDiamondPool;
+    ExpectRefused("Gacha", gacha, ReplyCode::FailedNotEnoughCurrency);
+    RequestPackets::PlayerBuddyUnlock unlock;
+    unlock.BuddyDataId = kDiamondBuddy;
+    ExpectRefused("PlayerBuddyUnlock", unlock, ReplyCode::FailedNotEnoughCurrency);
+    RequestPackets::PlayerPatrolGoldShopBuy buy;
+    buy.GameShopDataId = kPaidPatrolGold;
+    ExpectRefused("PlayerPatrolGoldShopBuy", buy, ReplyCode::FailedNotEnoughCurrency);
+}
+
+}  // namespace
+}  // namespace tqv::test
