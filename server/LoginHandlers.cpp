@@ -133,7 +133,11 @@ ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPacket
     spec.EnergyDiaPurchaseCount = account.energyDiaCount;
     spec.LastPingAt = context.Now();
     spec.LoginDays = account.loginDays;
-    reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(account);
+    reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(context, account);
+    bool shopRenewed = false;
+    PlayerDailyShopDataRecord shop = DailyRecords::DailyShop(context, account, &shopRenewed);
+    if (shopRenewed)
+        reply.PlayerDailyShopDataRecord = std::move(shop);
     reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
     return reply;
 }

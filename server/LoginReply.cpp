@@ -44,8 +44,8 @@ ReplyPackets::LoginResult LoginReply::Build(const RequestContext& context, const
     reply.PlayerGearDataRecords = GearStore(db).All(account.id);
     reply.PlayerGearEquipDataRecord = GearStore(db).EquipRecord(account.id);
     reply.PlayerClearFieldDataRecords = ClearFieldStore(db).All(account.id);
-    reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(account);
-    reply.PlayerDailyShopDataRecord = DailyRecords::DailyShop(account, context.Now());
+    reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(context, account);
+    reply.PlayerDailyShopDataRecord = DailyRecords::DailyShop(context, account);
     reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
     reply.PlayerFlagDataRecords = ContentUnlocks::FlagsOf(context.Tables(), account);
     reply.PlayerAccountLevelProductDataRecords =

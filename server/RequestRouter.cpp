@@ -6,11 +6,15 @@
 
 #include "CheatHandlers.h"
 #include "EnergyHandlers.h"
+#include "EvolveHandlers.h"
+#include "GachaHandlers.h"
 #include "LoginHandlers.h"
 #include "ReplyFactory.h"
 #include "ReplyPairing.h"
 #include "RunHandlers.h"
 #include "ServerLog.h"
+#include "ShopCheatHandlers.h"
+#include "ShopHandlers.h"
 #include "TokenService.h"
 #include "base/Base64.h"
 #include "packets/PacketDeserializer.h"
@@ -45,6 +49,10 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
     RunHandlers::Register(handlers_);
     EnergyHandlers::Register(handlers_);
     CheatHandlers::Register(handlers_);
+    GachaHandlers::Register(handlers_);
+    ShopHandlers::Register(handlers_);
+    EvolveHandlers::Register(handlers_);
+    ShopCheatHandlers::Register(handlers_);
 }
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
