@@ -4,8 +4,11 @@
 #include <exception>
 #include <optional>
 
+#include "BuddyHandlers.h"
 #include "CheatHandlers.h"
 #include "EnergyHandlers.h"
+#include "GearCheatHandlers.h"
+#include "GearHandlers.h"
 #include "LoginHandlers.h"
 #include "ReplyFactory.h"
 #include "ReplyPairing.h"
@@ -45,6 +48,9 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
     RunHandlers::Register(handlers_);
     EnergyHandlers::Register(handlers_);
     CheatHandlers::Register(handlers_);
+    GearHandlers::Register(handlers_);
+    BuddyHandlers::Register(handlers_);
+    GearCheatHandlers::Register(handlers_);
 }
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
