@@ -4,10 +4,13 @@
 #include <exception>
 #include <optional>
 
+#include "BuddyHandlers.h"
 #include "CheatHandlers.h"
 #include "EnergyHandlers.h"
 #include "EvolveHandlers.h"
 #include "GachaHandlers.h"
+#include "GearCheatHandlers.h"
+#include "GearHandlers.h"
 #include "LoginHandlers.h"
 #include "ReplyFactory.h"
 #include "ReplyPairing.h"
@@ -53,6 +56,9 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
     ShopHandlers::Register(handlers_);
     EvolveHandlers::Register(handlers_);
     ShopCheatHandlers::Register(handlers_);
+    GearHandlers::Register(handlers_);
+    BuddyHandlers::Register(handlers_);
+    GearCheatHandlers::Register(handlers_);
 }
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
