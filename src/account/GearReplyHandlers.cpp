@@ -72,8 +72,8 @@ void HandlePlayerGearUnequipResult(const ReplyPackets::PlayerGearUnequipResult& 
     RefreshGearPageIfOpen();
 }
 
-// An evolve step that opens a buddy place asks for this record; the first place opened starts the
-// Buddy tutorial.
+// An evolve step that opens a buddy place asks for this record; a place more than before starts
+// the Buddy tutorial until it is finished.
 void HandlePlayerGearEquipRefreshResult(const ReplyPackets::PlayerGearEquipRefreshResult& result) {
     MyPlayer& player = MyPlayer::Instance();
     const std::size_t placesBefore = player.Gear()->EquipBuddyIds().size();

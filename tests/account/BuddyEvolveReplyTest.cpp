@@ -23,8 +23,6 @@
 namespace tqv::test {
 namespace {
 
-using Calls_ = std::vector<std::string>;
-
 class BuddyEvolveReplyTest : public MetaReplyFixture {
 public:
     static int BuddyLevel(int dataId) {
@@ -60,8 +58,8 @@ TEST_P(BuddyUnlockReplyTest, StoresTheBuddyAnnouncesItAndQueuesTheEquipTutorialA
     ASSERT_NE(Player().Buddy()->GetByDataId(4), nullptr);
     EXPECT_EQ(Player().Buddy()->GetByDataId(4)->Id(), 204);
     EXPECT_EQ(AmountOf(CurrencyType::Gold), 600);
-    EXPECT_EQ(Calls(), (Calls_{"BuddyGet.Open", "BuddyGet.Build(4)", "BuddyPopup.Refresh", "GearPage.Refresh",
-                               "AccountInfo.Refresh"}));
+    EXPECT_EQ(Calls(), (Journal{"BuddyGet.Open", "BuddyGet.Build(4)", "BuddyPopup.Refresh",
+                                "GearPage.Refresh", "AccountInfo.Refresh"}));
     MyPlayerPlayerFlagComponent& flags = *Player().PlayerFlag();
     ASSERT_EQ(flags.HasTuto(), GetParam().buddyEquipQueued);
     if (GetParam().buddyEquipQueued)
@@ -78,7 +76,7 @@ struct GrowthCase {
     std::string name;
     std::function<std::shared_ptr<ReplyPacket>(PlayerBuddyDataRecord, std::vector<PlayerCurrencyDataRecord>)>
         reply;
-    Calls_ calls;
+    Journal calls;
 };
 
 void PrintTo(const GrowthCase& c, std::ostream* out) {
@@ -125,7 +123,7 @@ struct BuddyEquipCase {
     std::string name;
     std::vector<std::int64_t> places;
     bool screensShown;
-    Calls_ calls;
+    Journal calls;
 };
 
 void PrintTo(const BuddyEquipCase& c, std::ostream* out) {
@@ -171,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PlaceCase {
     std::string name;
     std::function<std::shared_ptr<ReplyPacket>(PlayerGearEquipDataRecord)> reply;
-    Calls_ calls;
+    Journal calls;
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* out) {
@@ -251,8 +249,8 @@ TEST_F(EvolveReplyTest, AStepThatOpensNoBuddyPlaceStoresTheStepAndSendsNothing) 
     EXPECT_TRUE(HoldsStep(1));
     EXPECT_EQ(AmountOf(CurrencyType::Gold), 900);
     EXPECT_EQ(AmountOf(CurrencyType::Diamond), 30);
-    EXPECT_EQ(Calls(), (Calls_{"Stats.RefreshStat", "AccountInfo.Refresh", "Buttons.RefreshRedDot",
-                               "Lobby.RefreshRedDot", "EvolvePage.Refresh"}));
+    EXPECT_EQ(Calls(), (Journal{"Stats.RefreshStat", "AccountInfo.Refresh", "Buttons.RefreshRedDot",
+                                "Lobby.RefreshRedDot", "EvolvePage.Refresh"}));
     EXPECT_EQ(PostQueued(), 0u);
 }
 
@@ -262,8 +260,8 @@ TEST_F(EvolveReplyTest, AStepThatOpensABuddyPlaceAsksForTheEquipRecordWhoseReply
     Deliver(Evolve(2));
 
     EXPECT_TRUE(HoldsStep(2));
-    EXPECT_EQ(Calls(), (Calls_{"Stats.RefreshStat", "AccountInfo.Refresh", "Buttons.RefreshRedDot",
-                               "Lobby.RefreshRedDot"}));
+    EXPECT_EQ(Calls(), (Journal{"Stats.RefreshStat", "AccountInfo.Refresh", "Buttons.RefreshRedDot",
+                                "Lobby.RefreshRedDot"}));
     ASSERT_EQ(PostQueued(), 1u);
     ASSERT_TRUE(Posted<RequestPackets::PlayerGearEquipRefresh>(0));
 

@@ -50,8 +50,11 @@ public:
     FakeScreen& operator=(const FakeScreen&) = delete;
 
     void Note(const std::string& call) { journal_.push_back(name_ + "." + call); }
-    // Shown on the screen stack (and so existing).
-    void SetOpen(bool open) { open_ = exist_ = open; }
+    // On the screen stack; opening also makes it exist, closing leaves it existing.
+    void SetOpen(bool open) {
+        open_ = open;
+        exist_ = exist_ || open;
+    }
     // Created, shown or not.
     void SetExisting(bool exist) { exist_ = exist; }
 

@@ -22,8 +22,6 @@
 namespace tqv::test {
 namespace {
 
-using Calls_ = std::vector<std::string>;
-
 class GachaGearReplyTest : public MetaReplyFixture {
 public:
     static ValuableDropResultDataRecord Drop(std::int64_t id, DataType type, int dataId, std::int64_t count) {
@@ -55,7 +53,7 @@ struct GachaCase {
     std::function<std::shared_ptr<ReplyPacket>()> reply;
     bool shopOpen;
     std::int64_t gold, diamond, silverKey;
-    Calls_ calls;
+    Journal calls;
 };
 
 void PrintTo(const GachaCase& c, std::ostream* out) {
@@ -160,7 +158,7 @@ struct EquipCase {
     std::string name;
     bool equip;
     bool popupOpen, popupExisting, pageOpen;
-    Calls_ calls;
+    Journal calls;
 };
 
 void PrintTo(const EquipCase& c, std::ostream* out) {
@@ -233,8 +231,8 @@ TEST_F(GachaGearReplyTest, ALevelUpStoresGearAndCurrenciesThenRefreshesTheOpenSc
     EXPECT_EQ(GearLevel(9), 4);
     EXPECT_EQ(AmountOf(CurrencyType::Gold), 800);
     EXPECT_EQ(AmountOf(CurrencyType::ScrollWP), 35);
-    EXPECT_EQ(Calls(), (Calls_{"Stats.RefreshStat", "GearPopup.Refresh", "GearPage.Refresh",
-                               "AccountInfo.Refresh", "Buttons.RefreshRedDot"}));
+    EXPECT_EQ(Calls(), (Journal{"Stats.RefreshStat", "GearPopup.Refresh", "GearPage.Refresh",
+                                "AccountInfo.Refresh", "Buttons.RefreshRedDot"}));
 }
 
 // Level and grade down: the popup, when open, gets the amounts held before the reply; a currency
@@ -243,7 +241,7 @@ struct LevelDownCase {
     std::string name;
     bool gradeDown;
     bool popupOpen;
-    Calls_ calls;
+    Journal calls;
 };
 
 void PrintTo(const LevelDownCase& c, std::ostream* out) {
@@ -321,8 +319,8 @@ TEST_F(GachaGearReplyTest, AGradeUpStoresTheMergedGearRemovesTheMaterialsAndShow
     EXPECT_EQ(Player().Gear()->GetById(10), nullptr);
     EXPECT_EQ(Player().Gear()->GetById(11), nullptr);
     EXPECT_EQ(AmountOf(CurrencyType::Gold), 700);
-    EXPECT_EQ(Calls(), (Calls_{"GradeUpResult.Open", "GradeUpResult.BuildOne(9; Gold=1000)",
-                               "GradeUp.CompleteGradeUp", "GearPage.Refresh", "Buttons.RefreshRedDot"}))
+    EXPECT_EQ(Calls(), (Journal{"GradeUpResult.Open", "GradeUpResult.BuildOne(9; Gold=1000)",
+                                "GradeUp.CompleteGradeUp", "GearPage.Refresh", "Buttons.RefreshRedDot"}))
         << "a merge leaves the stats alone";
 }
 
@@ -340,8 +338,8 @@ TEST_F(GachaGearReplyTest, AMergeAllShowsEveryMergedGearInReplyOrder) {
         held.push_back(gear->Id());
     EXPECT_EQ(held, (std::vector<std::int64_t>{9, 12}));
     EXPECT_EQ(AmountOf(CurrencyType::Gold), 400);
-    EXPECT_EQ(Calls(), (Calls_{"GradeUpResult.Open", "GradeUpResult.BuildAll(12,9; Gold=1000)",
-                               "Buttons.RefreshRedDot", "Lobby.RefreshRedDot"}));
+    EXPECT_EQ(Calls(), (Journal{"GradeUpResult.Open", "GradeUpResult.BuildAll(12,9; Gold=1000)",
+                                "Buttons.RefreshRedDot", "Lobby.RefreshRedDot"}));
 }
 
 // The refreshed equip record after an evolve step: a buddy place more starts the Buddy tutorial
@@ -374,9 +372,9 @@ TEST_P(GearEquipRefreshReplyTest, QueuesTheBuddyTutorialForANewPlaceOnly) {
     if (c.tutorialQueued) {
         EXPECT_EQ(flags.GetTuto(), TutorialType::Buddy);
         EXPECT_EQ(Calls(),
-                  (Calls_{"Lobby.CheckNewContentsUnlock", "Stats.RefreshStat", "Buttons.RefreshRedDot"}));
+                  (Journal{"Lobby.CheckNewContentsUnlock", "Stats.RefreshStat", "Buttons.RefreshRedDot"}));
     } else {
-        EXPECT_EQ(Calls(), (Calls_{"Stats.RefreshStat", "Buttons.RefreshRedDot"}));
+        EXPECT_EQ(Calls(), (Journal{"Stats.RefreshStat", "Buttons.RefreshRedDot"}));
     }
 }
 

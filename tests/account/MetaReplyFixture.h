@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "AccountFixture.h"
 #include "FakeScreens.h"
