@@ -1,5 +1,6 @@
 #include "account/GearReplyHandlers.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@
 #include "data/EnumInfo.h"
 #include "packets/ReplyPackets/PlayerGearEquipRefreshResult.h"
 #include "packets/ReplyPackets/PlayerGearEquipResult.h"
+#include "packets/ReplyPackets/PlayerGearGradeDownResult.h"
+#include "packets/ReplyPackets/PlayerGearGradeUpAvailableResult.h"
+#include "packets/ReplyPackets/PlayerGearGradeUpResult.h"
+#include "packets/ReplyPackets/PlayerGearLevelDownResult.h"
+#include "packets/ReplyPackets/PlayerGearLevelUpResult.h"
 #include "packets/ReplyPackets/PlayerGearUnequipResult.h"
 #include "platform/EngineLog.h"
 
