@@ -9,9 +9,21 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 30'000;
 
+// SQLite counts its memory use under one process-wide mutex on every allocation, which the
+// server's many connections would queue on; nothing reads the count. Only possible before SQLite
+// starts, so it is done before the first connection opens.
+void ConfigureProcessOnce() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, std::mutex* writers) : writers_(writers) {
+    ConfigureProcessOnce();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";

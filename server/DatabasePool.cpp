@@ -12,13 +12,14 @@ DatabasePool::Lease::~Lease() {
 }
 
 DatabasePool::DatabasePool(std::filesystem::path file) : file_(std::move(file)) {
-    auto db = std::make_unique<Database>(file_, &writers_);
+    std::unique_ptr<Database> db = Open();
     try {
         AccountSchema::Migrate(*db);
     } catch (const SqlError& failure) {
         throw SqlError(file_.string() + ": " + failure.what());
     }
     idle_.push_back(std::move(db));
+    checkpointer_ = std::make_unique<WalCheckpointer>(file_);
 }
 
 DatabasePool::Lease DatabasePool::Acquire() {
@@ -30,7 +31,13 @@ DatabasePool::Lease DatabasePool::Acquire() {
             return Lease(*this, std::move(db));
         }
     }
-    return Lease(*this, std::make_unique<Database>(file_, &writers_));
+    return Lease(*this, Open());
+}
+
+std::unique_ptr<Database> DatabasePool::Open() {
+    auto db = std::make_unique<Database>(file_, &writers_);
+    WalCheckpointer::LeaveCheckpointsTo(*db);
+    return db;
 }
 
 void DatabasePool::Return(std::unique_ptr<Database> db) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Database.h"
+#include "WalCheckpointer.h"
 
 namespace tqv::server {
 
@@ -38,7 +39,10 @@ public:
 private:
     void Return(std::unique_ptr<Database> db);
 
+    std::unique_ptr<Database> Open();
+
     std::filesystem::path file_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     std::mutex writers_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Database>> idle_;

@@ -15,6 +15,9 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxRequestBytes = 4 * 1024 * 1024;
 // Connections a burst of players may open before the server accepts them.
 constexpr int kListenBacklog = 1024;
+// A kept-alive connection holds its worker until it closes, so a burst of players needs a worker
+// each; the library's default (one per core) leaves the rest waiting for a connection to end.
+constexpr std::size_t kWorkerThreads = 128;
 
 }  // namespace
 
@@ -29,6 +32,7 @@ public:
 HttpServer::HttpServer(RequestRouter& router, const ContentTree& content)
     : router_(router), content_(content), server_(std::make_unique<WideQueueServer>()) {
     server_->set_payload_max_length(kMaxRequestBytes);
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     // A reply goes out as headers then body; without this the body waits for the client's delayed
     // ACK of the headers on a reused connection. Accepted sockets inherit it from the listener.
     server_->set_tcp_nodelay(true);

@@ -98,8 +98,14 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     AccountDay::Roll(*account, context.Now());
     accounts.Save(*account);
     context.SetAccountId(account->id);
-    return LoginReply::Build(context, *account,
-                             TokenService::Issue(context.Db(), account->id, context.Now()));
+    const TokenService::IssuedToken token = TokenService::Issue(context.Db(), account->id, context.Now());
+    // The account's holdings are read for the reply once the sign-in is committed.
+    context.ThenRead([account = *account, token](RequestContext& read, ReplyPacket& reply) {
+        static_cast<ReplyPackets::LoginResult&>(reply) = LoginReply::Build(read, account, token);
+    });
+    ReplyPackets::LoginResult reply;
+    reply.ReplyCode = ReplyCode::Success;
+    return reply;
 }
 
 ReplyPackets::AgreeTermsResult HandleAgreeTerms(RequestContext& context, const RequestPackets::AgreeTerms&) {
@@ -127,7 +133,11 @@ ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPacket
     spec.EnergyDiaPurchaseCount = account.energyDiaCount;
     spec.LastPingAt = context.Now();
     spec.LoginDays = account.loginDays;
-    reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(account);
+    reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(context, account);
+    bool shopRenewed = false;
+    PlayerDailyShopDataRecord shop = DailyRecords::DailyShop(context, account, &shopRenewed);
+    if (shopRenewed)
+        reply.PlayerDailyShopDataRecord = std::move(shop);
     reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
     return reply;
 }

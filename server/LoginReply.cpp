@@ -42,10 +42,10 @@ ReplyPackets::LoginResult LoginReply::Build(const RequestContext& context, const
     reply.PlayerSpec = SpecOf(account, token, context.Now());
     reply.PlayerCurrencyDataRecords = CurrencyStore(db).All(account.id);
     reply.PlayerGearDataRecords = GearStore(db).All(account.id);
-    reply.PlayerGearEquipDataRecord = GearStore(db).EquipRecord(account.id);
+    reply.PlayerGearEquipDataRecord = GearStore(db).EquipRecord(account.id, context.Tables());
     reply.PlayerClearFieldDataRecords = ClearFieldStore(db).All(account.id);
-    reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(account);
-    reply.PlayerDailyShopDataRecord = DailyRecords::DailyShop(account, context.Now());
+    reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(context, account);
+    reply.PlayerDailyShopDataRecord = DailyRecords::DailyShop(context, account);
     reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
     reply.PlayerFlagDataRecords = ContentUnlocks::FlagsOf(context.Tables(), account);
     reply.PlayerAccountLevelProductDataRecords =

@@ -2,6 +2,7 @@
 // What a request handler works with: the request's database connection inside its transaction,
 // the tables, the server's options, the one time reading of the request and the account.
 #include <cstdint>
+#include <functional>
 
 #include "AccountRecord.h"
 #include "ContentTree.h"
@@ -39,6 +40,13 @@ public:
     // What the request changed of quests, achievements, flags and modules; sent with its reply.
     ProgressRecords& Progress() { return progress_; }
 
+    // Work that only reads, to fill the reply once the request's writes are committed: it runs in
+    // a read transaction of its own, in parallel with other requests' writes (a large reply is
+    // built outside the write lock). Should it turn out to write, it runs again as a write.
+    using FollowUp = std::function<void(RequestContext&, ReplyPacket&)>;
+    void ThenRead(FollowUp followUp) { followUp_ = std::move(followUp); }
+    const FollowUp& PendingFollowUp() const { return followUp_; }
+
 private:
     Database& db_;
     const ContentTree& content_;
@@ -46,6 +54,7 @@ private:
     DateTime now_;
     std::int64_t accountId_;
     ProgressRecords progress_;
+    FollowUp followUp_;
 };
 
 }  // namespace tqv::server

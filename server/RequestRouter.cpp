@@ -4,13 +4,20 @@
 #include <exception>
 #include <optional>
 
+#include "BuddyHandlers.h"
 #include "CheatHandlers.h"
 #include "EnergyHandlers.h"
+#include "EvolveHandlers.h"
+#include "GachaHandlers.h"
+#include "GearCheatHandlers.h"
+#include "GearHandlers.h"
 #include "LoginHandlers.h"
 #include "ReplyFactory.h"
 #include "ReplyPairing.h"
 #include "RunHandlers.h"
 #include "ServerLog.h"
+#include "ShopCheatHandlers.h"
+#include "ShopHandlers.h"
 #include "TokenService.h"
 #include "base/Base64.h"
 #include "packets/PacketDeserializer.h"
@@ -45,6 +52,13 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
     RunHandlers::Register(handlers_);
     EnergyHandlers::Register(handlers_);
     CheatHandlers::Register(handlers_);
+    GachaHandlers::Register(handlers_);
+    ShopHandlers::Register(handlers_);
+    EvolveHandlers::Register(handlers_);
+    ShopCheatHandlers::Register(handlers_);
+    GearHandlers::Register(handlers_);
+    BuddyHandlers::Register(handlers_);
+    GearCheatHandlers::Register(handlers_);
 }
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
@@ -114,25 +128,74 @@ RequestRouter::Outcome RequestRouter::Run(const HandlerTable::Handler& handler, 
                                           Database& db, DateTime now, std::int64_t accountId) {
     if (handler.access == HandlerTable::Access::ReadFirst) {
         try {
-            return RunIn(SqlTransaction::Lock::Read, handler, packet, db, now, accountId);
+            return RunReading(handler, packet, db, now, accountId);
         } catch (const WriteLockNeeded&) {
-            // Nothing was written; the request starts over holding the write lock.
+            // Nothing was written; the request starts over as a write.
         }
     }
-    return RunIn(SqlTransaction::Lock::Write, handler, packet, db, now, accountId);
+    return RunWriting(handler, packet, db, now, accountId);
 }
 
-RequestRouter::Outcome RequestRouter::RunIn(SqlTransaction::Lock lock, const HandlerTable::Handler& handler,
-                                            const RequestPacket& packet, Database& db, DateTime now,
-                                            std::int64_t accountId) {
-    SqlTransaction transaction(db, lock);
+RequestRouter::Outcome RequestRouter::RunReading(const HandlerTable::Handler& handler,
+                                                 const RequestPacket& packet, Database& db, DateTime now,
+                                                 std::int64_t accountId) {
     RequestContext context(db, content_, options_, now, accountId);
-    std::unique_ptr<ReplyPacket> reply = handler.run(context, packet);
-    if (!IsError(reply->ReplyCode)) {
-        context.Progress().MergeInto(*reply);
+    Outcome outcome;
+    {
+        SqlTransaction transaction(db, SqlTransaction::Lock::Read);
+        outcome = {handler.run(context, packet), context.AccountId()};
         transaction.Commit();
     }
-    return {std::move(reply), context.AccountId()};
+    if (!IsError(outcome.reply->ReplyCode)) {
+        FollowUp(context.PendingFollowUp(), *outcome.reply, db, now, outcome.accountId);
+        context.Progress().MergeInto(*outcome.reply);
+    }
+    return outcome;
+}
+
+RequestRouter::Outcome RequestRouter::RunWriting(const HandlerTable::Handler& handler,
+                                                 const RequestPacket& packet, Database& db, DateTime now,
+                                                 std::int64_t accountId) {
+    Outcome outcome{nullptr, accountId};
+    ProgressRecords progress;
+    RequestContext::FollowUp followUp;
+    // Runs on the batch leader's connection, which is only this request's while the work runs.
+    writes_.Run(db, [&](Database& writer) {
+        RequestContext context(writer, content_, options_, now, accountId);
+        outcome.reply = handler.run(context, packet);
+        outcome.accountId = context.AccountId();
+        progress = context.Progress();
+        followUp = context.PendingFollowUp();
+        return !IsError(outcome.reply->ReplyCode);
+    });
+    if (!IsError(outcome.reply->ReplyCode)) {
+        FollowUp(followUp, *outcome.reply, db, now, outcome.accountId);
+        progress.MergeInto(*outcome.reply);
+    }
+    return outcome;
+}
+
+void RequestRouter::FollowUp(const RequestContext::FollowUp& followUp, ReplyPacket& reply, Database& db,
+                             DateTime now, std::int64_t accountId) {
+    if (!followUp) {
+        return;
+    }
+    try {
+        SqlTransaction transaction(db, SqlTransaction::Lock::Read);
+        RequestContext context(db, content_, options_, now, accountId);
+        followUp(context, reply);
+        transaction.Commit();
+        context.Progress().MergeInto(reply);
+        return;
+    } catch (const WriteLockNeeded&) {
+        // It has something to write after all: it runs again, as a write.
+    }
+    writes_.Run(db, [&](Database& writer) {
+        RequestContext context(writer, content_, options_, now, accountId);
+        followUp(context, reply);
+        context.Progress().MergeInto(reply);
+        return true;
+    });
 }
 
 }  // namespace tqv::server

@@ -9,10 +9,11 @@
 //    missing or unknown, FailedExpired when it is old; such replies carry Exit, since only a new
 //    login helps);
 // 4. a request without rules yet is answered Failed;
-// 5. otherwise its handler runs inside one transaction, under the account's lock; the
-//    transaction is kept only when the reply is no error, and a database failure answers
+// 5. otherwise its handler runs under the account's lock, in a write batch (WriteBatcher) where
+//    its changes are kept only when the reply is no error, and a database failure answers
 //    FailedServerError. Requests that usually only read (Ping) take no write lock unless they
-//    have something to write.
+//    have something to write; a handler's read-only follow-up (the login's reply) runs after the
+//    commit, outside the write lock.
 // One log line per request: class, account, reply code, milliseconds; never the token.
 #include <cstdint>
 #include <span>
@@ -25,6 +26,7 @@
 #include "HandlerTable.h"
 #include "ServerClock.h"
 #include "ServerOptions.h"
+#include "WriteBatcher.h"
 #include "packets/PacketTypeInfo.h"
 
 namespace tqv::server {
@@ -53,8 +55,15 @@ private:
                    std::string_view authorization);
     Outcome Run(const HandlerTable::Handler& handler, const RequestPacket& packet, Database& db, DateTime now,
                 std::int64_t accountId);
-    Outcome RunIn(SqlTransaction::Lock lock, const HandlerTable::Handler& handler,
-                  const RequestPacket& packet, Database& db, DateTime now, std::int64_t accountId);
+    // In a read transaction; throws WriteLockNeeded as soon as the handler would write.
+    Outcome RunReading(const HandlerTable::Handler& handler, const RequestPacket& packet, Database& db,
+                       DateTime now, std::int64_t accountId);
+    // In the next write batch.
+    Outcome RunWriting(const HandlerTable::Handler& handler, const RequestPacket& packet, Database& db,
+                       DateTime now, std::int64_t accountId);
+    // The handler's read-only follow-up, after its writes are committed.
+    void FollowUp(const RequestContext::FollowUp& followUp, ReplyPacket& reply, Database& db, DateTime now,
+                  std::int64_t accountId);
 
     const ContentTree& content_;
     DatabasePool& pool_;
@@ -62,6 +71,7 @@ private:
     ServerClock clock_;
     HandlerTable handlers_;
     AccountLocks locks_;
+    WriteBatcher writes_;
 };
 
 }  // namespace tqv::server

@@ -19,6 +19,10 @@
 #include <memory>
 #include <string>
 
+#include "account/BuddyReplyHandlers.h"
+#include "account/EvolveReplyHandlers.h"
+#include "account/GachaReplyHandlers.h"
+#include "account/GearReplyHandlers.h"
 #include "account/LoginReplyHandlers.h"
 #include "account/MyPlayer.h"
 #include "framework/UIWarning.h"
@@ -51,6 +55,10 @@ ReplyHandlerTable ReplyPacketHandler::AccountHandlers() {
     ReplyHandlerTable table;
     MyPlayerPlayerFlagComponent::RegisterReplyHandlers(table);
     LoginReplyHandlers::Register(table);
+    GachaReplyHandlers::Register(table);
+    GearReplyHandlers::Register(table);
+    BuddyReplyHandlers::Register(table);
+    EvolveReplyHandlers::Register(table);
     return table;
 }
 

@@ -6,11 +6,11 @@
 #include "packets/CheatRequestPackets/CheatAccountSetEnergy.h"
 #include "packets/PacketFrame.h"
 #include "packets/PacketRegistry.h"
+#include "packets/ReplyPackets/NameChangeResult.h"
 #include "packets/ReplyPackets/PlayerEnergyRefreshResult.h"
-#include "packets/ReplyPackets/PlayerGearEquipResult.h"
+#include "packets/RequestPackets/NameChange.h"
 #include "packets/RequestPackets/Ping.h"
 #include "packets/RequestPackets/PlayerEnergyRefresh.h"
-#include "packets/RequestPackets/PlayerGearEquip.h"
 
 namespace tqv::server::test {
 namespace {
@@ -49,13 +49,13 @@ TEST(Router, RequestWithoutRulesYetIsAnsweredWithItsReplyAndAFailure) {
     TestServer server;
     ASSERT_TRUE(server.Started()) << server.Error();
     const std::string token = server.TokenOf("player");
-    RequestPackets::PlayerGearEquip equip;
-    equip.GearId = 1;
-    const auto reply = server.Send<ReplyPackets::PlayerGearEquipResult>(equip, token);
+    RequestPackets::NameChange rename;
+    rename.PlayerName = "renamed";
+    const auto reply = server.Send<ReplyPackets::NameChangeResult>(rename, token);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->ReplyCode, ReplyCode::Failed);
     EXPECT_FALSE(reply->Exit);
-    EXPECT_EQ(server.Send<ReplyPackets::PlayerGearEquipResult>(equip)->ReplyCode, ReplyCode::FailedNoAccount);
+    EXPECT_EQ(server.Send<ReplyPackets::NameChangeResult>(rename)->ReplyCode, ReplyCode::FailedNoAccount);
 }
 
 TEST(Router, CheatsAreAnsweredOnlyInDevelopmentMode) {

@@ -1,0 +1,67 @@
+#include "DropDraw.h"
+
+#include <string>
+
+#include "ServerLog.h"
+
+namespace tqv::server {
+namespace {
+
+// A box holding boxes is opened again, up to this depth.
+constexpr int kMaxDepth = 4;
+
+void ResolveInto(const DataManager& tables, const RewardGrantItem& item, const RandomBelow& random, int depth,
+                 std::vector<RewardGrantItem>& out) {
+    if (item.dataType != DataType::ValuableDrop) {
+        out.push_back(item);
+        return;
+    }
+    if (depth >= kMaxDepth || !DropDraw::CanOpen(tables, item.dataId)) {
+        ServerLog::Write("valuable drop " + std::to_string(item.dataId) + " cannot be opened");
+        return;
+    }
+    for (std::int64_t n = 0; n < item.count; ++n)
+        ResolveInto(tables, DropDraw::Open(tables, item.dataId, random), random, depth + 1, out);
+}
+
+}  // namespace
+
+bool DropDraw::CanOpen(const DataManager& tables, int valuableDropId) {
+    const auto modules = tables.ValuableDrop().GetModulesByDataId(valuableDropId);
+    if (!modules)
+        return false;
+    for (const ValuableModuleData* module : *modules) {
+        if (module->Rate > 0)
+            return true;
+    }
+    return false;
+}
+
+RewardGrantItem DropDraw::Open(const DataManager& tables, int valuableDropId, const RandomBelow& random) {
+    const auto modules = tables.ValuableDrop().GetModulesByDataId(valuableDropId);
+    if (!modules)
+        return {};
+    const ValuableModuleData* picked = WeightedDraw::Pick(
+        *modules, [](const ValuableModuleData& module) { return module.Rate; }, random);
+    if (picked == nullptr)
+        return {};
+    return {picked->DataType, picked->DataId, picked->Amount};
+}
+
+std::vector<RewardGrantItem> DropDraw::Resolve(const DataManager& tables,
+                                               const std::vector<RewardGrantItem>& items,
+                                               const RandomBelow& random) {
+    std::vector<RewardGrantItem> resolved;
+    for (const RewardGrantItem& item : items)
+        ResolveInto(tables, item, random, 0, resolved);
+    return resolved;
+}
+
+std::vector<RewardGrantItem> DropDraw::GroupItems(const DataManager& tables, int rewardGroupId) {
+    std::vector<RewardGrantItem> items;
+    for (const RewardData* row : tables.Reward().GetAllByGroupId(rewardGroupId))
+        items.push_back({row->DataType, row->DataKey, row->Amount});
+    return items;
+}
+
+}  // namespace tqv::server

@@ -1,0 +1,42 @@
+#pragma once
+// Opens valuable drops (boxes) into what they hold before a grant: the client applies only what
+// an account holds, never a box. Each box of a count draws one of its contents by weight.
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "RewardGrant.h"
+#include "data/DataManager.h"
+#include "data/WeightedDraw.h"
+
+namespace tqv::server {
+
+class DropDraw {
+public:
+    // A request's random source, seeded once from the system.
+    class Random {
+    public:
+        Random() : engine_(std::random_device{}()) {}
+        RandomBelow Below() {
+            return [this](std::int64_t bound) {
+                return std::uniform_int_distribution<std::int64_t>(0, bound - 1)(engine_);
+            };
+        }
+
+    private:
+        std::mt19937_64 engine_;
+    };
+
+    // True when the drop has contents that a draw can pick.
+    static bool CanOpen(const DataManager& tables, int valuableDropId);
+    // One content of the drop, picked by weight; DataType None when the drop cannot be opened.
+    static RewardGrantItem Open(const DataManager& tables, int valuableDropId, const RandomBelow& random);
+    // The items with every box opened; a box that cannot be opened is left out with a log line.
+    static std::vector<RewardGrantItem> Resolve(const DataManager& tables,
+                                                const std::vector<RewardGrantItem>& items,
+                                                const RandomBelow& random);
+    // The items of a reward group, in table order.
+    static std::vector<RewardGrantItem> GroupItems(const DataManager& tables, int rewardGroupId);
+};
+
+}  // namespace tqv::server
