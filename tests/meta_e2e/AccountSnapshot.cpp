@@ -171,7 +171,8 @@ AccountSnapshot ClientAccount() {
     return account;
 }
 
-AccountSnapshot ServerAccount(const std::filesystem::path& database, std::int64_t accountId) {
+AccountSnapshot ServerAccount(const std::filesystem::path& database, std::int64_t accountId,
+                              const DataManager& tables) {
     server::Database db(database);
     // Writes are refused inside it, so reading cannot change what the server keeps.
     server::SqlTransaction reading(db, server::SqlTransaction::Lock::Read);
@@ -185,7 +186,7 @@ AccountSnapshot ServerAccount(const std::filesystem::path& database, std::int64_
     account.currencies = server::CurrencyStore(db).All(accountId);
     server::GearStore gear(db);
     account.gears = gear.All(accountId);
-    account.gearEquip = gear.EquipRecord(accountId);
+    account.gearEquip = gear.EquipRecord(accountId, tables);
     account.buddies = RecordStore<PlayerBuddyDataRecord>(db).All(accountId);
     account.evolves = RecordStore<PlayerEvoloveDataRecord>(db).All(accountId);
     account.gachas = RecordStore<PlayerGachaInformationDataRecord>(db).All(accountId);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "packets/records/PlayerAccountLevelProductDataRecord.h"
 #include "packets/records/PlayerAchievementDataRecord.h"
 #include "packets/records/PlayerBuddyDataRecord.h"
@@ -65,8 +66,9 @@ struct AccountSnapshot {
 // What MyPlayer holds.
 AccountSnapshot ClientAccount();
 // What the database keeps for the account, read inside one read transaction, through the server's
-// own stores. Throws SqlError.
-AccountSnapshot ServerAccount(const std::filesystem::path& database, std::int64_t accountId);
+// own stores; tables are the server's. Throws SqlError.
+AccountSnapshot ServerAccount(const std::filesystem::path& database, std::int64_t accountId,
+                              const DataManager& tables);
 
 struct SnapshotComparison {
     // "<kind> <key>: <field> <left> <value>, <right> <value>", or a record only one side holds.

@@ -204,15 +204,22 @@ protected:
             return;
         const SnapshotComparison comparison = Compare(ClientAccount(), *server, "client", "server");
         Note(comparison.leftOut);
+        std::vector<std::string> fresh;
+        std::vector<std::string> inherited;
+        for (const std::string& difference : comparison.differences)
+            (apart_.count(difference) ? inherited : fresh).push_back(difference);
         EXPECT_TRUE(comparison.differences.empty())
             << "after " << step << " the client and the server differ:\n"
-            << Lines(comparison.differences);
+            << (fresh.empty() ? "" : " new with this step:\n" + Lines(fresh))
+            << (inherited.empty() ? "" : " apart already before it:\n" + Lines(inherited));
+        apart_ = std::set(comparison.differences.begin(), comparison.differences.end());
     }
 
     // None, after a failure, when the database does not read.
     std::optional<AccountSnapshot> Server() const {
         try {
-            return ServerAccount(root_ / "server" / "accounts.db", accountId_);
+            // The server reads the same shipped tables as the client.
+            return ServerAccount(root_ / "server" / "accounts.db", accountId_, *DataManager::Instance());
         } catch (const std::exception& error) {
             ADD_FAILURE() << "the server's database does not read: " << error.what();
             return std::nullopt;
@@ -300,6 +307,8 @@ private:
     std::vector<std::string> received_;
     std::vector<std::string> unanswered_;
     std::set<std::string> noted_;
+    // The differences the last comparison found.
+    std::set<std::string> apart_;
 };
 
 }  // namespace tqv::test
