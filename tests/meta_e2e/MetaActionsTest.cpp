@@ -146,6 +146,13 @@ TEST_F(MetaE2e, NewAccountLogsInAndBothSidesAgreeAfterEachReply) {
     LogInNewAccount(true);
 }
 
+TEST_F(MetaActions, ALoginAgainAfterAnActionHoldsWhatTheServerKeeps) {
+    RequestPackets::PlayerGearLevelUp levelUp;
+    levelUp.GearId = GearId(kStartingWeapon);
+    Step("PlayerGearLevelUp", levelUp);
+    LogInAgain();
+}
+
 TEST_F(MetaActions, UnequipAndEquipTheStartingWeapon) {
     const std::int64_t weapon = GearId(kStartingWeapon);
     ASSERT_NE(weapon, 0);

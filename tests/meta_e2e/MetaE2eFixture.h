@@ -147,6 +147,20 @@ protected:
             ExpectAccountMatchesServer("GameStart");
     }
 
+    // The login of the account signed in, as the start-up sends it again on the next launch; its reply
+    // fills the account anew, and the client starts chapter 1 again.
+    void LogInAgain() {
+        RequestPackets::Login login;
+        login.KeyAdd = true;
+        login.HashId = ApiNetworkManager::Instance().UserHashId();
+        login.UniqueId = MyPlayerPrefs::GetString(PlayerPrefsKey::UserUniqueId);
+        login.LoginType = LoginType::Normal;
+        received_.clear();
+        EXPECT_EQ(ReplyCodeText(Perform(std::move(login)).ReplyCode), ReplyCodeText(ReplyCode::Success));
+        EXPECT_TRUE(Received("GameStartResult")) << "the account has not played its tutorial run";
+        ExpectAccountMatchesServer("Login again");
+    }
+
     // Sends the request on sender A and steps the engine until its reply has been applied and the
     // requests it chained are answered too. The reply stays valid until the next Perform.
     template <class T>
