@@ -21,6 +21,10 @@
 
 #include "account/LoginReplyHandlers.h"
 #include "account/MyPlayer.h"
+#include "account/PatrolReplyHandlers.h"
+#include "account/QuestReplyHandlers.h"
+#include "account/RewardReplyHandlers.h"
+#include "account/ShopReplyHandlers.h"
 #include "framework/UIWarning.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/ReplyCode.h"
@@ -51,6 +55,10 @@ ReplyHandlerTable ReplyPacketHandler::AccountHandlers() {
     ReplyHandlerTable table;
     MyPlayerPlayerFlagComponent::RegisterReplyHandlers(table);
     LoginReplyHandlers::Register(table);
+    ShopReplyHandlers::Register(table);
+    PatrolReplyHandlers::Register(table);
+    QuestReplyHandlers::Register(table);
+    RewardReplyHandlers::Register(table);
     return table;
 }
 
