@@ -184,9 +184,20 @@ void HandlePeriodQuestOpen(const ReplyPackets::PlayerPeriodPointQuestOpenResult&
         lobby->RefreshRedDot();
 }
 
+// The quest progress every successful reply may carry. Modules come after the daily quests and
+// before the weekly ones; a module of a quest not held is dropped.
+void ApplyQuestRecords(const ReplyPacket& reply) {
+    MyPlayer& player = MyPlayer::Instance();
+    player.Achievement()->AddOrUpdate(reply.PlayerAchievementDataRecords);
+    player.DailyQuest()->AddOrUpdate(reply.PlayerDailyQuestDataRecords);
+    player.PeriodPointQuest()->AddOrUpdate(reply.PlayerPeriodPointQuestModuleDataRecords);
+    player.WeeklyQuest()->AddOrUpdate(reply.PlayerWeeklyQuestDataRecords);
+}
+
 }  // namespace
 
 void QuestReplyHandlers::Register(ReplyHandlerTable& table) {
+    table.AddCommonRecords(&ApplyQuestRecords);
     AccountReplies::Add<ReplyPackets::PlayerDailyQuestCompleteResult>(table, &HandleDailyQuestComplete);
     AccountReplies::AddForEveryCode<ReplyPackets::PlayerWeeklyQuestCompleteResult>(
         table, &HandleWeeklyQuestComplete);

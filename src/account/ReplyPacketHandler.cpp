@@ -53,11 +53,11 @@ ReplyPacketHandler::ReplyPacketHandler(ApiNetworkManager& network, ReplyHandlerT
 
 ReplyHandlerTable ReplyPacketHandler::AccountHandlers() {
     ReplyHandlerTable table;
+    QuestReplyHandlers::Register(table);
     MyPlayerPlayerFlagComponent::RegisterReplyHandlers(table);
     LoginReplyHandlers::Register(table);
     ShopReplyHandlers::Register(table);
     PatrolReplyHandlers::Register(table);
-    QuestReplyHandlers::Register(table);
     RewardReplyHandlers::Register(table);
     return table;
 }
