@@ -8,6 +8,7 @@
 #include "HandlerReplies.h"
 #include "LoginReply.h"
 #include "NewAccount.h"
+#include "QuestStore.h"
 #include "TokenService.h"
 #include "packets/ReplyPackets/AgreeTermsResult.h"
 #include "packets/ReplyPackets/DataVersionResult.h"
@@ -98,6 +99,7 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     AccountDay::Roll(*account, context.Now());
     accounts.Save(*account);
     context.SetAccountId(account->id);
+    QuestStore::StartDay(context);
     return LoginReply::Build(context, *account,
                              TokenService::Issue(context.Db(), account->id, context.Now()));
 }
@@ -120,6 +122,8 @@ ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPacket
     if (AccountDay::Roll(account, context.Now())) {
         context.SaveAccount(account);
     }
+    // A new day's quests reach the client with the ping.
+    QuestStore::StartDay(context);
     ReplyPackets::PingResult reply;
     reply.ReplyCode = ReplyCode::Success;
     PingPlayerSpec& spec = reply.PingPlayerSpec.emplace();

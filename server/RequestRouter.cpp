@@ -7,6 +7,7 @@
 #include "CheatHandlers.h"
 #include "EnergyHandlers.h"
 #include "LoginHandlers.h"
+#include "QuestHandlers.h"
 #include "ReplyFactory.h"
 #include "ReplyPairing.h"
 #include "RunHandlers.h"
@@ -45,6 +46,7 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
     RunHandlers::Register(handlers_);
     EnergyHandlers::Register(handlers_);
     CheatHandlers::Register(handlers_);
+    QuestHandlers::Register(handlers_);
 }
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
