@@ -43,7 +43,9 @@ bool IsDayShift(int days) {
 
 template <class Reply>
 Reply Succeeded() {
-    return HandlerReplies::Refused<Reply>(ReplyCode::Success);
+    Reply reply;
+    reply.ReplyCode = ReplyCode::Success;
+    return reply;
 }
 
 // Adds to the progress of every quest of the type, as if the player had done it.

@@ -115,7 +115,9 @@ Reply PointReward(RequestContext& context, int rewardDataId) {
 
 template <class Reply>
 Reply WithCode(ReplyCode code) {
-    return HandlerReplies::Refused<Reply>(code);
+    Reply reply;
+    reply.ReplyCode = code;
+    return reply;
 }
 
 ReplyPackets::PlayerDailyQuestCompleteResult HandlePlayerDailyQuestComplete(
