@@ -250,6 +250,7 @@ TEST_F(QuestRules, WeeklyQuestsRunUntilMondayAndTheirPointRewardOnceAWeek) {
     }
     EXPECT_EQ(player.Send<ReplyPackets::PlayerWeeklyQuestPointRewardResult>(claim)->ReplyCode,
               ReplyCode::FailedNotEnoughCondition);
+    EXPECT_TRUE(player.Relogin()->PlayerRewardFlagDataRecords->empty());
 }
 
 TEST_F(QuestRules, AnAchievementStepsOnAlongItsChainKeepingItsProgress) {
