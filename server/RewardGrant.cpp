@@ -6,6 +6,7 @@
 #include "CurrencyStore.h"
 #include "GearHandlers.h"
 #include "GearStore.h"
+#include "QuestCounter.h"
 #include "RecordStore.h"
 #include "ServerLog.h"
 #include "packets/records/PlayerAccountLevelProductDataRecord.h"
@@ -170,6 +171,7 @@ void RewardGrant::AddExp(RequestContext& context, std::int64_t exp) {
     if (const AccountLevelData* level = context.Tables().AccountLevel().GetByExp(account.exp))
         account.level = level->Level;
     context.SaveAccount(account);
+    QuestCounter::Reach(context, QuestType::AccountLevel, account.level);
 }
 
 }  // namespace tqv::server
