@@ -3,6 +3,7 @@
 #include "AccountEnergy.h"
 #include "CurrencyStore.h"
 #include "HandlerReplies.h"
+#include "QuestCounter.h"
 #include "packets/ReplyPackets/EnergyPurchaseByAdvertisementResult.h"
 #include "packets/ReplyPackets/EnergyPurchaseByDiamondResult.h"
 #include "packets/ReplyPackets/PlayerEnergyRefreshResult.h"
@@ -29,6 +30,7 @@ ReplyPackets::EnergyPurchaseByAdvertisementResult HandleEnergyPurchaseByAdvertis
     AddEnergy(context, account, settings.EnergyPurchaseAdvertisementAmount());
     account.energyAdCount += 1;
     context.SaveAccount(account);
+    QuestCounter::Count(context, QuestType::ActionPointGet, settings.EnergyPurchaseAdvertisementAmount());
 
     Reply reply = HandlerReplies::WithEnergy<Reply>(account);
     reply.EnergyAdPurchaseCount = account.energyAdCount;
@@ -52,6 +54,7 @@ ReplyPackets::EnergyPurchaseByDiamondResult HandleEnergyPurchaseByDiamond(
     AddEnergy(context, account, settings.EnergyPurchaseDiamondAmount());
     account.energyDiaCount += 1;
     context.SaveAccount(account);
+    QuestCounter::Count(context, QuestType::ActionPointGet, settings.EnergyPurchaseDiamondAmount());
 
     Reply reply = HandlerReplies::WithEnergy<Reply>(account);
     reply.EnergyDiaPurchaseCount = account.energyDiaCount;

@@ -8,6 +8,7 @@
 #include "HandlerReplies.h"
 #include "LoginReply.h"
 #include "NewAccount.h"
+#include "QuestStore.h"
 #include "TokenService.h"
 #include "packets/ReplyPackets/AgreeTermsResult.h"
 #include "packets/ReplyPackets/DataVersionResult.h"
@@ -98,6 +99,11 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     AccountDay::Roll(*account, context.Now());
     accounts.Save(*account);
     context.SetAccountId(account->id);
+    QuestStore::StartDay(context);
+    // Made on first use or on a new day: made here, under the write lock, so that reading the
+    // reply only reads.
+    DailyRecords::DailyInfo(context, *account);
+    DailyRecords::DailyShop(context, *account);
     const TokenService::IssuedToken token = TokenService::Issue(context.Db(), account->id, context.Now());
     // The account's holdings are read for the reply once the sign-in is committed.
     context.ThenRead([account = *account, token](RequestContext& read, ReplyPacket& reply) {
@@ -126,6 +132,8 @@ ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPacket
     if (AccountDay::Roll(account, context.Now())) {
         context.SaveAccount(account);
     }
+    // A new day's quests reach the client with the ping.
+    QuestStore::StartDay(context);
     ReplyPackets::PingResult reply;
     reply.ReplyCode = ReplyCode::Success;
     PingPlayerSpec& spec = reply.PingPlayerSpec.emplace();

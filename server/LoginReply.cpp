@@ -40,6 +40,11 @@ ReplyPackets::LoginResult LoginReply::Build(const RequestContext& context, const
     ReplyPackets::LoginResult reply;
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerSpec = SpecOf(account, token, context.Now());
+    reply.PlayerAchievementDataRecords = RecordStore<PlayerAchievementDataRecord>(db).All(account.id);
+    reply.PlayerDailyQuestDataRecords = RecordStore<PlayerDailyQuestDataRecord>(db).All(account.id);
+    reply.PlayerWeeklyQuestDataRecords = RecordStore<PlayerWeeklyQuestDataRecord>(db).All(account.id);
+    reply.PlayerPeriodPointQuestModuleDataRecords =
+        RecordStore<PlayerPeriodPointQuestModuleDataRecord>(db).All(account.id);
     reply.PlayerCurrencyDataRecords = CurrencyStore(db).All(account.id);
     reply.PlayerGearDataRecords = GearStore(db).All(account.id);
     reply.PlayerGearEquipDataRecord = GearStore(db).EquipRecord(account.id, context.Tables());

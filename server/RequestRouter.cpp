@@ -12,6 +12,7 @@
 #include "GearCheatHandlers.h"
 #include "GearHandlers.h"
 #include "LoginHandlers.h"
+#include "QuestHandlers.h"
 #include "ReplyFactory.h"
 #include "ReplyPairing.h"
 #include "RunHandlers.h"
@@ -59,6 +60,7 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
     GearHandlers::Register(handlers_);
     BuddyHandlers::Register(handlers_);
     GearCheatHandlers::Register(handlers_);
+    QuestHandlers::Register(handlers_);
 }
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,

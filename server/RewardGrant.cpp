@@ -4,7 +4,9 @@
 #include <string>
 
 #include "CurrencyStore.h"
+#include "GearHandlers.h"
 #include "GearStore.h"
+#include "QuestCounter.h"
 #include "RecordStore.h"
 #include "ServerLog.h"
 #include "packets/records/PlayerAccountLevelProductDataRecord.h"
@@ -36,12 +38,14 @@ void GrantCurrency(RequestContext& context, const RewardGrantItem& item, std::ve
 }
 
 void GrantGear(RequestContext& context, const RewardGrantItem& item, std::vector<RewardDataRecord>& out) {
-    if (context.Tables().GearGrade().GetByDataId(item.dataId) == nullptr)
+    const GearGradeData* grade = context.Tables().GearGrade().GetByDataId(item.dataId);
+    if (grade == nullptr)
         return Skip(item, "no gear grade row");
     GearStore gears(context.Db());
     for (std::int64_t n = 0; n < item.count; ++n) {
         const PlayerGearDataRecord gear = gears.Add(context.AccountId(), item.dataId, 1);
         out.push_back(RecordOf(item, gear.Id, context.AccountId(), 1));
+        GearHandlers::CountGearGained(context, grade->GearGradeType);
     }
 }
 
@@ -167,6 +171,7 @@ void RewardGrant::AddExp(RequestContext& context, std::int64_t exp) {
     if (const AccountLevelData* level = context.Tables().AccountLevel().GetByExp(account.exp))
         account.level = level->Level;
     context.SaveAccount(account);
+    QuestCounter::Reach(context, QuestType::AccountLevel, account.level);
 }
 
 }  // namespace tqv::server

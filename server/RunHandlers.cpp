@@ -6,6 +6,7 @@
 #include "ContentUnlocks.h"
 #include "CurrencyStore.h"
 #include "HandlerReplies.h"
+#include "QuestCounter.h"
 #include "RunLimits.h"
 #include "packets/ReplyPackets/GameEndResult.h"
 #include "packets/ReplyPackets/GameRevivalByStoneResult.h"
@@ -73,6 +74,11 @@ ReplyPackets::GameEndResult HandleGameEnd(RequestContext& context, const Request
     PlayerCurrencyDataRecord gained = currencies.Get(account.id, CurrencyType::Gold);
     currencies.Add(account.id, CurrencyType::Gold, goldGained);
     gained.Amount = goldGained;
+
+    QuestCounter::Count(context, QuestType::MainChapterPlayCount, 1);
+    QuestCounter::Count(context, QuestType::MonsterKill, run.kills);
+    QuestCounter::Count(context, QuestType::BossMonsterKill, run.bossKills);
+    QuestCounter::Reach(context, QuestType::AccountLevel, account.level);
 
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;

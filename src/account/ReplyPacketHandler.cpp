@@ -25,6 +25,10 @@
 #include "account/GearReplyHandlers.h"
 #include "account/LoginReplyHandlers.h"
 #include "account/MyPlayer.h"
+#include "account/PatrolReplyHandlers.h"
+#include "account/QuestReplyHandlers.h"
+#include "account/RewardReplyHandlers.h"
+#include "account/ShopReplyHandlers.h"
 #include "framework/UIWarning.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/ReplyCode.h"
@@ -53,12 +57,16 @@ ReplyPacketHandler::ReplyPacketHandler(ApiNetworkManager& network, ReplyHandlerT
 
 ReplyHandlerTable ReplyPacketHandler::AccountHandlers() {
     ReplyHandlerTable table;
+    QuestReplyHandlers::Register(table);
     MyPlayerPlayerFlagComponent::RegisterReplyHandlers(table);
     LoginReplyHandlers::Register(table);
     GachaReplyHandlers::Register(table);
     GearReplyHandlers::Register(table);
     BuddyReplyHandlers::Register(table);
     EvolveReplyHandlers::Register(table);
+    ShopReplyHandlers::Register(table);
+    PatrolReplyHandlers::Register(table);
+    RewardReplyHandlers::Register(table);
     return table;
 }
 

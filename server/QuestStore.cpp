@@ -1,0 +1,135 @@
+#include "QuestStore.h"
+
+#include <chrono>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "AccountDay.h"
+#include "QuestCounter.h"
+#include "RecordStore.h"
+#include "packets/records/PlayerAchievementDataRecord.h"
+#include "packets/records/PlayerDailyQuestDataRecord.h"
+#include "packets/records/PlayerRewardFlagDataRecord.h"
+#include "packets/records/PlayerWeeklyQuestDataRecord.h"
+#include "shared/RewardFlagValueHelper.h"
+#include "shared/SharedUtilities.h"
+
+namespace tqv::server {
+namespace {
+
+// The period's quests made afresh, one per table row. The new records are stored before the old
+// ones go, so a new record never takes the id of a quest the client still shows.
+template <class Record, class Rows>
+void Renew(RequestContext& context, const Rows& rows, DateTime untilAt) {
+    RecordStore<Record> store(context.Db());
+    const std::vector<Record> old = store.All(context.AccountId());
+    for (const auto& row : rows) {
+        Record record;
+        record.DataId = row.Id;
+        record.UntilAt = untilAt;
+        store.Insert(context.AccountId(), record);
+        context.Progress().Add(record);
+    }
+    for (const Record& record : old)
+        store.Remove(context.AccountId(), record.Id);
+}
+
+// Point reward flags of past periods are never asked for again.
+void PruneFlags(RequestContext& context, RewardFlagType type, const std::string& currentValue) {
+    RecordStore<PlayerRewardFlagDataRecord> flags(context.Db());
+    for (const PlayerRewardFlagDataRecord& flag : flags.All(context.AccountId())) {
+        if (flag.RewardFlagType == type && flag.Value != currentValue)
+            flags.Remove(context.AccountId(), flag.Id);
+    }
+}
+
+// Starts every chain the account has no achievement of at its first step; true when one began.
+bool BeginAchievements(RequestContext& context) {
+    const AchievementDataManager& table = context.Tables().Achievement();
+    RecordStore<PlayerAchievementDataRecord> store(context.Db());
+    std::set<int> begun;
+    for (const PlayerAchievementDataRecord& record : store.All(context.AccountId())) {
+        if (const AchievementData* row = table.GetByDataId(record.DataId))
+            begun.insert(row->GroupId);
+    }
+    std::map<int, const AchievementData*> firstSteps;
+    std::vector<int> groups;
+    for (const AchievementData& row : table.All()) {
+        auto [held, added] = firstSteps.try_emplace(row.GroupId, &row);
+        if (added)
+            groups.push_back(row.GroupId);
+        else if (row.Step < held->second->Step)
+            held->second = &row;
+    }
+    bool any = false;
+    for (const int group : groups) {
+        if (begun.contains(group))
+            continue;
+        PlayerAchievementDataRecord record;
+        record.DataId = firstSteps[group]->Id;
+        store.Insert(context.AccountId(), record);
+        context.Progress().Add(record);
+        any = true;
+    }
+    return any;
+}
+
+std::int64_t SaturatingProduct(std::int64_t amount, std::int64_t times) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    if (amount <= 0 || times <= 0)
+        return 0;
+    return amount > kMax / times ? kMax : amount * times;
+}
+
+}  // namespace
+
+void QuestStore::StartDay(RequestContext& context) {
+    const DateTime now = context.Now();
+    SingleRecordStore<QuestPeriodRecord> periods(context.Db());
+    QuestPeriodRecord period = periods.Find(context.AccountId()).value_or(QuestPeriodRecord{});
+    const bool newDay = period.DayUntilAt <= now;
+    const bool newWeek = period.WeekUntilAt <= now;
+    if (newDay || newWeek) {
+        if (newDay)
+            period.DayUntilAt = AccountDay::NextDayStart(now);
+        if (newWeek)
+            period.WeekUntilAt = WeekEnd(now);
+        periods.Put(context.AccountId(), period);
+    }
+    if (newDay) {
+        Renew<PlayerDailyQuestDataRecord>(context, context.Tables().DailyQuest().All(), period.DayUntilAt);
+        PruneFlags(context, RewardFlagType::DailyQuestPoint, DailyFlagValue(now));
+    }
+    if (newWeek) {
+        Renew<PlayerWeeklyQuestDataRecord>(context, context.Tables().WeeklyQuest().All(), period.WeekUntilAt);
+        PruneFlags(context, RewardFlagType::WeeklyQuestPoint, WeeklyFlagValue(now));
+    }
+    // A chain that starts late counts the level already reached.
+    if (BeginAchievements(context))
+        QuestCounter::Reach(context, QuestType::AccountLevel, context.LoadAccount().level);
+    if (newDay)
+        QuestCounter::Count(context, QuestType::Login, 1);
+}
+
+DateTime QuestStore::WeekEnd(DateTime now) {
+    return DateTime::FromSystemTime(SharedUtilities::GetNextWeekday(std::chrono::Monday, now.ToSystemTime()));
+}
+
+std::string QuestStore::DailyFlagValue(DateTime now) {
+    return RewardFlagValueHelper::GetDailyQuestValue(AccountDay::NextDayStart(now).ToSystemTime());
+}
+
+std::string QuestStore::WeeklyFlagValue(DateTime now) {
+    return RewardFlagValueHelper::GetWeeklyQuestValue(WeekEnd(now).ToSystemTime());
+}
+
+std::vector<RewardGrantItem> QuestStore::RewardGroup(const DataManager& tables, int groupId,
+                                                     std::int64_t times) {
+    std::vector<RewardGrantItem> items;
+    for (const RewardData* row : tables.Reward().GetAllByGroupId(groupId))
+        items.push_back({row->DataType, row->DataKey, SaturatingProduct(row->Amount, times)});
+    return items;
+}
+
+}  // namespace tqv::server
