@@ -4,10 +4,12 @@
 
 #include "AccountDay.h"
 #include "AccountStore.h"
+#include "ContentUnlocks.h"
 #include "DailyRecords.h"
 #include "HandlerReplies.h"
 #include "LoginReply.h"
 #include "NewAccount.h"
+#include "PatrolStore.h"
 #include "TokenService.h"
 #include "packets/ReplyPackets/AgreeTermsResult.h"
 #include "packets/ReplyPackets/DataVersionResult.h"
@@ -98,6 +100,7 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     AccountDay::Roll(*account, context.Now());
     accounts.Save(*account);
     context.SetAccountId(account->id);
+    ContentUnlocks::Grant(context, *account);
     return LoginReply::Build(context, *account,
                              TokenService::Issue(context.Db(), account->id, context.Now()));
 }
@@ -128,7 +131,7 @@ ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPacket
     spec.LastPingAt = context.Now();
     spec.LoginDays = account.loginDays;
     reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(account);
-    reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
+    reply.PlayerPatrolDataRecord = PatrolStore::Current(context, account);
     return reply;
 }
 

@@ -1,11 +1,14 @@
 #include "LoginReply.h"
 
+#include "ChapterRewardStore.h"
 #include "ClearFieldStore.h"
 #include "ContentUnlocks.h"
 #include "CurrencyStore.h"
 #include "DailyRecords.h"
 #include "GearStore.h"
 #include "NewAccount.h"
+#include "PatrolStore.h"
+#include "PlayerFlagStore.h"
 #include "RecordStore.h"
 
 namespace tqv::server {
@@ -44,10 +47,11 @@ ReplyPackets::LoginResult LoginReply::Build(const RequestContext& context, const
     reply.PlayerGearDataRecords = GearStore(db).All(account.id);
     reply.PlayerGearEquipDataRecord = GearStore(db).EquipRecord(account.id);
     reply.PlayerClearFieldDataRecords = ClearFieldStore(db).All(account.id);
+    ChapterRewardStore(db).Fill(account.id, *reply.PlayerClearFieldDataRecords);
     reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(account);
     reply.PlayerDailyShopDataRecord = DailyRecords::DailyShop(account, context.Now());
-    reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
-    reply.PlayerFlagDataRecords = ContentUnlocks::FlagsOf(context.Tables(), account);
+    reply.PlayerPatrolDataRecord = PatrolStore::Current(context, account);
+    reply.PlayerFlagDataRecords = PlayerFlagStore(db).All(account.id);
     reply.PlayerAccountLevelProductDataRecords =
         RecordStore<PlayerAccountLevelProductDataRecord>(db).All(account.id);
     reply.PlayerBuddyDataRecords = RecordStore<PlayerBuddyDataRecord>(db).All(account.id);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "AccountProgressHandlers.h"
 #include "CheatHandlers.h"
 #include "EnergyHandlers.h"
 #include "LoginHandlers.h"
@@ -45,6 +46,7 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
     RunHandlers::Register(handlers_);
     EnergyHandlers::Register(handlers_);
     CheatHandlers::Register(handlers_);
+    AccountProgressHandlers::Register(handlers_);
 }
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
