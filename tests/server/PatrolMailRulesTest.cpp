@@ -153,17 +153,23 @@ TEST_F(PatrolMailRules, CollectingGrantsTheYieldOnceAndRestartsThePatrolTime) {
     EXPECT_EQ(got->PlayerPatrolDataRecord->Gold, 0);
     EXPECT_EQ(got->PlayerPatrolDataRecord->LastRewardAt, server.Now());
     EXPECT_EQ(got->Exp, expBefore + chapter.PatrolExpPerHour * 2);
-    EXPECT_EQ(Balance("collector", CurrencyType::Gold), goldBefore + chapter.PatrolGoldPerHour * 2);
+    // The patrol's gold first, then what the drops held (an opened drop may hold gold too).
+    const int goldId = Tables().Currency().GetByCurrencyType(CurrencyType::Gold)->Id;
     const auto& drops = *got->ValuableDropResultDataRecords;
-    EXPECT_TRUE(std::ranges::any_of(drops, [&](const ValuableDropResultDataRecord& drop) {
-        return drop.DataType == DataType::Currency && drop.RewardCount == chapter.PatrolGoldPerHour * 2;
-    }));
+    ASSERT_FALSE(drops.empty());
+    EXPECT_EQ(drops.front().DataId, goldId);
+    EXPECT_EQ(drops.front().RewardCount, chapter.PatrolGoldPerHour * 2);
+    std::int64_t goldGranted = 0;
+    for (const ValuableDropResultDataRecord& drop : drops) {
+        goldGranted += drop.DataType == DataType::Currency && drop.DataId == goldId ? drop.RewardCount : 0;
+    }
+    EXPECT_EQ(Balance("collector", CurrencyType::Gold), goldBefore + goldGranted);
     // Each drop of the chapter accrued once in two hours and was opened into its contents.
     EXPECT_GE(drops.size(), 2 + chapter.PatrolValuableDropIds.size());
 
     EXPECT_EQ(CodeOf<ReplyPackets::PlayerPatrolGetResult>(RequestPackets::PlayerPatrolGet{}, token),
               ReplyCode::FailedNotEnoughCondition);
-    EXPECT_EQ(Balance("collector", CurrencyType::Gold), goldBefore + chapter.PatrolGoldPerHour * 2);
+    EXPECT_EQ(Balance("collector", CurrencyType::Gold), goldBefore + goldGranted);
 
     // The patrol-time cheat passes time for the patrol alone.
     CheatRequestPackets::CheatPatrolTime passed;
