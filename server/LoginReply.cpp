@@ -2,7 +2,6 @@
 
 #include "ChapterRewardStore.h"
 #include "ClearFieldStore.h"
-#include "ContentUnlocks.h"
 #include "CurrencyStore.h"
 #include "DailyRecords.h"
 #include "GearStore.h"
