@@ -19,8 +19,10 @@
 #include <memory>
 #include <string>
 
+#include "account/CheatReplyHandlers.h"
 #include "account/LoginReplyHandlers.h"
 #include "account/MyPlayer.h"
+#include "account/RunReplyHandlers.h"
 #include "framework/UIWarning.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/ReplyCode.h"
@@ -49,8 +51,10 @@ ReplyPacketHandler::ReplyPacketHandler(ApiNetworkManager& network, ReplyHandlerT
 
 ReplyHandlerTable ReplyPacketHandler::AccountHandlers() {
     ReplyHandlerTable table;
+    CheatReplyHandlers::Register(table);
     MyPlayerPlayerFlagComponent::RegisterReplyHandlers(table);
     LoginReplyHandlers::Register(table);
+    RunReplyHandlers::Register(table);
     return table;
 }
 

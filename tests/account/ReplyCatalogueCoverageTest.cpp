@@ -12,15 +12,9 @@ namespace {
 // Meta-game replies handled by nothing on purpose yet: their handlers come with the screens that
 // send their requests, and until then the caller's callback is all that reads them.
 constexpr std::string_view kMetaGameReplies[] = {
-    "EnergyPurchaseByAdvertisementResult",
-    "EnergyPurchaseByDiamondResult",
     "GachaByKeyResult",
     "GachaFreeResult",
     "GachaResult",
-    "GameEndResult",
-    "GameRevivalByStoneResult",
-    "GameStartResult",
-    "NameChangeResult",
     "PeriodPointQuestModuleRewardResult",
     "PeriodPointQuestPointRewardResult",
     "PlayerAccountLevelRewardFreeResult",
@@ -43,7 +37,6 @@ constexpr std::string_view kMetaGameReplies[] = {
     "PlayerDailyQuestPointRewardResult",
     "PlayerDailyShopBuyResult",
     "PlayerDailyShopFreeDiaResult",
-    "PlayerEnergyRefreshResult",
     "PlayerEvolveResult",
     "PlayerGearEquipRefreshResult",
     "PlayerGearEquipResult",
@@ -68,39 +61,8 @@ constexpr std::string_view kMetaGameReplies[] = {
     "PlayerWeeklyQuestPointRewardResult",
 };
 
-// Replies to developer commands, which only a development server answers.
-constexpr std::string_view kDeveloperCommandReplies[] = {
-    "CheatAccountLevelProductResetResult",
-    "CheatAccountLevelProductResult",
-    "CheatAccountSetEnergyResult",
-    "CheatAccountSetLevelResult",
-    "CheatChapterClearResult",
-    "CheatCurrencyAddResult",
-    "CheatCurrencyAllZeroResult",
-    "CheatDailyShopFreeDiaTimeResult",
-    "CheatDailyShopRenewResult",
-    "CheatEvolveAtDataResult",
-    "CheatEvolveClearResult",
-    "CheatGearAddResult",
-    "CheatGearDeleteResult",
-    "CheatImmediatelyPatrolResetResult",
-    "CheatLoginDaysResult",
-    "CheatMailResult",
-    "CheatMailRewardResult",
-    "CheatNoticeMailResult",
-    "CheatPatrolTimeResult",
-    "CheatPeriodPointQuestDayAddResult",
-    "CheatPeriodPointQuestModuleResult",
-    "CheatPeriodPointQuestPointResult",
-    "CheatPeriodProductExpiredDayResult",
-    "CheatPeriodProductResult",
-    "CheatPeriodProductRewardDayResult",
-    "CheatQuestTypeValueResult",
-};
-
 std::multiset<std::string_view> HandledByNothingYet() {
     std::multiset<std::string_view> names(std::begin(kMetaGameReplies), std::end(kMetaGameReplies));
-    names.insert(std::begin(kDeveloperCommandReplies), std::end(kDeveloperCommandReplies));
     return names;
 }
 
