@@ -149,16 +149,16 @@ TEST_P(RunEndTest, FillsTheResultScreenAppliesTheRunAndOffersTheNewlyOpenedChapt
     reply->Level = 5;
     reply->PlayerClearFieldDataRecord = GetParam().played;
     reply->PlayerCurrencyDataRecords = {{Currency(0, CurrencyType::Gold, 300)}};
-    reply->ValuableDropResultDataRecords = {{GoldDrop(71, 5), GoldDrop(72, 7)}};
+    reply->ValuableDropResultDataRecords = {{GoldDrop(kGoldId, 5), GoldDrop(72, 7)}};
     reply->PlayerDailyShopDataRecord = PlayerDailyShopDataRecord{};
     reply->PlayerDailyShopDataRecord->Id = 44;
     Deliver(reply);
 
-    EXPECT_EQ(Calls(), (Expected{"Result.SetExp(250)", "Result.SetReward(71,72)", "Result.SetBestTime(150)",
+    EXPECT_EQ(Calls(), (Expected{"Result.SetExp(250)", "Result.SetReward(1001,72)", "Result.SetBestTime(150)",
                                  "Result.Close", "PlayManager.SetGameReward"}));
     EXPECT_EQ(Player().Spec()->Exp(), 1250);
     EXPECT_TRUE(Player().Spec()->IsLevelUp());
-    EXPECT_EQ(AmountOf(CurrencyType::Gold), 1300) << "the run's gold is added, its drop counted once";
+    EXPECT_EQ(AmountOf(CurrencyType::Gold), 1300) << "the run's gold is added and its gold drop not again";
     ASSERT_NE(Player().DailyShop()->Value(), nullptr);
     EXPECT_EQ(Player().DailyShop()->Value()->Id(), 44);
     EXPECT_EQ(SelectedChapter(), GetParam().selectedAfter);
