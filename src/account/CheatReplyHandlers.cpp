@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "account/LobbyRefresh.h"
 #include "account/MyPlayer.h"
@@ -44,6 +46,7 @@
 #include "packets/CheatReplyPackets/CheatPeriodProductRewardDayResult.h"
 #include "packets/CheatReplyPackets/CheatQuestTypeValueResult.h"
 #include "packets/ReplyPackets/GameEndResult.h"
+#include "platform/EngineLog.h"
 
 namespace tqv {
 namespace {
@@ -166,7 +169,7 @@ std::optional<int> HighestChapter(const std::optional<std::vector<PlayerClearFie
 }
 
 // As a run's end without its result screen; the lobby then offers the last playable chapter when
-// the cleared ones reach up to it.
+// the highest chapter of the records is at most one below it, cleared or not.
 void HandleChapterClear(const CheatChapterClearResult& result) {
     MyPlayer& player = Player();
     ReplyPackets::GameEndResult expLevel;
