@@ -2,17 +2,25 @@
 #include <vector>
 
 #include "AccountRecord.h"
+#include "RequestContext.h"
 #include "data/DataManager.h"
 #include "packets/records/PlayerFlagDataRecord.h"
 
 namespace tqv::server {
 
-// The contents an account has opened, as the ContentUnlock flags the client reads.
+// The contents an account has opened, as the ContentUnlock flags the client reads. A content opens
+// once any of its conditions is reached (account level, chapter cleared, chapter played long enough,
+// evolve step taken) and stays open.
 class ContentUnlocks {
 public:
     // One flag per content whose account level the account has reached, in table order; a flag's id is
-    // its content's row id, so the same content keeps the same flag.
+    // its content's row id.
     static std::vector<PlayerFlagDataRecord> FlagsOf(const DataManager& tables, const AccountRecord& account);
+
+    // Stores a flag for each content the account has now reached and does not hold yet; the new ones
+    // go to the request's progress records (so any reply carries them) and are returned.
+    // Throws SqlError.
+    static std::vector<PlayerFlagDataRecord> Grant(RequestContext& context, const AccountRecord& account);
 };
 
 }  // namespace tqv::server

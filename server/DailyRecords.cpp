@@ -72,15 +72,4 @@ std::vector<DailyShopProduct> DailyRecords::LineUp(const DataManager& tables, co
     return products;
 }
 
-PlayerPatrolDataRecord DailyRecords::Patrol(const AccountRecord& account, const DataManager& tables) {
-    PlayerPatrolDataRecord record;
-    record.Id = account.id;
-    record.PlayerId = account.id;
-    const auto chapters = tables.Chapter().All();
-    record.Chapter = chapters.empty() ? 0 : chapters.front().Chapter;
-    record.LastCheckAt = account.createdAt;
-    record.LastRewardAt = account.createdAt;
-    return record;
-}
-
 }  // namespace tqv::server

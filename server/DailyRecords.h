@@ -2,8 +2,7 @@
 // The single-value records the login and ping replies carry. The daily info and the daily shop
 // are stored (created on first use) and start over on each new UTC day: the daily info's
 // counters go back to 0, and the daily shop gets a new line-up and its free diamonds again once
-// its UntilAt has come. The patrol shows an account that patrols its first chapter since it was
-// created. Each record's id is the account's id. Throws SqlError.
+// its UntilAt has come. Each record's id is the account's id. Throws SqlError.
 #include <cstdint>
 #include <random>
 
@@ -15,7 +14,6 @@
 #include "packets/FieldList.h"
 #include "packets/records/PlayerDailyInfoDataRecord.h"
 #include "packets/records/PlayerDailyShopDataRecord.h"
-#include "packets/records/PlayerPatrolDataRecord.h"
 
 namespace tqv::server {
 
@@ -39,8 +37,6 @@ public:
     static void PutDailyShop(const RequestContext& context, const PlayerDailyShopDataRecord& record);
     // One offer per slot of the daily shop table, slots ascending, each picked by its rows' Rate.
     static std::vector<DailyShopProduct> LineUp(const DataManager& tables, const RandomBelow& random);
-
-    static PlayerPatrolDataRecord Patrol(const AccountRecord& account, const DataManager& tables);
 };
 
 }  // namespace tqv::server

@@ -4,10 +4,12 @@
 
 #include "AccountDay.h"
 #include "AccountStore.h"
+#include "ContentUnlocks.h"
 #include "DailyRecords.h"
 #include "HandlerReplies.h"
 #include "LoginReply.h"
 #include "NewAccount.h"
+#include "PatrolStore.h"
 #include "QuestStore.h"
 #include "TokenService.h"
 #include "packets/ReplyPackets/AgreeTermsResult.h"
@@ -99,11 +101,13 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     AccountDay::Roll(*account, context.Now());
     accounts.Save(*account);
     context.SetAccountId(account->id);
+    ContentUnlocks::Grant(context, *account);
     QuestStore::StartDay(context);
     // Made on first use or on a new day: made here, under the write lock, so that reading the
     // reply only reads.
     DailyRecords::DailyInfo(context, *account);
     DailyRecords::DailyShop(context, *account);
+    PatrolStore::Current(context, *account);
     const TokenService::IssuedToken token = TokenService::Issue(context.Db(), account->id, context.Now());
     // The account's holdings are read for the reply once the sign-in is committed.
     context.ThenRead([account = *account, token](RequestContext& read, ReplyPacket& reply) {
@@ -146,7 +150,7 @@ ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPacket
     PlayerDailyShopDataRecord shop = DailyRecords::DailyShop(context, account, &shopRenewed);
     if (shopRenewed)
         reply.PlayerDailyShopDataRecord = std::move(shop);
-    reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
+    reply.PlayerPatrolDataRecord = PatrolStore::Current(context, account);
     return reply;
 }
 

@@ -1,11 +1,13 @@
 #include "LoginReply.h"
 
+#include "ChapterRewardStore.h"
 #include "ClearFieldStore.h"
-#include "ContentUnlocks.h"
 #include "CurrencyStore.h"
 #include "DailyRecords.h"
 #include "GearStore.h"
 #include "NewAccount.h"
+#include "PatrolStore.h"
+#include "PlayerFlagStore.h"
 #include "RecordStore.h"
 
 namespace tqv::server {
@@ -49,10 +51,11 @@ ReplyPackets::LoginResult LoginReply::Build(const RequestContext& context, const
     reply.PlayerGearDataRecords = GearStore(db).All(account.id);
     reply.PlayerGearEquipDataRecord = GearStore(db).EquipRecord(account.id, context.Tables());
     reply.PlayerClearFieldDataRecords = ClearFieldStore(db).All(account.id);
+    ChapterRewardStore(db).Fill(account.id, *reply.PlayerClearFieldDataRecords);
     reply.PlayerDailyInfoDataRecord = DailyRecords::DailyInfo(context, account);
     reply.PlayerDailyShopDataRecord = DailyRecords::DailyShop(context, account);
-    reply.PlayerPatrolDataRecord = DailyRecords::Patrol(account, context.Tables());
-    reply.PlayerFlagDataRecords = ContentUnlocks::FlagsOf(context.Tables(), account);
+    reply.PlayerPatrolDataRecord = PatrolStore::Current(context, account);
+    reply.PlayerFlagDataRecords = PlayerFlagStore(db).All(account.id);
     reply.PlayerAccountLevelProductDataRecords =
         RecordStore<PlayerAccountLevelProductDataRecord>(db).All(account.id);
     reply.PlayerBuddyDataRecords = RecordStore<PlayerBuddyDataRecord>(db).All(account.id);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "AccountProgressHandlers.h"
 #include "BuddyHandlers.h"
 #include "CheatHandlers.h"
 #include "EnergyHandlers.h"
@@ -61,6 +62,7 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
     BuddyHandlers::Register(handlers_);
     GearCheatHandlers::Register(handlers_);
     QuestHandlers::Register(handlers_);
+    AccountProgressHandlers::Register(handlers_);
 }
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,

@@ -2,10 +2,12 @@
 
 #include "AccountEnergy.h"
 #include "ChapterAccess.h"
+#include "ChapterRewardStore.h"
 #include "ClearFieldStore.h"
 #include "ContentUnlocks.h"
 #include "CurrencyStore.h"
 #include "HandlerReplies.h"
+#include "PatrolStore.h"
 #include "QuestCounter.h"
 #include "RunLimits.h"
 #include "packets/ReplyPackets/GameEndResult.h"
@@ -61,6 +63,8 @@ ReplyPackets::GameEndResult HandleGameEnd(RequestContext& context, const Request
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     }
     const RunReport run = limits->Clamp(request);
+    // The patrol's time runs from its first chapter cleared, not from before it.
+    PatrolStore::Save(context, PatrolStore::Current(context, account));
 
     const std::int64_t goldGained = run.gold + RunShare(chapter->ClearGold, run.cleared);
     account.exp += RunShare(chapter->ClearExp, run.cleared);
@@ -86,9 +90,11 @@ ReplyPackets::GameEndResult HandleGameEnd(RequestContext& context, const Request
     reply.Level = account.level;
     reply.PlayerClearFieldDataRecord =
         ClearFieldStore(context.Db()).RecordRun(account.id, chapter->Id, run.cleared, run.minutes);
+    ChapterRewardStore(context.Db()).Fill(account.id, *reply.PlayerClearFieldDataRecord);
     reply.PlayerCurrencyDataRecords = std::vector{gained};
-    // Every content the level opens; the client announces those it did not hold.
-    reply.PlayerFlagDataRecords = ContentUnlocks::FlagsOf(tables, account);
+    // The contents the run opened travel with the reply's progress records.
+    ContentUnlocks::Grant(context, account);
+    reply.PlayerPatrolDataRecord = PatrolStore::Current(context, account);
     // The result screen lists the gold among the run's rewards; the balance takes it from the
     // currency record above, so the client skips this entry when it applies the drops.
     auto& drops = reply.ValuableDropResultDataRecords.emplace();

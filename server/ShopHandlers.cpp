@@ -7,6 +7,7 @@
 #include "DailyRecords.h"
 #include "DropDraw.h"
 #include "HandlerReplies.h"
+#include "PatrolStore.h"
 #include "QuestCounter.h"
 #include "RecordStore.h"
 #include "RewardGrant.h"
@@ -101,10 +102,8 @@ ReplyPackets::PlayerDailyShopFreeDiaResult HandlePlayerDailyShopFreeDia(
 // The gold of the offer: its hours of the account's patrol chapter; none without a chapter.
 std::optional<std::int64_t> PatrolGoldOf(RequestContext& context, const AccountRecord& account,
                                          const GameShopData& row) {
-    const std::optional<PlayerPatrolDataRecord> stored =
-        SingleRecordStore<PlayerPatrolDataRecord>(context.Db()).Find(account.id);
-    const PlayerPatrolDataRecord patrol = stored ? *stored : DailyRecords::Patrol(account, context.Tables());
-    const ChapterData* chapter = context.Tables().Chapter().GetByChapter(patrol.Chapter);
+    const ChapterData* chapter =
+        context.Tables().Chapter().GetByChapter(PatrolStore::Current(context, account).Chapter);
     if (chapter == nullptr || row.ProductAmount <= 0 || chapter->PatrolGoldPerHour <= 0)
         return std::nullopt;
     if (row.ProductAmount > std::numeric_limits<std::int64_t>::max() / chapter->PatrolGoldPerHour)

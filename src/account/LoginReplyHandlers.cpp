@@ -4,6 +4,8 @@
 
 #include "account/LobbyEntry.h"
 #include "account/MyPlayer.h"
+#include "account/ScreenLinks.h"
+#include "account/links/IStatManager.h"
 #include "data/LoginType.h"
 #include "data/TutorialType.h"
 #include "framework/AnalyticsKey.h"
@@ -87,6 +89,8 @@ void HandleLoginResultAfterAgreeTerms(const ReplyPackets::LoginResult& result) {
     ApiNetworkManager::Instance().UpdateLastPingTime(result.PlayerSpec->LastPingAt);
     MyPlayer& player = MyPlayer::Instance();
     player.HandleLoginResult(result);
+    if (IStatManager* stats = ScreenLinks::Get<IStatManager>())
+        stats->Initialize();
     AnalyticsManager::Instance().LogEvent(AnalyticsKey::AccountCreated);
     EnterGame();
     player.SetLogin(true);

@@ -4,7 +4,10 @@
 #include <chrono>
 #include <utility>
 
+#include "account/LobbyRefresh.h"
 #include "account/MyPlayer.h"
+#include "account/ScreenLinks.h"
+#include "account/links/IAttendancePopup.h"
 #include "data/DataManager.h"
 #include "network/ApiNetworkManager.h"
 #include "platform/EngineLog.h"
@@ -45,14 +48,20 @@ void MyPlayerSpecComponent::HandleGameEndResult(const ReplyPackets::GameEndResul
 void MyPlayerSpecComponent::HandlePingSpec(const std::optional<PingPlayerSpec>& spec) {
     if (!spec)
         return;
+    const int heldDays = LoginDays();
     UpdateLoginDays(spec->LoginDays);
     UpdateEnergyAdPurchaseCount(spec->EnergyAdPurchaseCount);
     UpdateEnergyDiaPurchaseCount(spec->EnergyDiaPurchaseCount);
+    if (spec->LoginDays != heldDays)
+        LobbyRefresh::AccountInfo();
 }
 
 void MyPlayerSpecComponent::UpdateLoginDays(int days) {
-    if (days != LoginDays())
-        Held().LoginDays = days;
+    if (days == LoginDays())
+        return;
+    Held().LoginDays = days;
+    if (IAttendancePopup* attendance = ScreenLinks::IfOpen<IAttendancePopup>())
+        attendance->Refresh();
 }
 
 void MyPlayerSpecComponent::HandleEnergyUpdated(int energy, DateTime lastUpdatedAt) {

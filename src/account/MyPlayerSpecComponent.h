@@ -23,8 +23,9 @@ public:
     void HandleLoginResult(const std::optional<PlayerSpec>& spec);
     // Experience and level after a run; a higher level sets the level-up flag.
     void HandleGameEndResult(const ReplyPackets::GameEndResult& gameEndResult);
-    // The login days and both refill counters a ping brings.
+    // The login days and both refill counters a ping brings; new login days refresh the account bar.
     void HandlePingSpec(const std::optional<PingPlayerSpec>& spec);
+    // New login days refresh the attendance popup when it is open; the same days do nothing.
     void UpdateLoginDays(int days);
     void HandleEnergyUpdated(int energy, DateTime lastUpdatedAt);
     // Recomputes NowEnergy and NextUpdateAt from the stored energy and the server clock.

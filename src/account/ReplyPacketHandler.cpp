@@ -20,6 +20,7 @@
 #include <string>
 
 #include "account/BuddyReplyHandlers.h"
+#include "account/CheatReplyHandlers.h"
 #include "account/EvolveReplyHandlers.h"
 #include "account/GachaReplyHandlers.h"
 #include "account/GearReplyHandlers.h"
@@ -28,6 +29,7 @@
 #include "account/PatrolReplyHandlers.h"
 #include "account/QuestReplyHandlers.h"
 #include "account/RewardReplyHandlers.h"
+#include "account/RunReplyHandlers.h"
 #include "account/ShopReplyHandlers.h"
 #include "framework/UIWarning.h"
 #include "network/ApiNetworkManager.h"
@@ -57,9 +59,11 @@ ReplyPacketHandler::ReplyPacketHandler(ApiNetworkManager& network, ReplyHandlerT
 
 ReplyHandlerTable ReplyPacketHandler::AccountHandlers() {
     ReplyHandlerTable table;
+    CheatReplyHandlers::Register(table);
     QuestReplyHandlers::Register(table);
     MyPlayerPlayerFlagComponent::RegisterReplyHandlers(table);
     LoginReplyHandlers::Register(table);
+    RunReplyHandlers::Register(table);
     GachaReplyHandlers::Register(table);
     GearReplyHandlers::Register(table);
     BuddyReplyHandlers::Register(table);

@@ -1,85 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string_view>
-
 #include "account/ReplyPacketHandler.h"
 #include "packets/PacketRegistry.h"
 
 namespace tqv::test {
 namespace {
 
-// Meta-game replies handled by nothing on purpose yet: their handlers come with the screens that
-// send their requests, and until then the caller's callback is all that reads them.
-constexpr std::string_view kMetaGameReplies[] = {
-    "EnergyPurchaseByAdvertisementResult",
-    "EnergyPurchaseByDiamondResult",
-    "GameEndResult",
-    "GameRevivalByStoneResult",
-    "GameStartResult",
-    "NameChangeResult",
-    "PlayerEnergyRefreshResult",
-};
-
-// Replies to developer commands, which only a development server answers.
-constexpr std::string_view kDeveloperCommandReplies[] = {
-    "CheatAccountLevelProductResetResult",
-    "CheatAccountLevelProductResult",
-    "CheatAccountSetEnergyResult",
-    "CheatAccountSetLevelResult",
-    "CheatChapterClearResult",
-    "CheatCurrencyAddResult",
-    "CheatCurrencyAllZeroResult",
-    "CheatDailyShopFreeDiaTimeResult",
-    "CheatDailyShopRenewResult",
-    "CheatEvolveAtDataResult",
-    "CheatEvolveClearResult",
-    "CheatGearAddResult",
-    "CheatGearDeleteResult",
-    "CheatImmediatelyPatrolResetResult",
-    "CheatLoginDaysResult",
-    "CheatMailResult",
-    "CheatMailRewardResult",
-    "CheatNoticeMailResult",
-    "CheatPatrolTimeResult",
-    "CheatPeriodPointQuestDayAddResult",
-    "CheatPeriodPointQuestModuleResult",
-    "CheatPeriodPointQuestPointResult",
-    "CheatPeriodProductExpiredDayResult",
-    "CheatPeriodProductResult",
-    "CheatPeriodProductRewardDayResult",
-    "CheatQuestTypeValueResult",
-};
-
-std::multiset<std::string_view> HandledByNothingYet() {
-    std::multiset<std::string_view> names(std::begin(kMetaGameReplies), std::end(kMetaGameReplies));
-    names.insert(std::begin(kDeveloperCommandReplies), std::end(kDeveloperCommandReplies));
-    return names;
-}
-
-TEST(ReplyCatalogueCoverageTest, EveryReplyClassHasAHandlerOrIsListedAsHandledByNothingYet) {
+TEST(ReplyCatalogueCoverageTest, EveryReplyClassOfTheCatalogueHasAHandler) {
     const ReplyHandlerTable handlers = ReplyPacketHandler::AccountHandlers();
-    const std::multiset<std::string_view> unhandled = HandledByNothingYet();
     int replies = 0;
     for (const PacketTypeInfo& packet : PacketRegistry::All()) {
         if (!packet.IsReply())
             continue;
         ++replies;
-        const bool handled = handlers.Find(packet.name) != nullptr;
-        const bool listed = unhandled.contains(packet.name);
-        EXPECT_TRUE(handled || listed) << packet.name << " has no handler and is not listed";
-        EXPECT_FALSE(handled && listed) << packet.name << " has a handler: take it off the list";
+        EXPECT_NE(handlers.Find(packet.name), nullptr) << packet.name << " has no handler";
     }
     EXPECT_GT(replies, 0);
-}
-
-TEST(ReplyCatalogueCoverageTest, TheListNamesEachCatalogueReplyOnce) {
-    const std::multiset<std::string_view> unhandled = HandledByNothingYet();
-    for (const std::string_view name : unhandled) {
-        const PacketTypeInfo* packet = PacketRegistry::FindByName(name);
-        EXPECT_TRUE(packet && packet->IsReply()) << name << " is no reply class of the catalogue";
-        EXPECT_EQ(unhandled.count(name), 1u) << name;
-    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AccountFixture.h"
+#include "account/LoginReplyHandlers.h"
 #include "packets/ReplyPackets/DataVersionResult.h"
 #include "packets/ReplyPackets/GameStartResult.h"
 #include "packets/ReplyPackets/TokenResult.h"
@@ -74,7 +75,24 @@ TEST_F(ReplyDispatchTest, ASuccessAppliesTheFlagsAndTheHandlerWithoutAWarning) {
     EXPECT_TRUE(Player().PlayerFlag()->CheckTutorial(TutorialType::InGame));
 }
 
-TEST_F(ReplyDispatchTest, AReplyWithoutHandlerIsLoggedAndStillReachesTheCallback) {
+// Only the sign-in's handlers, so that the run's replies have none.
+ReplyHandlerTable SignInHandlers() {
+    ReplyHandlerTable handlers;
+    MyPlayerPlayerFlagComponent::RegisterReplyHandlers(handlers);
+    LoginReplyHandlers::Register(handlers);
+    return handlers;
+}
+
+class NoRunHandlerTest : public AccountFixture {
+protected:
+    void InstallReplyHandler() override {
+        ApiNetworkManager::SetReplyDispatcherFactory([] {
+            return std::make_unique<ReplyPacketHandler>(ApiNetworkManager::Instance(), SignInHandlers());
+        });
+    }
+};
+
+TEST_F(NoRunHandlerTest, AReplyWithoutHandlerIsLoggedAndStillReachesTheCallback) {
     platform::LogCapture log;
     bool called = false;
     Network().SenderA().Send(RequestPackets::GameStart{}, [&called](const ReplyPacket&) { called = true; });
@@ -90,7 +108,7 @@ TEST_F(ReplyDispatchTest, AReplyWithoutHandlerIsLoggedAndStillReachesTheCallback
     EXPECT_TRUE(Player().PlayerFlag()->Values().empty());
 }
 
-TEST_F(ReplyDispatchTest, AReplyNoRequestAwaitsAndNoHandlerServesIsLoggedAsAnError) {
+TEST_F(NoRunHandlerTest, AReplyNoRequestAwaitsAndNoHandlerServesIsLoggedAsAnError) {
     platform::LogCapture log;
     auto stray = std::make_shared<ReplyPackets::GameStartResult>();
     stray->ReplyCode = ReplyCode::Success;
@@ -102,12 +120,12 @@ TEST_F(ReplyDispatchTest, AReplyNoRequestAwaitsAndNoHandlerServesIsLoggedAsAnErr
     EXPECT_TRUE(Player().PlayerFlag()->Values().empty());
 }
 
-// The account's handlers and one of a screen that fails on its reply.
+// The sign-in's handlers and one of a screen that fails on its reply.
 class FailingHandlerTest : public AccountFixture {
 protected:
     void InstallReplyHandler() override {
         ApiNetworkManager::SetReplyDispatcherFactory([] {
-            ReplyHandlerTable handlers = ReplyPacketHandler::AccountHandlers();
+            ReplyHandlerTable handlers = SignInHandlers();
             handlers.Add<ReplyPackets::GameStartResult>([](const ReplyPackets::GameStartResult&) {
                 throw std::runtime_error("the run screen is gone");
             });

@@ -1,5 +1,5 @@
-// The ContentUnlock flags the server grants by account level: in the login reply and in the reply of a
-// run that raises the level.
+// The ContentUnlock flags the server grants by account level and chapter progress: in the login reply
+// and in the reply of a run that opens contents.
 #include <gtest/gtest.h>
 
 #include "ContentUnlocks.h"
@@ -77,9 +77,14 @@ TEST(ContentUnlockGrant, ClearingTheFirstChapterRaisesTheLevelAndGrantsItsConten
     const auto ended = server.Send<ReplyPackets::GameEndResult>(end, token);
     ASSERT_TRUE(ended);
     ASSERT_EQ(ended->Level, 2);
-    const std::vector<std::string> levelTwo{"NewbieWeeklyQuest", "NewbieAttendance", "QuestAchievement"};
-    EXPECT_EQ(Unlocked(ended->PlayerFlagDataRecords), levelTwo);
-    EXPECT_EQ(Unlocked(server.Login("unlocker")->PlayerFlagDataRecords), levelTwo);
+    // The run sends what it newly opened, by the clear, the time played and the level; the login
+    // sends all that is held.
+    const std::vector<std::string> opened{"Shop", "Inventory", "NewbieWeeklyQuest", "Patrol",
+                                          "QuestAchievement"};
+    EXPECT_EQ(Unlocked(ended->PlayerFlagDataRecords), opened);
+    std::vector<std::string> held{"NewbieAttendance"};
+    held.insert(held.end(), opened.begin(), opened.end());
+    EXPECT_EQ(Unlocked(server.Login("unlocker")->PlayerFlagDataRecords), held);
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 #include "TestServer.h"
 #include "packets/CheatReplyPackets/CheatAccountSetEnergyResult.h"
 #include "packets/CheatRequestPackets/CheatAccountSetEnergy.h"
+#include "packets/JsonReader.h"
 #include "packets/PacketFrame.h"
 #include "packets/PacketRegistry.h"
-#include "packets/ReplyPackets/NameChangeResult.h"
 #include "packets/ReplyPackets/PlayerEnergyRefreshResult.h"
-#include "packets/RequestPackets/NameChange.h"
 #include "packets/RequestPackets/Ping.h"
 #include "packets/RequestPackets/PlayerEnergyRefresh.h"
 
@@ -45,17 +44,28 @@ TEST(Router, EveryRequestOfTheCatalogueGetsItsOwnReplyClass) {
     EXPECT_EQ(requests, 63 + 27);
 }
 
-TEST(Router, RequestWithoutRulesYetIsAnsweredWithItsReplyAndAFailure) {
-    TestServer server;
+std::unique_ptr<RequestPacket> ReadDefault(const PacketTypeInfo& info) {
+    JsonReader reader;
+    return info.readRequest(nlohmann::json::object(), reader);
+}
+
+// Every request of the catalogue, developer commands included, has rules: sent with its default
+// fields it is answered with its own reply class and never with the plain Failed of a request the
+// server has no rules for.
+TEST(Router, EveryRequestOfTheCatalogueHasRules) {
+    TestServer server({.dev = true});
     ASSERT_TRUE(server.Started()) << server.Error();
     const std::string token = server.TokenOf("player");
-    RequestPackets::NameChange rename;
-    rename.PlayerName = "renamed";
-    const auto reply = server.Send<ReplyPackets::NameChangeResult>(rename, token);
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->ReplyCode, ReplyCode::Failed);
-    EXPECT_FALSE(reply->Exit);
-    EXPECT_EQ(server.Send<ReplyPackets::NameChangeResult>(rename)->ReplyCode, ReplyCode::FailedNoAccount);
+    for (const PacketTypeInfo& info : PacketRegistry::All()) {
+        if (!info.IsRequest())
+            continue;
+        const std::unique_ptr<RequestPacket> request = ReadDefault(info);
+        ASSERT_TRUE(request) << info.name;
+        const std::unique_ptr<ReplyPacket> reply = server.SendAny(*request, token);
+        ASSERT_TRUE(reply) << info.name;
+        EXPECT_EQ(PacketRegistry::Of(*reply), ReplyPairing::ReplyOf(info)) << info.name;
+        EXPECT_NE(reply->ReplyCode, ReplyCode::Failed) << info.name;
+    }
 }
 
 TEST(Router, CheatsAreAnsweredOnlyInDevelopmentMode) {
