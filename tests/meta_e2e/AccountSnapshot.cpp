@@ -8,6 +8,7 @@
 #include "CurrencyStore.h"
 #include "Database.h"
 #include "GearStore.h"
+#include "PatrolStore.h"
 #include "RecordStore.h"
 #include "SqlError.h"
 #include "account/MyPlayer.h"
@@ -196,8 +197,10 @@ AccountSnapshot ServerAccount(const std::filesystem::path& database, std::int64_
     account.dailyInfo = SingleRecordStore<PlayerDailyInfoDataRecord>(db).Find(accountId);
     if (!account.dailyInfo)
         account.notKept.insert("daily info");
-    account.patrol = SingleRecordStore<PlayerPatrolDataRecord>(db).Find(accountId);
-    if (!account.patrol)
+    if (const std::optional<server::StoredPatrol> patrol =
+            SingleRecordStore<server::StoredPatrol>(db).Find(accountId))
+        account.patrol = patrol->Patrol;
+    else
         account.notKept.insert("patrol");
     account.mails = RecordStore<PlayerMailDataRecord>(db).All(accountId);
     account.rewardFlags = RecordStore<PlayerRewardFlagDataRecord>(db).All(accountId);

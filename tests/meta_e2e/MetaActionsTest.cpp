@@ -11,14 +11,14 @@
 #include "data/CurrencyType.h"
 #include "data/QuestType.h"
 #include "packets/CheatReplyPackets/CheatGearAddResult.h"
-#include "packets/CheatReplyPackets/CheatMailResult.h"
+#include "packets/CheatReplyPackets/CheatMailRewardResult.h"
 #include "packets/CheatRequestPackets/CheatAccountSetLevel.h"
 #include "packets/CheatRequestPackets/CheatChapterClear.h"
 #include "packets/CheatRequestPackets/CheatCurrencyAdd.h"
 #include "packets/CheatRequestPackets/CheatCurrencyAllZero.h"
 #include "packets/CheatRequestPackets/CheatGearAdd.h"
 #include "packets/CheatRequestPackets/CheatLoginDays.h"
-#include "packets/CheatRequestPackets/CheatMail.h"
+#include "packets/CheatRequestPackets/CheatMailReward.h"
 #include "packets/CheatRequestPackets/CheatPatrolTime.h"
 #include "packets/CheatRequestPackets/CheatQuestTypeValue.h"
 #include "packets/RequestPackets/EnergyPurchaseByAdvertisement.h"
@@ -310,9 +310,9 @@ TEST_F(MetaActions, AttendancePointRewardOnTheThirdDay) {
 }
 
 TEST_F(MetaActions, MailReadAndReward) {
-    const auto* sent = dynamic_cast<const CheatReplyPackets::CheatMailResult*>(
-        &Step("CheatMail", CheatRequestPackets::CheatMail{}));
-    ASSERT_TRUE(sent && sent->PlayerMailDataRecord) << "the developer command sends a mail";
+    const auto* sent = dynamic_cast<const CheatReplyPackets::CheatMailRewardResult*>(
+        &Step("CheatMailReward", CheatRequestPackets::CheatMailReward{}));
+    ASSERT_TRUE(sent && sent->PlayerMailDataRecord) << "the developer command sends a mail with a reward";
     const std::int64_t mail = sent->PlayerMailDataRecord->Id;
     Step("PlayerMailRefresh", RequestPackets::PlayerMailRefresh{});
     RequestPackets::PlayerMailRead read;
