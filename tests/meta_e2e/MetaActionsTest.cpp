@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "MetaE2eFixture.h"
@@ -21,6 +22,10 @@
 #include "packets/CheatRequestPackets/CheatMailReward.h"
 #include "packets/CheatRequestPackets/CheatPatrolTime.h"
 #include "packets/CheatRequestPackets/CheatQuestTypeValue.h"
+#include "packets/ReplyPackets/GachaByKeyResult.h"
+#include "packets/ReplyPackets/GachaFreeResult.h"
+#include "packets/ReplyPackets/GachaResult.h"
+#include "packets/ReplyPackets/PlayerAchievementCompleteResult.h"
 #include "packets/RequestPackets/EnergyPurchaseByAdvertisement.h"
 #include "packets/RequestPackets/EnergyPurchaseByDiamond.h"
 #include "packets/RequestPackets/Gacha.h"
@@ -106,6 +111,44 @@ protected:
         return 0;
     }
 
+    static std::int64_t Amount(CurrencyType type) {
+        for (const PlayerCurrency* currency : Player().Currency()->Values()) {
+            if (currency->GetRecord().CurrencyType == type)
+                return currency->GetRecord().Amount;
+        }
+        return 0;
+    }
+
+    static std::optional<PlayerGearDataRecord> HeldGear(std::int64_t id) {
+        for (const PlayerGear* gear : Player().Gear()->Values()) {
+            if (gear->GetRecord().Id == id)
+                return gear->GetRecord();
+        }
+        return std::nullopt;
+    }
+
+    static bool IsWorn(std::int64_t gearId) {
+        const auto& equip = Player().Gear()->GearEquip();
+        return equip && std::any_of(equip->EquipInformations.begin(), equip->EquipInformations.end(),
+                                    [&](const auto& worn) { return worn.second == gearId; });
+    }
+
+    // The number of draws a gacha reply shows; -1 for another reply.
+    template <class Reply>
+    static int DrawsOf(const ReplyPacket& reply) {
+        const auto* result = dynamic_cast<const Reply*>(&reply);
+        return result ? static_cast<int>(
+                            result->Results.value_or(std::vector<ValuableDropResultDataRecord>{}).size())
+                      : -1;
+    }
+
+    template <class Entity>
+    static bool IsRewarded(const std::vector<Entity*>& held, std::int64_t id) {
+        return std::any_of(held.begin(), held.end(), [&](const Entity* entity) {
+            return entity->GetRecord().Id == id && entity->GetRecord().IsReward;
+        });
+    }
+
     void StageCurrency(CurrencyType type, std::int64_t amount) {
         CheatRequestPackets::CheatCurrencyAdd add;
         add.CurrencyType = type;
@@ -159,9 +202,11 @@ TEST_F(MetaActions, UnequipAndEquipTheStartingWeapon) {
     RequestPackets::PlayerGearUnequip unequip;
     unequip.GearId = weapon;
     Step("PlayerGearUnequip", unequip);
+    EXPECT_FALSE(IsWorn(weapon));
     RequestPackets::PlayerGearEquip equip;
     equip.GearId = weapon;
     Step("PlayerGearEquip", equip);
+    EXPECT_TRUE(IsWorn(weapon));
 }
 
 TEST_F(MetaActions, LevelUpTheStartingWeapon) {
@@ -169,6 +214,7 @@ TEST_F(MetaActions, LevelUpTheStartingWeapon) {
     levelUp.GearId = GearId(kStartingWeapon);
     ASSERT_NE(levelUp.GearId, 0);
     Step("PlayerGearLevelUp", levelUp);
+    EXPECT_EQ(HeldGear(levelUp.GearId).value_or(PlayerGearDataRecord{}).Level, 2);
 }
 
 TEST_F(MetaActions, MergeTwoGearsIntoTheStartingWeapon) {
@@ -183,59 +229,80 @@ TEST_F(MetaActions, MergeTwoGearsIntoTheStartingWeapon) {
     merge.MaterialGearIds = {first, second};
     merge.MaterialJokerCurrencyCount = 0;
     Step("PlayerGearGradeUp", merge);
+    EXPECT_EQ(HeldGear(target).value_or(PlayerGearDataRecord{}).DataId, kStartingWeapon + 1)
+        << "one grade up";
+    EXPECT_FALSE(HeldGear(first));
+    EXPECT_FALSE(HeldGear(second));
 }
 
 TEST_F(MetaActions, GachaPaidWithDiamonds) {
     RequestPackets::Gacha gacha;
     gacha.GachaPoolDataId = kPaidPool;
-    Step("Gacha", gacha);
+    const std::int64_t diamonds = Amount(CurrencyType::Diamond);
+    EXPECT_EQ(DrawsOf<ReplyPackets::GachaResult>(Step("Gacha", gacha)), 1);
+    EXPECT_LT(Amount(CurrencyType::Diamond), diamonds);
 }
 
 TEST_F(MetaActions, GachaOfTenDraws) {
     StageCurrency(CurrencyType::Diamond, 1350);
     RequestPackets::GachaTen gacha;
     gacha.GachaPoolDataId = kPaidPool;
-    Step("GachaTen", gacha);
+    EXPECT_EQ(DrawsOf<ReplyPackets::GachaResult>(Step("GachaTen", gacha)), 10);
 }
 
 TEST_F(MetaActions, GachaPaidWithAKey) {
     RequestPackets::GachaByKey gacha;
     gacha.GachaPoolDataId = kPaidPool;
-    Step("GachaByKey", gacha);
+    const std::int64_t keys = Amount(CurrencyType::GachaKeySilver);
+    EXPECT_EQ(DrawsOf<ReplyPackets::GachaByKeyResult>(Step("GachaByKey", gacha)), 1);
+    EXPECT_EQ(Amount(CurrencyType::GachaKeySilver), keys - 1);
 }
 
 TEST_F(MetaActions, GachaForFree) {
     RequestPackets::GachaFree gacha;
     gacha.GachaPoolDataId = kPaidPool;
-    Step("GachaFree", gacha);
+    const std::int64_t diamonds = Amount(CurrencyType::Diamond);
+    EXPECT_EQ(DrawsOf<ReplyPackets::GachaFreeResult>(Step("GachaFree", gacha)), 1);
+    EXPECT_GE(Amount(CurrencyType::Diamond), diamonds) << "nothing paid";
 }
 
 TEST_F(MetaActions, DailyShopBuyOfTheFirstSlot) {
     RequestPackets::PlayerDailyShopBuy buy;
     buy.Index = 0;
     Step("PlayerDailyShopBuy", buy);
+    const PlayerDailyShop* shop = Player().DailyShop()->Value();
+    ASSERT_TRUE(shop && shop->GetRecord().DailyShopProducts && !shop->GetRecord().DailyShopProducts->empty());
+    EXPECT_TRUE(shop->GetRecord().DailyShopProducts->front().IsBuy);
 }
 
 TEST_F(MetaActions, DailyShopFreeDiamonds) {
+    const std::int64_t diamonds = Amount(CurrencyType::Diamond);
     Step("PlayerDailyShopFreeDia", RequestPackets::PlayerDailyShopFreeDia{});
+    EXPECT_GT(Amount(CurrencyType::Diamond), diamonds);
 }
 
 TEST_F(MetaActions, PatrolGoldShopBuy) {
     RequestPackets::PlayerPatrolGoldShopBuy buy;
     buy.GameShopDataId = kPaidPatrolGold;
+    const std::int64_t gold = Amount(CurrencyType::Gold);
     Step("PlayerPatrolGoldShopBuy", buy);
+    EXPECT_GT(Amount(CurrencyType::Gold), gold);
 }
 
 TEST_F(MetaActions, PatrolGoldShopFree) {
+    const std::int64_t gold = Amount(CurrencyType::Gold);
     Step("PlayerPatrolGoldShopFree", RequestPackets::PlayerPatrolGoldShopFree{});
+    EXPECT_GT(Amount(CurrencyType::Gold), gold);
 }
 
 TEST_F(MetaActions, EnergyRefillByDiamonds) {
     Step("EnergyPurchaseByDiamond", RequestPackets::EnergyPurchaseByDiamond{});
+    EXPECT_EQ(Player().Spec()->EnergyDiaPurchaseCount(), 1);
 }
 
 TEST_F(MetaActions, EnergyRefillByAdvertisement) {
     Step("EnergyPurchaseByAdvertisement", RequestPackets::EnergyPurchaseByAdvertisement{});
+    EXPECT_EQ(Player().Spec()->EnergyAdPurchaseCount(), 1);
 }
 
 TEST_F(MetaActions, PatrolCheckAndClaimAfterAnHour) {
@@ -247,7 +314,9 @@ TEST_F(MetaActions, PatrolCheckAndClaimAfterAnHour) {
     time.Minutes = 0;
     Step("CheatPatrolTime", time);
     Step("PlayerPatrolCheck", RequestPackets::PlayerPatrolCheck{});
+    const std::int64_t gold = Amount(CurrencyType::Gold);
     Step("PlayerPatrolGet", RequestPackets::PlayerPatrolGet{});
+    EXPECT_GT(Amount(CurrencyType::Gold), gold) << "an hour of patrol yields gold";
 }
 
 TEST_F(MetaActions, DailyQuestClaimOfTheLogin) {
@@ -255,6 +324,7 @@ TEST_F(MetaActions, DailyQuestClaimOfTheLogin) {
     complete.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), kLoginDailyQuest, "daily quest");
     ASSERT_NE(complete.DailyQuestId, 0);
     Step("PlayerDailyQuestComplete", complete);
+    EXPECT_TRUE(IsRewarded(Player().DailyQuest()->Values(), complete.DailyQuestId));
 }
 
 TEST_F(MetaActions, DailyQuestPointRewardAfterTwoQuests) {
@@ -269,7 +339,9 @@ TEST_F(MetaActions, DailyQuestPointRewardAfterTwoQuests) {
     }
     RequestPackets::PlayerDailyQuestPointReward reward;
     reward.DailyQuestRewardDataId = kFirstDailyPointReward;
+    const std::size_t flags = Player().RewardFlag()->Values().size();
     Step("PlayerDailyQuestPointReward", reward);
+    EXPECT_GT(Player().RewardFlag()->Values().size(), flags);
 }
 
 TEST_F(MetaActions, WeeklyQuestClaimsAndPointReward) {
@@ -283,7 +355,9 @@ TEST_F(MetaActions, WeeklyQuestClaimsAndPointReward) {
     }
     RequestPackets::PlayerWeeklyQuestPointReward reward;
     reward.WeeklyQuestRewardDataId = kFirstWeeklyPointReward;
+    const std::size_t flags = Player().RewardFlag()->Values().size();
     Step("PlayerWeeklyQuestPointReward", reward);
+    EXPECT_GT(Player().RewardFlag()->Values().size(), flags);
 }
 
 TEST_F(MetaActions, AchievementClaimAfterAHundredKills) {
@@ -291,13 +365,18 @@ TEST_F(MetaActions, AchievementClaimAfterAHundredKills) {
     RequestPackets::PlayerAchievementComplete complete;
     complete.AchievementId = IdOfRow(Player().Achievement()->Values(), kFirstKillAchievement, "achievement");
     ASSERT_NE(complete.AchievementId, 0);
-    Step("PlayerAchievementComplete", complete);
+    const auto* granted = dynamic_cast<const ReplyPackets::PlayerAchievementCompleteResult*>(
+        &Step("PlayerAchievementComplete", complete));
+    ASSERT_TRUE(granted);
+    EXPECT_FALSE(granted->RewardDataRecords.value_or(std::vector<RewardDataRecord>{}).empty());
 }
 
 TEST_F(MetaActions, AttendanceRewardOfTheFirstDay) {
     RequestPackets::PlayerAttendanceReward reward;
     reward.DataId = kFirstAttendanceDay;
+    const std::size_t flags = Player().RewardFlag()->Values().size();
     Step("PlayerAttendanceReward", reward);
+    EXPECT_GT(Player().RewardFlag()->Values().size(), flags);
 }
 
 TEST_F(MetaActions, AttendancePointRewardOnTheThirdDay) {
@@ -306,7 +385,9 @@ TEST_F(MetaActions, AttendancePointRewardOnTheThirdDay) {
     Step("CheatLoginDays", days);
     RequestPackets::PlayerAttendancePointReward reward;
     reward.DataId = kThirdDayAttendancePoint;
+    const std::size_t flags = Player().RewardFlag()->Values().size();
     Step("PlayerAttendancePointReward", reward);
+    EXPECT_GT(Player().RewardFlag()->Values().size(), flags);
 }
 
 TEST_F(MetaActions, MailReadAndReward) {
@@ -320,12 +401,16 @@ TEST_F(MetaActions, MailReadAndReward) {
     Step("PlayerMailRead", read);
     RequestPackets::PlayerMailReward reward;
     reward.MailId = mail;
+    const std::int64_t diamonds = Amount(CurrencyType::Diamond);
     Step("PlayerMailReward", reward);
+    EXPECT_TRUE(IsRewarded(Player().Mail()->Values(), mail));
+    EXPECT_GT(Amount(CurrencyType::Diamond), diamonds);
 }
 
 TEST_F(MetaActions, EvolveTheFirstStep) {
     StageLevel(kEvolveLevel);
     Evolve(kFirstEvolve);
+    EXPECT_NE(IdOfRow(Player().Evolve()->Values(), kFirstEvolve, "evolve step"), 0);
 }
 
 TEST_F(MetaActions, BuddyUnlockAndEquipInTheFirstSlot) {
@@ -340,6 +425,9 @@ TEST_F(MetaActions, BuddyUnlockAndEquipInTheFirstSlot) {
     ASSERT_NE(equip.BuddyId, 0);
     equip.SlotIdx = 0;
     Step("PlayerBuddyEquip", equip);
+    const auto& worn = Player().Gear()->GearEquip();
+    ASSERT_TRUE(worn && !worn->EquipBuddyIds.empty());
+    EXPECT_EQ(worn->EquipBuddyIds.front(), equip.BuddyId);
 }
 
 TEST_F(MetaActions, EnergyRefillRefusedWithoutDiamondsChangesNeitherSide) {
