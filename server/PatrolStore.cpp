@@ -12,12 +12,15 @@
 namespace tqv::server {
 namespace {
 
+// Wide enough for a rate times minutes without overflow.
+__extension__ using Int128 = __int128;
+
 std::int64_t Scaled(std::int64_t perUnit, std::int64_t numerator, std::int64_t denominator) {
     if (perUnit <= 0 || numerator <= 0 || denominator <= 0) {
         return 0;
     }
-    const __int128 value = static_cast<__int128>(perUnit) * numerator / denominator;
-    return static_cast<std::int64_t>(std::min<__int128>(value, std::numeric_limits<std::int64_t>::max()));
+    const Int128 value = static_cast<Int128>(perUnit) * numerator / denominator;
+    return static_cast<std::int64_t>(std::min<Int128>(value, std::numeric_limits<std::int64_t>::max()));
 }
 
 // The extra gold rate of the period products held (0.1: a tenth more).
