@@ -196,6 +196,39 @@ TEST_F(MetaActions, ALoginAgainAfterAnActionHoldsWhatTheServerKeeps) {
     LogInAgain();
 }
 
+TEST_F(MetaActions, TheNextLaunchAfterManyActionsHoldsWhatTheServerKeeps) {
+    RequestPackets::PlayerBuddyUnlock unlock;
+    unlock.BuddyDataId = kDiamondBuddy;
+    Step("PlayerBuddyUnlock", unlock);
+    RequestPackets::PlayerGearLevelUp levelUp;
+    levelUp.GearId = GearId(kStartingWeapon);
+    Step("PlayerGearLevelUp", levelUp);
+    RequestPackets::GachaByKey gacha;
+    gacha.GachaPoolDataId = kPaidPool;
+    Step("GachaByKey", gacha);
+    RequestPackets::PlayerDailyShopBuy buy;
+    buy.Index = 0;
+    Step("PlayerDailyShopBuy", buy);
+    Step("PlayerPatrolGoldShopFree", RequestPackets::PlayerPatrolGoldShopFree{});
+    Step("EnergyPurchaseByAdvertisement", RequestPackets::EnergyPurchaseByAdvertisement{});
+    RequestPackets::PlayerAttendanceReward attendance;
+    attendance.DataId = kFirstAttendanceDay;
+    Step("PlayerAttendanceReward", attendance);
+    RequestPackets::PlayerDailyQuestComplete quest;
+    quest.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), kLoginDailyQuest, "daily quest");
+    Step("PlayerDailyQuestComplete", quest);
+    const auto* sent = dynamic_cast<const CheatReplyPackets::CheatMailRewardResult*>(
+        &Step("CheatMailReward", CheatRequestPackets::CheatMailReward{}));
+    ASSERT_TRUE(sent && sent->PlayerMailDataRecord);
+    RequestPackets::PlayerMailReward mail;
+    mail.MailId = sent->PlayerMailDataRecord->Id;
+    Step("PlayerMailReward", mail);
+
+    RestartClient();
+    ASSERT_TRUE(Player().Gear()->Values().empty()) << "the new launch starts from nothing";
+    LogInAgain();
+}
+
 TEST_F(MetaActions, UnequipAndEquipTheStartingWeapon) {
     const std::int64_t weapon = GearId(kStartingWeapon);
     ASSERT_NE(weapon, 0);

@@ -76,6 +76,18 @@ protected:
 
     void SetUp() override {
         ASSERT_GT(port_, 0) << "tqv-server did not report its port; see " << (root_ / "server.log");
+        StartClient();
+    }
+
+    // Another launch of the client on the same device: everything it held is gone, the sign-in stays.
+    void RestartClient() {
+        DrainWorkers();
+        onTheWire_.clear();
+        received_.clear();
+        StartClient();
+    }
+
+    void StartClient() {
         ResetClient();
         platform::Services::InstallFakes();
         SetUpClient("http://127.0.0.1:" + std::to_string(port_) + "/",
