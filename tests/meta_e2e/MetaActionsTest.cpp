@@ -482,5 +482,35 @@ TEST_F(MetaActions, PurchasesRefusedAfterEveryCurrencyWentToZeroChangeNeitherSid
     ExpectRefused("PlayerPatrolGoldShopBuy", buy, ReplyCode::FailedNotEnoughCurrency);
 }
 
+TEST_F(MetaActions, ASecondClaimIsRefusedAndChangesNeitherSide) {
+    RequestPackets::GachaFree gacha;
+    gacha.GachaPoolDataId = kPaidPool;
+    Step("GachaFree", gacha);
+    ExpectRefused("GachaFree again", gacha, ReplyCode::FailedCoolTime);
+
+    RequestPackets::PlayerDailyShopBuy buy;
+    buy.Index = 0;
+    Step("PlayerDailyShopBuy", buy);
+    ExpectRefused("PlayerDailyShopBuy again", buy, ReplyCode::FailedMaxCount);
+
+    RequestPackets::PlayerAttendanceReward attendance;
+    attendance.DataId = kFirstAttendanceDay;
+    Step("PlayerAttendanceReward", attendance);
+    ExpectRefused("PlayerAttendanceReward again", attendance, ReplyCode::FailedAlreadyExist);
+
+    RequestPackets::PlayerDailyQuestComplete quest;
+    quest.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), kLoginDailyQuest, "daily quest");
+    Step("PlayerDailyQuestComplete", quest);
+    ExpectRefused("PlayerDailyQuestComplete again", quest, ReplyCode::FailedAlreadyExist);
+
+    const auto* sent = dynamic_cast<const CheatReplyPackets::CheatMailRewardResult*>(
+        &Step("CheatMailReward", CheatRequestPackets::CheatMailReward{}));
+    ASSERT_TRUE(sent && sent->PlayerMailDataRecord);
+    RequestPackets::PlayerMailReward mail;
+    mail.MailId = sent->PlayerMailDataRecord->Id;
+    Step("PlayerMailReward", mail);
+    ExpectRefused("PlayerMailReward again", mail, ReplyCode::FailedAlreadyExist);
+}
+
 }  // namespace
 }  // namespace tqv::test
