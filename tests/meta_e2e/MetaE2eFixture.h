@@ -69,9 +69,13 @@ protected:
         }
     }
 
+    // The server's log and database stay for a look when a test failed.
     static void TearDownTestSuite() {
         server_.reset();
-        std::filesystem::remove_all(root_);
+        if (::testing::UnitTest::GetInstance()->failed_test_count() == 0)
+            std::filesystem::remove_all(root_);
+        else
+            std::cout << "[   NOTE   ] the server's log and database are kept in " << root_.string() << "\n";
     }
 
     void SetUp() override {
@@ -87,6 +91,8 @@ protected:
         StartClient();
     }
 
+    // The client as a launch sets it up, up to the sign-in: the settings naming the server, the
+    // screens of the sign-in, libcurl, the shipped tables, the reply handlers and an empty account.
     void StartClient() {
         ResetClient();
         platform::Services::InstallFakes();
