@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MetaReplyFixture.h"
+#include "ScreenReplyFixture.h"
 #include "packets/ReplyPackets/PlayerBuddyBreakthroughResult.h"
 #include "packets/ReplyPackets/PlayerBuddyEquipResult.h"
 #include "packets/ReplyPackets/PlayerBuddyLevelUpAvailableResult.h"
@@ -23,7 +23,13 @@
 namespace tqv::test {
 namespace {
 
-class BuddyEvolveReplyTest : public MetaReplyFixture {
+class BuddyEvolveReplyTest : public ScreenReplyFixture {
+protected:
+    void SetUp() override {
+        ScreenReplyFixture::SetUp();
+        HoldAnEquippedAccount();
+    }
+
 public:
     static int BuddyLevel(int dataId) {
         const PlayerBuddy* buddy = Player().Buddy()->GetByDataId(dataId);
@@ -86,7 +92,7 @@ void PrintTo(const GrowthCase& c, std::ostream* out) {
 template <class Reply>
 std::shared_ptr<ReplyPacket> GrowthReply(PlayerBuddyDataRecord buddy,
                                          std::vector<PlayerCurrencyDataRecord> paid) {
-    auto reply = MetaReplyFixture::Make<Reply>();
+    auto reply = Make<Reply>();
     reply->PlayerBuddyDataRecord = buddy;
     reply->PlayerCurrencyDataRecords = paid;
     return reply;
@@ -178,7 +184,7 @@ void PrintTo(const PlaceCase& c, std::ostream* out) {
 
 template <class Reply>
 std::shared_ptr<ReplyPacket> EquipReply(PlayerGearEquipDataRecord equip) {
-    auto reply = MetaReplyFixture::Make<Reply>();
+    auto reply = Make<Reply>();
     reply->PlayerGearEquipDataRecord = equip;
     return reply;
 }

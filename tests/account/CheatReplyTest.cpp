@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RunCheatFixture.h"
+#include "ScreenReplyFixture.h"
 #include "account/CheatSender.h"
 #include "base/LogCapture.h"
 #include "framework/GameSettings.h"
@@ -43,24 +43,23 @@ namespace tqv::test {
 namespace {
 
 using namespace CheatReplyPackets;
-using Expected = std::vector<std::string>;
 using F = RunCheatFixture;
 
 // The screens refreshed only when open.
 const std::vector<std::string> kIfOpenScreens = {
-    "Attendance.", "Shop.", "Newbie.", "Mail.", "MailDetail.", "PeriodProducts.", "AccountLevelProducts."};
+    "Attendance.", "Shop.", "Newbie.", "Mail.", "MailDetail.", "PeriodProduct.", "AccountLevelProduct."};
 
-const Expected kHeaderAndDots = {"AccountInfo.Refresh", "Lobby.RefreshRedDot", "Buttons.RefreshRedDot"};
-const Expected kDots = {"Lobby.RefreshRedDot", "Buttons.RefreshRedDot"};
+const Journal kHeaderAndDots = {"AccountInfo.Refresh", "Lobby.RefreshRedDot", "Buttons.RefreshRedDot"};
+const Journal kDots = {"Lobby.RefreshRedDot", "Buttons.RefreshRedDot"};
 
 struct CheatCase {
     std::string name;
-    std::function<std::shared_ptr<ReplyPacket>(ReplyCode)> reply;
+    MakeReply reply;
     // Whether the account shows the change; none for the replies that only check their class.
     std::function<bool()> applied;
     // With every screen open.
-    Expected calls;
-    std::function<void(runscreens::Journal&)> arrange = [](runscreens::Journal&) {};
+    Journal calls;
+    std::function<void(Journal&)> arrange = [](Journal&) {};
 };
 
 void PrintTo(const CheatCase& cheat, std::ostream* out) {
@@ -68,25 +67,17 @@ void PrintTo(const CheatCase& cheat, std::ostream* out) {
 }
 
 template <class Reply>
-std::function<std::shared_ptr<ReplyPacket>(ReplyCode)> Build(std::function<void(Reply&)> fill) {
+MakeReply Build(std::function<void(Reply&)> fill) {
     return [fill](ReplyCode code) {
-        auto reply = F::Make<Reply>(code);
+        auto reply = Make<Reply>(code);
         fill(*reply);
         return reply;
     };
 }
 
 template <class Reply>
-std::function<std::shared_ptr<ReplyPacket>(ReplyCode)> Empty() {
-    return [](ReplyCode code) { return F::Make<Reply>(code); };
-}
-
-PlayerGearEquipDataRecord EquipWeapon(std::int64_t gearId) {
-    PlayerGearEquipDataRecord equip;
-    equip.Id = 1;
-    equip.PlayerId = F::kPlayerId;
-    equip.EquipInformations = {{GearPartType::WP, gearId}};
-    return equip;
+MakeReply Empty() {
+    return [](ReplyCode code) { return Make<Reply>(code); };
 }
 
 PlayerPeriodPointQuestDataRecord Quest(int point) {
@@ -151,11 +142,10 @@ CheatCase PeriodPointQuestCase(std::string name) {
 
 template <class Reply>
 CheatCase PeriodProductCase(std::string name) {
-    return {
-        std::move(name),
-        Build<Reply>([](Reply& r) { r.PlayerPeriodProductDataRecord = PeriodProduct(); }),
-        [] { return MyPlayer::Instance().PeriodProduct()->GetByDataId(3) != nullptr; },
-        {"PeriodProducts.Refresh", "AccountInfo.Refresh", "Buttons.RefreshRedDot", "Lobby.RefreshRedDot"}};
+    return {std::move(name),
+            Build<Reply>([](Reply& r) { r.PlayerPeriodProductDataRecord = PeriodProduct(); }),
+            [] { return MyPlayer::Instance().PeriodProduct()->GetByDataId(3) != nullptr; },
+            {"PeriodProduct.Refresh", "AccountInfo.Refresh", "Buttons.RefreshRedDot", "Lobby.RefreshRedDot"}};
 }
 
 template <class Reply>
@@ -171,51 +161,50 @@ CheatCase ClassOnlyCase(std::string name) {
     return {std::move(name), Empty<Reply>(), nullptr, {}};
 }
 
-void HoldAccountLevelProductsAndFlags(runscreens::Journal&) {
+void HoldAccountLevelProductsAndFlags(Journal&) {
     PlayerAccountLevelProductDataRecord product;
     product.DataId = 1;
     product.Id = 41;
     MyPlayer::Instance().AccountLevelProduct()->AddOrUpdate(product);
     MyPlayer::Instance().RewardFlag()->AddOrUpdate(PlayerRewardFlagDataRecord{
-        0, 1, true, F::kPlayerId, RewardFlagType::AccountLevelProductRewardFree, "3"});
+        0, 1, true, kPlayerId, RewardFlagType::AccountLevelProductRewardFree, "3"});
     MyPlayer::Instance().RewardFlag()->AddOrUpdate(
-        PlayerRewardFlagDataRecord{0, 2, true, F::kPlayerId, RewardFlagType::Attendance, "3"});
+        PlayerRewardFlagDataRecord{0, 2, true, kPlayerId, RewardFlagType::Attendance, "3"});
 }
 
-const Expected kProductScreen = {"AccountLevelProducts.Refresh", "AccountInfo.Refresh",
-                                 "Buttons.RefreshRedDot", "Lobby.RefreshRedDot"};
+const Journal kProductScreen = {"AccountLevelProduct.Refresh", "AccountInfo.Refresh", "Buttons.RefreshRedDot",
+                                "Lobby.RefreshRedDot"};
 
 std::vector<CheatCase> Cases() {
     return {
         {"CurrencyAdd", Build<CheatCurrencyAddResult>([](CheatCurrencyAddResult& r) {
-             r.PlayerCurrencyDataRecord = F::Currency(F::kGoldId, CurrencyType::Gold, 5000);
+             r.PlayerCurrencyDataRecord = Currency(kGoldId, CurrencyType::Gold, 5000);
          }),
          [] { return F::AmountOf(CurrencyType::Gold) == 5000; }, kHeaderAndDots},
         {"CurrencyAllZeroReplacesTheCurrencies",
          Build<CheatCurrencyAllZeroResult>([](CheatCurrencyAllZeroResult& r) {
-             r.PlayerCurrencyDataRecords = {{F::Currency(F::kGoldId, CurrencyType::Gold, 0)}};
+             r.PlayerCurrencyDataRecords = {{Currency(kGoldId, CurrencyType::Gold, 0)}};
          }),
          [] { return F::AmountOf(CurrencyType::Gold) == 0 && F::AmountOf(CurrencyType::Diamond) == -1; },
          kHeaderAndDots},
-        {"GearAdd", Build<CheatGearAddResult>([](CheatGearAddResult& r) {
-             r.PlayerGearDataRecord = PlayerGearDataRecord{101, 12, 1, F::kPlayerId};
-         }),
+        {"GearAdd",
+         Build<CheatGearAddResult>([](CheatGearAddResult& r) { r.PlayerGearDataRecord = Gear(12, 1); }),
          [] { return MyPlayer::Instance().Gear()->GetById(12) != nullptr; }, kDots},
         {"GearDeleteRemovesTheGearThenTakesTheEquipRecord",
          Build<CheatGearDeleteResult>([](CheatGearDeleteResult& r) {
              r.RemovePlayerGearId = 9;
-             r.PlayerGearEquipDataRecord = EquipWeapon(10);
+             r.PlayerGearEquipDataRecord = Equip({}, 0, 10);
          }),
          [] {
              const MyPlayerGearComponent* gear = MyPlayer::Instance().Gear();
              return !gear->GetById(9) && gear->GetById(10) && gear->Equips().at(GearPartType::WP)->Id() == 10;
          },
          {"Gear.myEvent", "Lobby.RefreshRedDot", "Buttons.RefreshRedDot"},
-         [](runscreens::Journal& journal) {
+         [](Journal& journal) {
              MyPlayerGearComponent* gear = MyPlayer::Instance().Gear();
-             gear->AddOrUpdate(PlayerGearDataRecord{101, 9, 1, F::kPlayerId});
-             gear->AddOrUpdate(PlayerGearDataRecord{101, 10, 1, F::kPlayerId});
-             gear->UpdateGearEquip(EquipWeapon(9));
+             gear->AddOrUpdate(Gear(9, 1));
+             gear->AddOrUpdate(Gear(10, 1));
+             gear->UpdateGearEquip(Equip({}, 0, 9));
              gear->myEvent = [&journal] { journal.push_back("Gear.myEvent"); };
          }},
         {"AccountSetLevelLeavesTheLevelUpMark",
@@ -229,13 +218,13 @@ std::vector<CheatCase> Cases() {
          },
          kHeaderAndDots},
         {"EvolveAtData", Build<CheatEvolveAtDataResult>([](CheatEvolveAtDataResult& r) {
-             r.PlayerEvolveDataRecords = {{{3, 51, F::kPlayerId}, {4, 52, F::kPlayerId}}};
+             r.PlayerEvolveDataRecords = {{{3, 51, kPlayerId}, {4, 52, kPlayerId}}};
          }),
          [] { return MyPlayer::Instance().Evolve()->Values().size() == 2; }, kDots},
         {"EvolveClear", Empty<CheatEvolveClearResult>(),
          [] { return MyPlayer::Instance().Evolve()->Values().empty(); }, kDots,
-         [](runscreens::Journal&) {
-             MyPlayer::Instance().Evolve()->AddOrUpdate(PlayerEvoloveDataRecord{3, 51, F::kPlayerId});
+         [](Journal&) {
+             MyPlayer::Instance().Evolve()->AddOrUpdate(PlayerEvoloveDataRecord{3, 51, kPlayerId});
          }},
         {"AccountSetEnergyShowsTheServersAnswer",
          Build<CheatAccountSetEnergyResult>([](CheatAccountSetEnergyResult& r) {
@@ -271,7 +260,7 @@ std::vector<CheatCase> Cases() {
          kProductScreen, &HoldAccountLevelProductsAndFlags},
         {"AccountLevelProduct", Build<CheatAccountLevelProductResult>([](CheatAccountLevelProductResult& r) {
              r.PlayerAccountLevelProductDataRecord =
-                 PlayerAccountLevelProductDataRecord{2, 42, F::kPlayerId, {}};
+                 PlayerAccountLevelProductDataRecord{2, 42, kPlayerId, {}};
          }),
          [] { return MyPlayer::Instance().AccountLevelProduct()->GetByDataId(2) != nullptr; },
          kProductScreen},
@@ -286,8 +275,8 @@ protected:
         Screens().newbie.SetOpen(open);
         Screens().mail.SetOpen(open);
         Screens().mailDetail.SetOpen(open);
-        Screens().periodProducts.SetOpen(open);
-        Screens().accountLevelProducts.SetOpen(open);
+        Screens().periodProduct.SetOpen(open);
+        Screens().accountLevelProduct.SetOpen(open);
     }
 
     void Run(ReplyCode code) {
@@ -310,7 +299,7 @@ TEST_P(CheatReplyTest, ScreensThatAreNotOpenAreLeftAlone) {
     OpenScreens(false);
     Run(ReplyCode::Success);
 
-    Expected expected = GetParam().calls;
+    Journal expected = GetParam().calls;
     std::erase_if(expected, [](const std::string& call) {
         return std::ranges::any_of(kIfOpenScreens,
                                    [&call](const std::string& screen) { return call.starts_with(screen); });
@@ -326,7 +315,7 @@ TEST_P(CheatReplyTest, AFailureCodeChangesNothingAndThePopupNamesTheCheatReply) 
 
     if (GetParam().applied)
         EXPECT_FALSE(GetParam().applied());
-    EXPECT_EQ(Calls(), Expected{});
+    EXPECT_EQ(Calls(), Journal{});
     EXPECT_EQ(WarningText(), std::string(reply->ClassName()) + " FALED REPLYCODE Failed");
 }
 
@@ -368,7 +357,7 @@ TEST_P(ChapterClearTest, AppliesTheRunWithoutItsScreenAndMovesTheSelectionUpToTh
     EXPECT_EQ(Player().Patrol()->Value()->Id(), 61);
     EXPECT_EQ(Player().DailyShop()->Value(), nullptr) << "an absent daily shop stays absent";
     EXPECT_EQ(SelectedChapter(), GetParam().selectedAfter);
-    EXPECT_EQ(Calls(), (Expected{"AccountInfo.Refresh"}));
+    EXPECT_EQ(Calls(), (Journal{"AccountInfo.Refresh"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,7 +394,7 @@ TEST_F(CheatSenderTest, TheEnergyCheatAsksForOneHundredAndTheAccountShowsTheServ
     reply.Energy = 37;
     reply.LastEnergyUpdatedAt = Noon();
     Answer(0, reply, [] { return Player().Spec()->NowEnergy() == 37; });
-    EXPECT_EQ(Calls(), (Expected{"AccountInfo.Refresh", "Lobby.RefreshRedDot"}));
+    EXPECT_EQ(Calls(), (Journal{"AccountInfo.Refresh", "Lobby.RefreshRedDot"}));
 }
 
 }  // namespace

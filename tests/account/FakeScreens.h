@@ -1,14 +1,27 @@
 #pragma once
-// Recording stand-ins for the screens the meta-game reply handlers reach. Every call is written to
-// one journal as "Screen.Call(arguments)", in call order; a screen reads as open or existing as the
-// test sets it, opening one makes it open, closing it makes it not open.
+// Recording stand-ins for every screen and run manager of account/links/. Every call is written to
+// one journal as "Screen.Call(arguments)", in call order, opening and closing included; a screen
+// reads as open or existing as the test sets it, opening one makes it open and existing, closing it
+// makes it not open and leaves it existing.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "account/ScreenLinks.h"
+#include "account/links/IAccountLevelProductScreen.h"
+#include "account/links/IAttendancePopup.h"
 #include "account/links/IBuddyGetPopup.h"
 #include "account/links/IBuddyPopup.h"
+#include "account/links/IChapterRewardPopup.h"
+#include "account/links/IImmediatePatrolPopup.h"
+#include "account/links/IMailDetailPopup.h"
+#include "account/links/IMailPopup.h"
+#include "account/links/INewbieWeeklyQuestPopup.h"
+#include "account/links/IPatrolPopup.h"
+#include "account/links/IPatrolResultPopup.h"
+#include "account/links/IPeriodProductScreen.h"
+#include "account/links/IPlayManager.h"
+#include "account/links/IRevivalPopup.h"
 #include "account/links/ISinglePlayAccountInfo.h"
 #include "account/links/ISinglePlayEvolvePage.h"
 #include "account/links/ISinglePlayGachaResultPopup.h"
@@ -19,6 +32,9 @@
 #include "account/links/ISinglePlayGearPopup.h"
 #include "account/links/ISinglePlayLobby.h"
 #include "account/links/ISinglePlayLobbyButtons.h"
+#include "account/links/ISinglePlayQuestAchievementPopup.h"
+#include "account/links/ISinglePlayQuestAchievementResultPopup.h"
+#include "account/links/ISinglePlayResult.h"
 #include "account/links/ISinglePlayShopPage.h"
 #include "account/links/IStatManager.h"
 #include "data/EnumInfo.h"
@@ -27,11 +43,20 @@ namespace tqv::test {
 
 using Journal = std::vector<std::string>;
 
+// "12,9"
 inline std::string JoinIds(const std::vector<std::int64_t>& ids) {
     std::string text;
     for (const std::int64_t id : ids)
         text += (text.empty() ? "" : ",") + std::to_string(id);
     return text;
+}
+
+// The record ids of the drops, in order.
+inline std::string JoinDropIds(const std::vector<ValuableDropResultDataRecord>& drops) {
+    std::vector<std::int64_t> ids;
+    for (const ValuableDropResultDataRecord& drop : drops)
+        ids.push_back(drop.Id);
+    return JoinIds(ids);
 }
 
 // "Gold=1000,Diamond=50"
@@ -48,6 +73,7 @@ public:
     FakeScreen(std::string name, Journal& journal) : name_(std::move(name)), journal_(journal) {}
     FakeScreen(const FakeScreen&) = delete;
     FakeScreen& operator=(const FakeScreen&) = delete;
+    virtual ~FakeScreen() = default;
 
     void Note(const std::string& call) { journal_.push_back(name_ + "." + call); }
     // On the screen stack; opening also makes it exist, closing leaves it existing.
@@ -57,6 +83,7 @@ public:
     }
     // Created, shown or not.
     void SetExisting(bool exist) { exist_ = exist; }
+    bool IsOpen() const { return open_; }
 
 protected:
     template <class Interface>
@@ -86,58 +113,84 @@ private:
     bool exist_ = false;
 };
 
-struct FakeLobby : FakeScreen, ISinglePlayLobby {
-    explicit FakeLobby(Journal& journal) : FakeScreen("Lobby", journal) { BindAs<ISinglePlayLobby>(this); }
+// The stand-in of one interface, bound to it on construction.
+template <class Interface>
+struct Fake : Interface, FakeScreen {
+    Fake(std::string name, Journal& journal) : FakeScreen(std::move(name), journal) {
+        BindAs<Interface>(this);
+    }
+};
+
+// The screens whose one operation is Refresh.
+template <class Interface>
+struct FakeRefreshed : Fake<Interface> {
+    using Fake<Interface>::Fake;
+    void Refresh() override { this->Note("Refresh"); }
+};
+
+// The quest popups: Refresh and RefreshRedDot.
+template <class Interface>
+struct FakeDotted : FakeRefreshed<Interface> {
+    using FakeRefreshed<Interface>::FakeRefreshed;
+    void RefreshRedDot() override { this->Note("RefreshRedDot"); }
+};
+
+struct FakeLobby : Fake<ISinglePlayLobby> {
+    using Fake::Fake;
     void RefreshRedDot() override { Note("RefreshRedDot"); }
     void SetSkeletons() override { Note("SetSkeletons"); }
     void CheckNewContentsUnlock() override { Note("CheckNewContentsUnlock"); }
 };
 
-struct FakeLobbyButtons : FakeScreen, ISinglePlayLobbyButtons {
-    explicit FakeLobbyButtons(Journal& journal) : FakeScreen("Buttons", journal) {
-        BindAs<ISinglePlayLobbyButtons>(this);
-    }
+struct FakeLobbyButtons : Fake<ISinglePlayLobbyButtons> {
+    using Fake::Fake;
     void RefreshRedDot() override { Note("RefreshRedDot"); }
 };
 
-struct FakeAccountInfo : FakeScreen, ISinglePlayAccountInfo {
-    explicit FakeAccountInfo(Journal& journal) : FakeScreen("AccountInfo", journal) {
-        BindAs<ISinglePlayAccountInfo>(this);
-    }
-    void Refresh() override { Note("Refresh"); }
-};
-
-struct FakeStats : FakeScreen, IStatManager {
-    explicit FakeStats(Journal& journal) : FakeScreen("Stats", journal) { BindAs<IStatManager>(this); }
+struct FakeStats : Fake<IStatManager> {
+    using Fake::Fake;
     void Initialize() override { Note("Initialize"); }
     void RefreshStat() override { Note("RefreshStat"); }
 };
 
-struct FakeGachaResultPopup : FakeScreen, ISinglePlayGachaResultPopup {
-    explicit FakeGachaResultPopup(Journal& journal) : FakeScreen("GachaResult", journal) {
-        BindAs<ISinglePlayGachaResultPopup>(this);
-    }
-    void Build(const std::vector<ValuableDropResultDataRecord>& results) override {
-        std::vector<std::int64_t> ids;
-        for (const ValuableDropResultDataRecord& result : results)
-            ids.push_back(result.Id);
-        Note("Build(" + JoinIds(ids) + ")");
-    }
-};
-
-struct FakeShopPage : FakeScreen, ISinglePlayShopPage {
-    explicit FakeShopPage(Journal& journal) : FakeScreen("Shop", journal) {
-        BindAs<ISinglePlayShopPage>(this);
-    }
+struct FakeShopPage : Fake<ISinglePlayShopPage> {
+    using Fake::Fake;
     void RefreshGacha() override { Note("RefreshGacha"); }
     void RefreshDaily() override { Note("RefreshDaily"); }
     void RefreshGold() override { Note("RefreshGold"); }
 };
 
-struct FakeGearPage : FakeScreen, ISinglePlayGearPage {
-    explicit FakeGearPage(Journal& journal) : FakeScreen("GearPage", journal) {
-        BindAs<ISinglePlayGearPage>(this);
+// Keeps the rewards of its last build.
+struct FakeRewardPopup : Fake<ISinglePlayQuestAchievementResultPopup> {
+    using Fake::Fake;
+    void Build(int point, const std::vector<RewardDataRecord>& shown) override {
+        Note("Build(" + std::to_string(point) + ")");
+        rewards = shown;
     }
+    std::vector<RewardDataRecord> rewards;
+};
+
+struct FakeGachaResultPopup : Fake<ISinglePlayGachaResultPopup> {
+    using Fake::Fake;
+    void Build(const std::vector<ValuableDropResultDataRecord>& results) override {
+        Note("Build(" + JoinDropIds(results) + ")");
+    }
+};
+
+struct FakePatrolResultPopup : Fake<IPatrolResultPopup> {
+    using Fake::Fake;
+    void Build(const std::vector<ValuableDropResultDataRecord>& rewards) override {
+        Note("Build(" + JoinDropIds(rewards) + ")");
+    }
+};
+
+struct FakeBuddyGetPopup : Fake<IBuddyGetPopup> {
+    using Fake::Fake;
+    void Build(int buddyDataId) override { Note("Build(" + std::to_string(buddyDataId) + ")"); }
+};
+
+struct FakeGearPage : Fake<ISinglePlayGearPage> {
+    using Fake::Fake;
     void Refresh() override { Note("Refresh"); }
     void SetUnitSkeleton() override { Note("SetUnitSkeleton"); }
     void PlayAnimBuddySlot(const std::vector<std::int64_t>& ids) override {
@@ -145,17 +198,8 @@ struct FakeGearPage : FakeScreen, ISinglePlayGearPage {
     }
 };
 
-struct FakeGearPopup : FakeScreen, ISinglePlayGearPopup {
-    explicit FakeGearPopup(Journal& journal) : FakeScreen("GearPopup", journal) {
-        BindAs<ISinglePlayGearPopup>(this);
-    }
-    void Refresh() override { Note("Refresh"); }
-};
-
-struct FakeLevelDownPopup : FakeScreen, ISinglePlayGearLevelDownPopup {
-    explicit FakeLevelDownPopup(Journal& journal) : FakeScreen("LevelDown", journal) {
-        BindAs<ISinglePlayGearLevelDownPopup>(this);
-    }
+struct FakeLevelDownPopup : Fake<ISinglePlayGearLevelDownPopup> {
+    using Fake::Fake;
     void CompleteLevelDown(const std::vector<PlayerCurrencyDataRecord>& old,
                            const PlayerGearDataRecord& gear) override {
         Note("CompleteLevelDown(" + JoinAmounts(old) + "; gear " + std::to_string(gear.Id) + " level " +
@@ -163,17 +207,13 @@ struct FakeLevelDownPopup : FakeScreen, ISinglePlayGearLevelDownPopup {
     }
 };
 
-struct FakeGradeUpPopup : FakeScreen, ISinglePlayGearGradeUpPopup {
-    explicit FakeGradeUpPopup(Journal& journal) : FakeScreen("GradeUp", journal) {
-        BindAs<ISinglePlayGearGradeUpPopup>(this);
-    }
+struct FakeGradeUpPopup : Fake<ISinglePlayGearGradeUpPopup> {
+    using Fake::Fake;
     void CompleteGradeUp() override { Note("CompleteGradeUp"); }
 };
 
-struct FakeGradeUpResultPopup : FakeScreen, ISinglePlayGearGradeUpResultPopup {
-    explicit FakeGradeUpResultPopup(Journal& journal) : FakeScreen("GradeUpResult", journal) {
-        BindAs<ISinglePlayGearGradeUpResultPopup>(this);
-    }
+struct FakeGradeUpResultPopup : Fake<ISinglePlayGearGradeUpResultPopup> {
+    using Fake::Fake;
     void BuildOne(std::int64_t gearId, const std::vector<PlayerCurrencyDataRecord>& old) override {
         Note("BuildOne(" + std::to_string(gearId) + "; " + JoinAmounts(old) + ")");
     }
@@ -183,44 +223,82 @@ struct FakeGradeUpResultPopup : FakeScreen, ISinglePlayGearGradeUpResultPopup {
     }
 };
 
-struct FakeBuddyPopup : FakeScreen, IBuddyPopup {
-    explicit FakeBuddyPopup(Journal& journal) : FakeScreen("BuddyPopup", journal) {
-        BindAs<IBuddyPopup>(this);
+struct FakeResult : Fake<ISinglePlayResult> {
+    using Fake::Fake;
+    void SetExp(int exp) override { Note("SetExp(" + std::to_string(exp) + ")"); }
+    void SetReward(const std::vector<ValuableDropResultDataRecord>& rewards) override {
+        Note("SetReward(" + JoinDropIds(rewards) + ")");
     }
-    void Refresh() override { Note("Refresh"); }
+    void SetBestTime(float seconds) override { Note("SetBestTime(" + std::to_string(int(seconds)) + ")"); }
 };
 
-struct FakeBuddyGetPopup : FakeScreen, IBuddyGetPopup {
-    explicit FakeBuddyGetPopup(Journal& journal) : FakeScreen("BuddyGet", journal) {
-        BindAs<IBuddyGetPopup>(this);
+struct FakePlayManager : Fake<IPlayManager> {
+    using Fake::Fake;
+    void SetGameReward() override { Note("SetGameReward"); }
+    void PlayerRevive(bool isReviveAD) override {
+        Note(std::string("PlayerRevive(") + (isReviveAD ? "ad" : "stone") + ")");
     }
-    void Build(int buddyDataId) override { Note("Build(" + std::to_string(buddyDataId) + ")"); }
 };
 
-struct FakeEvolvePage : FakeScreen, ISinglePlayEvolvePage {
-    explicit FakeEvolvePage(Journal& journal) : FakeScreen("EvolvePage", journal) {
-        BindAs<ISinglePlayEvolvePage>(this);
-    }
-    void Refresh() override { Note("Refresh"); }
-};
-
-// Every screen of the gacha, gear, buddy and evolve handlers, bound on construction; none open.
+// Every stand-in, bound on construction and forgotten on destruction; none open or existing.
 struct FakeScreens {
+    FakeScreens() = default;
+    FakeScreens(const FakeScreens&) = delete;
+    FakeScreens& operator=(const FakeScreens&) = delete;
+    ~FakeScreens() { ScreenLinks::Reset(); }
+
+    // Every screen open and existing, or none.
+    void SetAllOpen(bool open) {
+        for (FakeScreen* screen : All()) {
+            screen->SetOpen(open);
+            screen->SetExisting(open);
+        }
+    }
+
     Journal journal;
-    FakeLobby lobby{journal};
-    FakeLobbyButtons buttons{journal};
-    FakeAccountInfo accountInfo{journal};
-    FakeStats stats{journal};
-    FakeGachaResultPopup gachaResult{journal};
-    FakeShopPage shop{journal};
-    FakeGearPage gearPage{journal};
-    FakeGearPopup gearPopup{journal};
-    FakeLevelDownPopup levelDown{journal};
-    FakeGradeUpPopup gradeUp{journal};
-    FakeGradeUpResultPopup gradeUpResult{journal};
-    FakeBuddyPopup buddyPopup{journal};
-    FakeBuddyGetPopup buddyGet{journal};
-    FakeEvolvePage evolvePage{journal};
+    // The lobby and its common steps.
+    FakeLobby lobby{"Lobby", journal};
+    FakeLobbyButtons buttons{"Buttons", journal};
+    FakeRefreshed<ISinglePlayAccountInfo> accountInfo{"AccountInfo", journal};
+    FakeStats stats{"Stats", journal};
+    FakeRewardPopup rewardPopup{"RewardPopup", journal};
+    // Shop, gacha, gear, buddy and evolve.
+    FakeShopPage shop{"Shop", journal};
+    FakeGachaResultPopup gachaResult{"GachaResult", journal};
+    FakeGearPage gearPage{"GearPage", journal};
+    FakeRefreshed<ISinglePlayGearPopup> gearPopup{"GearPopup", journal};
+    FakeLevelDownPopup levelDown{"LevelDown", journal};
+    FakeGradeUpPopup gradeUp{"GradeUp", journal};
+    FakeGradeUpResultPopup gradeUpResult{"GradeUpResult", journal};
+    FakeRefreshed<IBuddyPopup> buddyPopup{"BuddyPopup", journal};
+    FakeBuddyGetPopup buddyGet{"BuddyGet", journal};
+    FakeRefreshed<ISinglePlayEvolvePage> evolvePage{"EvolvePage", journal};
+    // Patrol, quests, attendance, mail, chapter rewards and products.
+    FakeRefreshed<IPatrolPopup> patrol{"Patrol", journal};
+    FakePatrolResultPopup patrolResult{"PatrolResult", journal};
+    Fake<IImmediatePatrolPopup> immediatePatrol{"ImmediatePatrol", journal};
+    FakeDotted<ISinglePlayQuestAchievementPopup> quest{"Quest", journal};
+    FakeDotted<INewbieWeeklyQuestPopup> newbie{"Newbie", journal};
+    FakeRefreshed<IAttendancePopup> attendance{"Attendance", journal};
+    FakeRefreshed<IMailPopup> mail{"Mail", journal};
+    FakeRefreshed<IMailDetailPopup> mailDetail{"MailDetail", journal};
+    FakeRefreshed<IChapterRewardPopup> chapterReward{"ChapterReward", journal};
+    FakeRefreshed<IAccountLevelProductScreen> accountLevelProduct{"AccountLevelProduct", journal};
+    FakeRefreshed<IPeriodProductScreen> periodProduct{"PeriodProduct", journal};
+    // The run.
+    FakeResult result{"Result", journal};
+    FakePlayManager playManager{"PlayManager", journal};
+    Fake<IRevivalPopup> revival{"Revival", journal};
+
+private:
+    std::vector<FakeScreen*> All() {
+        return {&lobby,         &buttons,       &accountInfo,     &stats,         &rewardPopup,
+                &shop,          &gachaResult,   &gearPage,        &gearPopup,     &levelDown,
+                &gradeUp,       &gradeUpResult, &buddyPopup,      &buddyGet,      &evolvePage,
+                &patrol,        &patrolResult,  &immediatePatrol, &quest,         &newbie,
+                &attendance,    &mail,          &mailDetail,      &chapterReward, &accountLevelProduct,
+                &periodProduct, &result,        &playManager,     &revival};
+    }
 };
 
 }  // namespace tqv::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MetaReplyFixture.h"
+#include "ScreenReplyFixture.h"
 #include "packets/ReplyPackets/GachaByKeyResult.h"
 #include "packets/ReplyPackets/GachaFreeResult.h"
 #include "packets/ReplyPackets/GachaResult.h"
@@ -22,11 +22,14 @@
 namespace tqv::test {
 namespace {
 
-class GachaGearReplyTest : public MetaReplyFixture {
-public:
-    static ValuableDropResultDataRecord Drop(std::int64_t id, DataType type, int dataId, std::int64_t count) {
-        return {dataId, type, id, false, kPlayerId, count};
+class GachaGearReplyTest : public ScreenReplyFixture {
+protected:
+    void SetUp() override {
+        ScreenReplyFixture::SetUp();
+        HoldAnEquippedAccount();
     }
+
+public:
     static PlayerGachaInformationDataRecord Pool(std::int64_t count) {
         PlayerGachaInformationDataRecord pool;
         pool.Count = count;
@@ -81,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
     Draws, GachaReplyTest,
     ::testing::Values(GachaCase{"PaidWithDiamonds",
                                 [] {
-                                    auto reply = MetaReplyFixture::Make<ReplyPackets::GachaResult>();
+                                    auto reply = Make<ReplyPackets::GachaResult>();
                                     reply->PlayerCurrencyDataRecord =
-                                        MetaReplyFixture::Currency(1002, CurrencyType::Diamond, 20);
+                                        Currency(kDiamondId, CurrencyType::Diamond, 20);
                                     reply->PlayerGachaInformationDataRecord = GachaGearReplyTest::Pool(5);
                                     reply->Results = GachaGearReplyTest::Draws();
                                     return reply;
@@ -96,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Shop.RefreshGacha", "Lobby.RefreshRedDot", "Buttons.RefreshRedDot"}},
                       GachaCase{"PaidWithAKey",
                                 [] {
-                                    auto reply = MetaReplyFixture::Make<ReplyPackets::GachaByKeyResult>();
+                                    auto reply = Make<ReplyPackets::GachaByKeyResult>();
                                     reply->PlayerCurrencyDataRecord =
-                                        MetaReplyFixture::Currency(1029, CurrencyType::GachaKeySilver, 2);
+                                        Currency(kSilverKeyId, CurrencyType::GachaKeySilver, 2);
                                     reply->PlayerGachaInformationDataRecord = GachaGearReplyTest::Pool(5);
                                     reply->Results = GachaGearReplyTest::Draws();
                                     return reply;
@@ -111,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Lobby.RefreshRedDot", "Buttons.RefreshRedDot"}},
                       GachaCase{"Free",
                                 [] {
-                                    auto reply = MetaReplyFixture::Make<ReplyPackets::GachaFreeResult>();
+                                    auto reply = Make<ReplyPackets::GachaFreeResult>();
                                     reply->PlayerGachaInformationDataRecord = GachaGearReplyTest::Pool(5);
                                     reply->Results = GachaGearReplyTest::Draws();
                                     return reply;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RewardReplyFixture.h"
+#include "ScreenReplyFixture.h"
 #include "packets/ReplyPackets/PeriodPointQuestModuleRewardResult.h"
 #include "packets/ReplyPackets/PeriodPointQuestPointRewardResult.h"
 #include "packets/ReplyPackets/PlayerAccountLevelRewardFreeResult.h"
@@ -25,11 +25,10 @@
 #include "packets/ReplyPackets/PlayerWeeklyQuestCompleteResult.h"
 #include "packets/ReplyPackets/PlayerWeeklyQuestPointRewardResult.h"
 
-namespace tqv::test::rewards {
+namespace tqv::test {
 namespace {
 
-using QuestRewardReplyTest = RewardReplyFixture;
-using MakeReply = std::function<std::shared_ptr<ReplyPacket>(ReplyCode)>;
+using QuestRewardReplyTest = ScreenReplyFixture;
 
 // Rows of the shipped tables: daily quests 1 and 2 grant 10 and 20 points, weekly quests 1 and 2
 // 20 each, every module of the newbie week 5; buddy 1 exists.
@@ -80,19 +79,19 @@ PlayerMailDataRecord Mail(std::int64_t id, bool isReward) {
 
 template <class Reply>
 std::shared_ptr<Reply> WithGold(ReplyCode code) {
-    auto reply = NewReply<Reply>(code);
+    auto reply = Make<Reply>(code);
     reply->RewardDataRecords = GoldRewards();
     return reply;
 }
 
 std::shared_ptr<ReplyPacket> DailyQuestComplete(ReplyCode code) {
-    auto reply = NewReply<ReplyPackets::PlayerDailyQuestCompleteResult>(code);
+    auto reply = Make<ReplyPackets::PlayerDailyQuestCompleteResult>(code);
     reply->PlayerDailyQuestDataRecords = {{{1, 11, true, 0, {}, 1}, {2, 12, false, 0, {}, 1}}};
     return reply;
 }
 
 std::shared_ptr<ReplyPacket> WeeklyQuestComplete(ReplyCode code) {
-    auto reply = NewReply<ReplyPackets::PlayerWeeklyQuestCompleteResult>(code);
+    auto reply = Make<ReplyPackets::PlayerWeeklyQuestCompleteResult>(code);
     reply->PlayerWeeklyQuestDataRecords = {{{1, 21, true, 0, {}, 5}, {2, 22, false, 0, {}, 3}}};
     return reply;
 }
@@ -124,7 +123,7 @@ std::shared_ptr<ReplyPacket> PeriodQuestModuleReward(ReplyCode code) {
 }
 
 std::shared_ptr<ReplyPacket> PeriodQuestOpen(ReplyCode code) {
-    auto reply = NewReply<ReplyPackets::PlayerPeriodPointQuestOpenResult>(code);
+    auto reply = Make<ReplyPackets::PlayerPeriodPointQuestOpenResult>(code);
     reply->PlayerPeriodPointQuestDataRecord = NewbieWeek();
     reply->PlayerPeriodPointQuestModuleDataRecords = {{Module(81, 1, false), Module(82, 2, false)}};
     return reply;
@@ -139,7 +138,7 @@ std::shared_ptr<ReplyPacket> AttendanceReward(ReplyCode code) {
 
 template <class Reply>
 std::shared_ptr<ReplyPacket> Mailbox(ReplyCode code) {
-    auto reply = NewReply<Reply>(code);
+    auto reply = Make<Reply>(code);
     reply->PlayerMailDataRecords = {{Mail(61, false), Mail(62, true)}};
     return reply;
 }
@@ -307,7 +306,7 @@ TEST_F(QuestRewardReplyTest, ARefusedReplyChangesNothingAndCallsNoScreen) {
                   name == "PlayerWeeklyQuestCompleteResult" ? Journal{"Lobby.RefreshRedDot"} : Journal{})
             << name;
     }
-    EXPECT_EQ(Balance(CurrencyType::Gold), 0);
+    EXPECT_EQ(AmountOf(CurrencyType::Gold), 0);
 }
 
 TEST_F(QuestRewardReplyTest, ACompletionShowsThePointsOfEveryQuestItCarries) {
@@ -323,7 +322,7 @@ TEST_F(QuestRewardReplyTest, ACompletionShowsThePointsOfEveryQuestItCarries) {
         {"no quest at all", {}, 0},
     };
     for (const Completion& c : completions) {
-        auto reply = NewReply<ReplyPackets::PlayerDailyQuestCompleteResult>();
+        auto reply = Make<ReplyPackets::PlayerDailyQuestCompleteResult>();
         reply->PlayerDailyQuestDataRecords = c.quests;
         Calls().clear();
         Deliver(reply);
@@ -350,7 +349,7 @@ TEST_F(QuestRewardReplyTest, APeriodPointRewardOfExactlyOneBuddyShowsTheBuddyPop
     };
     for (const Claim& c : claims) {
         Hold(CurrencyType::Gold, 0);
-        auto reply = NewReply<ReplyPackets::PeriodPointQuestPointRewardResult>();
+        auto reply = Make<ReplyPackets::PeriodPointQuestPointRewardResult>();
         reply->PlayerPeriodPointQuestDataRecord = NewbieWeek(40);
         reply->RewardDataRecords = c.rewards;
         Calls().clear();
@@ -374,7 +373,7 @@ TEST_F(QuestRewardReplyTest, AModuleRewardShowsThePointsOfTheModuleItsReplyMarks
         {"no module records", std::nullopt, 0},
     };
     for (const Claim& c : claims) {
-        auto reply = NewReply<ReplyPackets::PeriodPointQuestModuleRewardResult>();
+        auto reply = Make<ReplyPackets::PeriodPointQuestModuleRewardResult>();
         reply->PlayerPeriodPointQuestDataRecord = NewbieWeek(5);
         reply->PlayerPeriodPointQuestModuleDataRecords = c.modules;
         reply->RewardDataRecords = GoldRewards();
@@ -425,4 +424,4 @@ TEST_F(QuestRewardReplyTest, AClaimedMailKeepsItsRecordAndTheChapterGoalItsClaim
 }
 
 }  // namespace
-}  // namespace tqv::test::rewards
+}  // namespace tqv::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RunCheatFixture.h"
+#include "ScreenReplyFixture.h"
 #include "base/LogCapture.h"
 #include "packets/ReplyPackets/EnergyPurchaseByAdvertisementResult.h"
 #include "packets/ReplyPackets/EnergyPurchaseByDiamondResult.h"
@@ -21,8 +21,6 @@
 
 namespace tqv::test {
 namespace {
-
-using Expected = std::vector<std::string>;
 
 class RunReplyTest : public RunCheatFixture {};
 
@@ -50,41 +48,39 @@ TEST_P(EnergyReplyTest, StoresTheEnergyAndItsCountersThenRefreshesTheAccountBar)
     EXPECT_EQ(Player().Spec()->EnergyAdPurchaseCount(), GetParam().adCount);
     EXPECT_EQ(Player().Spec()->EnergyDiaPurchaseCount(), GetParam().diaCount);
     EXPECT_EQ(AmountOf(CurrencyType::Diamond), GetParam().diamonds);
-    EXPECT_EQ(Calls(), (Expected{"AccountInfo.Refresh"}));
+    EXPECT_EQ(Calls(), (Journal{"AccountInfo.Refresh"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, EnergyReplyTest,
-    ::testing::Values(
-        EnergyCase{"Advertisement",
-                   [] {
-                       auto reply =
-                           RunCheatFixture::Make<ReplyPackets::EnergyPurchaseByAdvertisementResult>();
-                       reply->Energy = 17;
-                       reply->EnergyAdPurchaseCount = 2;
-                       reply->LastEnergyUpdatedAt = RunCheatFixture::Noon();
-                       return reply;
-                   },
-                   2, 1, 50},
-        EnergyCase{"Diamond",
-                   [] {
-                       auto reply = RunCheatFixture::Make<ReplyPackets::EnergyPurchaseByDiamondResult>();
-                       reply->Energy = 17;
-                       reply->EnergyDiaPurchaseCount = 3;
-                       reply->LastEnergyUpdatedAt = RunCheatFixture::Noon();
-                       reply->PlayerCurrencyDataRecord =
-                           RunCheatFixture::Currency(RunCheatFixture::kDiamondId, CurrencyType::Diamond, 20);
-                       return reply;
-                   },
-                   1, 3, 20},
-        EnergyCase{"Refresh",
-                   [] {
-                       auto reply = RunCheatFixture::Make<ReplyPackets::PlayerEnergyRefreshResult>();
-                       reply->Energy = 17;
-                       reply->LastEnergyUpdatedAt = RunCheatFixture::Noon();
-                       return reply;
-                   },
-                   1, 1, 50}),
+    ::testing::Values(EnergyCase{"Advertisement",
+                                 [] {
+                                     auto reply = Make<ReplyPackets::EnergyPurchaseByAdvertisementResult>();
+                                     reply->Energy = 17;
+                                     reply->EnergyAdPurchaseCount = 2;
+                                     reply->LastEnergyUpdatedAt = RunCheatFixture::Noon();
+                                     return reply;
+                                 },
+                                 2, 1, 50},
+                      EnergyCase{"Diamond",
+                                 [] {
+                                     auto reply = Make<ReplyPackets::EnergyPurchaseByDiamondResult>();
+                                     reply->Energy = 17;
+                                     reply->EnergyDiaPurchaseCount = 3;
+                                     reply->LastEnergyUpdatedAt = RunCheatFixture::Noon();
+                                     reply->PlayerCurrencyDataRecord =
+                                         Currency(kDiamondId, CurrencyType::Diamond, 20);
+                                     return reply;
+                                 },
+                                 1, 3, 20},
+                      EnergyCase{"Refresh",
+                                 [] {
+                                     auto reply = Make<ReplyPackets::PlayerEnergyRefreshResult>();
+                                     reply->Energy = 17;
+                                     reply->LastEnergyUpdatedAt = RunCheatFixture::Noon();
+                                     return reply;
+                                 },
+                                 1, 1, 50}),
     [](const ::testing::TestParamInfo<EnergyCase>& info) { return info.param.name; });
 
 TEST_F(RunReplyTest, ANameChangeKeepsTheNewName) {
@@ -107,7 +103,7 @@ TEST_F(RunReplyTest, ARunStartSpendsTheEnergyClosesTheLobbyDropsFlagListenersAnd
     Frame();
 
     EXPECT_EQ(Player().Spec()->NowEnergy(), 9);
-    EXPECT_EQ(Calls(), (Expected{"AccountInfo.Refresh", "Lobby.Close"}));
+    EXPECT_EQ(Calls(), (Journal{"AccountInfo.Refresh", "Lobby.Close"}));
     EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "SingleModeScene");
     Player().PlayerFlag()->AddOrUpdate(
         PlayerFlagDataRecord{1, kPlayerId, PlayerFlagType::Tutorial, "InGame"});
@@ -154,8 +150,8 @@ TEST_P(RunEndTest, FillsTheResultScreenAppliesTheRunAndOffersTheNewlyOpenedChapt
     reply->PlayerDailyShopDataRecord->Id = 44;
     Deliver(reply);
 
-    EXPECT_EQ(Calls(), (Expected{"Result.SetExp(250)", "Result.SetReward(1001,72)", "Result.SetBestTime(150)",
-                                 "Result.Close", "PlayManager.SetGameReward"}));
+    EXPECT_EQ(Calls(), (Journal{"Result.SetExp(250)", "Result.SetReward(1001,72)", "Result.SetBestTime(150)",
+                                "Result.Close", "PlayManager.SetGameReward"}));
     EXPECT_EQ(Player().Spec()->Exp(), 1250);
     EXPECT_TRUE(Player().Spec()->IsLevelUp());
     EXPECT_EQ(AmountOf(CurrencyType::Gold), 1300) << "the run's gold is added and its gold drop not again";
@@ -192,8 +188,8 @@ TEST_F(RunReplyTest, ARunEndWhoseChapterRowIsUnknownStillShowsTheResultWithoutAB
     reply->PlayerClearFieldDataRecord = unknown;
     Deliver(reply);
 
-    EXPECT_EQ(Calls(), (Expected{"Result.SetExp(-100)", "Result.SetReward()", "Result.Close",
-                                 "PlayManager.SetGameReward"}));
+    EXPECT_EQ(Calls(), (Journal{"Result.SetExp(-100)", "Result.SetReward()", "Result.Close",
+                                "PlayManager.SetGameReward"}));
     EXPECT_TRUE(log.ContainsError("GameEndResult: NO CHAPTER ROW 3"));
     EXPECT_EQ(SelectedChapter(), 2);
     EXPECT_FALSE(Player().Spec()->IsLevelUp());
@@ -206,7 +202,7 @@ TEST_F(RunReplyTest, AStoneRevivalKeepsTheStonesLeftClosesTheOfferAndRevivesBySt
     Deliver(reply);
 
     EXPECT_EQ(AmountOf(CurrencyType::RevivalStone), 2);
-    EXPECT_EQ(Calls(), (Expected{"Revival.Close", "PlayManager.PlayerRevive(stone)"}));
+    EXPECT_EQ(Calls(), (Journal{"Revival.Close", "PlayManager.PlayerRevive(stone)"}));
 }
 
 TEST_F(RunReplyTest, AFailedRunReplyChangesNothingAndNamesItsClassInThePopup) {
@@ -226,7 +222,7 @@ TEST_F(RunReplyTest, AFailedRunReplyChangesNothingAndNamesItsClassInThePopup) {
     }
     EXPECT_EQ(*Player().Spec()->Value(), before);
     EXPECT_EQ(AmountOf(CurrencyType::Diamond), 50);
-    EXPECT_EQ(Calls(), Expected{});
+    EXPECT_EQ(Calls(), Journal{});
 }
 
 TEST_F(RunReplyTest, TheLoginInitialisesTheStatsOnceTheAccountIsFilled) {
@@ -253,7 +249,7 @@ struct LoginDaysCase {
     std::string name;
     int days;
     bool attendanceOpen;
-    Expected calls;
+    Journal calls;
 };
 
 void PrintTo(const LoginDaysCase& days, std::ostream* out) {

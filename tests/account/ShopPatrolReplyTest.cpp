@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RewardReplyFixture.h"
+#include "ScreenReplyFixture.h"
 #include "packets/ReplyPackets/PlayerDailyShopBuyResult.h"
 #include "packets/ReplyPackets/PlayerDailyShopFreeDiaResult.h"
 #include "packets/ReplyPackets/PlayerPatrolCheckResult.h"
@@ -16,11 +16,10 @@
 #include "packets/ReplyPackets/PlayerPatrolImmediatelyResult.h"
 #include "platform/EngineLog.h"
 
-namespace tqv::test::rewards {
+namespace tqv::test {
 namespace {
 
-using ShopPatrolReplyTest = RewardReplyFixture;
-using MakeReply = std::function<std::shared_ptr<ReplyPacket>(ReplyCode)>;
+using ShopPatrolReplyTest = ScreenReplyFixture;
 
 PlayerPatrolDataRecord PatrolRecord(std::int64_t gold) {
     PlayerPatrolDataRecord record;
@@ -30,23 +29,19 @@ PlayerPatrolDataRecord PatrolRecord(std::int64_t gold) {
     return record;
 }
 
-std::vector<ValuableDropResultDataRecord> GoldDrop(std::int64_t count) {
-    return {{kGoldDataId, DataType::Currency, HeldCurrencyId(CurrencyType::Gold), false, 0, count}};
-}
-
 template <class Reply>
 std::shared_ptr<ReplyPacket> PatrolCollection(ReplyCode code) {
-    auto reply = NewReply<Reply>(code);
+    auto reply = Make<Reply>(code);
     reply->Exp = 1234;
     reply->Level = 6;
     reply->PlayerPatrolDataRecord = PatrolRecord(0);
-    reply->ValuableDropResultDataRecords = GoldDrop(700);
+    reply->ValuableDropResultDataRecords = {{GoldDrop(kGoldId, 700)}};
     return reply;
 }
 
 std::shared_ptr<ReplyPacket> DailyShopBuy(ReplyCode code) {
-    auto reply = NewReply<ReplyPackets::PlayerDailyShopBuyResult>(code);
-    reply->PlayerCurrencyDataRecords = {{PlayerCurrencyDataRecord{300, CurrencyType::Diamond, 2, 0}}};
+    auto reply = Make<ReplyPackets::PlayerDailyShopBuyResult>(code);
+    reply->PlayerCurrencyDataRecords = {{Currency(kDiamondId, CurrencyType::Diamond, 300)}};
     PlayerDailyShopDataRecord shop;
     shop.Id = 9;
     reply->PlayerDailyShopDataRecord = shop;
@@ -56,7 +51,7 @@ std::shared_ptr<ReplyPacket> DailyShopBuy(ReplyCode code) {
 }
 
 std::shared_ptr<ReplyPacket> DailyShopFreeDia(ReplyCode code) {
-    auto reply = NewReply<ReplyPackets::PlayerDailyShopFreeDiaResult>(code);
+    auto reply = Make<ReplyPackets::PlayerDailyShopFreeDiaResult>(code);
     PlayerDailyShopDataRecord shop;
     shop.Id = 9;
     shop.FreeDiaCount = 1;
@@ -66,21 +61,21 @@ std::shared_ptr<ReplyPacket> DailyShopFreeDia(ReplyCode code) {
 }
 
 std::shared_ptr<ReplyPacket> PatrolGoldShopBuy(ReplyCode code) {
-    auto reply = NewReply<ReplyPackets::PlayerPatrolGoldShopBuyResult>(code);
-    reply->PlayerCurrencyDataRecord = PlayerCurrencyDataRecord{400, CurrencyType::Diamond, 2, 0};
+    auto reply = Make<ReplyPackets::PlayerPatrolGoldShopBuyResult>(code);
+    reply->PlayerCurrencyDataRecord = Currency(kDiamondId, CurrencyType::Diamond, 400);
     reply->RewardDataRecord = CurrencyReward(CurrencyType::Gold, 5000);
     return reply;
 }
 
 std::shared_ptr<ReplyPacket> PatrolGoldShopFree(ReplyCode code) {
-    auto reply = NewReply<ReplyPackets::PlayerPatrolGoldShopFreeResult>(code);
+    auto reply = Make<ReplyPackets::PlayerPatrolGoldShopFreeResult>(code);
     reply->PlayerDailyInfoDataRecord = PlayerDailyInfoDataRecord{1, 17, 0};
     reply->RewardDataRecord = CurrencyReward(CurrencyType::Gold, 2000);
     return reply;
 }
 
 std::shared_ptr<ReplyPacket> PatrolCheck(ReplyCode code) {
-    auto reply = NewReply<ReplyPackets::PlayerPatrolCheckResult>(code);
+    auto reply = Make<ReplyPackets::PlayerPatrolCheckResult>(code);
     reply->PlayerPatrolDataRecord = PatrolRecord(900);
     return reply;
 }
@@ -95,7 +90,7 @@ std::shared_ptr<ReplyPacket> PatrolImmediately(ReplyCode code) {
 
 template <class Reply>
 std::shared_ptr<ReplyPacket> Bare(ReplyCode code) {
-    return NewReply<Reply>(code);
+    return Make<Reply>(code);
 }
 
 struct Case {
@@ -132,19 +127,19 @@ const std::vector<Case>& Cases() {
          {"Patrol.Open", "Lobby.RefreshRedDot"}},
         {&PatrolCollection<ReplyPackets::PlayerPatrolGetResult>,
          &Bare<ReplyPackets::PlayerPatrolGetResult>,
-         {"Patrol.Refresh", "PatrolResult.Build(1)", "PatrolResult.Open", "Lobby.RefreshRedDot",
+         {"Patrol.Refresh", "PatrolResult.Build(1001)", "PatrolResult.Open", "Lobby.RefreshRedDot",
           "Buttons.RefreshRedDot"},
-         {"PatrolResult.Build(1)", "PatrolResult.Open", "Lobby.RefreshRedDot", "Buttons.RefreshRedDot"}},
+         {"PatrolResult.Build(1001)", "PatrolResult.Open", "Lobby.RefreshRedDot", "Buttons.RefreshRedDot"}},
         {&PatrolCollection<ReplyPackets::PlayerPatrolImmediatelyByAdResult>,
          &Bare<ReplyPackets::PlayerPatrolImmediatelyByAdResult>,
-         {"ImmediatePatrol.Close", "Patrol.Refresh", "PatrolResult.Build(1)", "PatrolResult.Open",
+         {"ImmediatePatrol.Close", "Patrol.Refresh", "PatrolResult.Build(1001)", "PatrolResult.Open",
           "Buttons.RefreshRedDot"},
-         {"PatrolResult.Build(1)", "PatrolResult.Open", "Buttons.RefreshRedDot"}},
+         {"PatrolResult.Build(1001)", "PatrolResult.Open", "Buttons.RefreshRedDot"}},
         {&PatrolImmediately,
          &Bare<ReplyPackets::PlayerPatrolImmediatelyResult>,
-         {"ImmediatePatrol.Close", "Patrol.Refresh", "PatrolResult.Build(1)", "PatrolResult.Open",
+         {"ImmediatePatrol.Close", "Patrol.Refresh", "PatrolResult.Build(1001)", "PatrolResult.Open",
           "Buttons.RefreshRedDot"},
-         {"PatrolResult.Build(1)", "PatrolResult.Open", "Buttons.RefreshRedDot"}},
+         {"PatrolResult.Build(1001)", "PatrolResult.Open", "Buttons.RefreshRedDot"}},
     };
     return cases;
 }
@@ -172,8 +167,8 @@ TEST_F(ShopPatrolReplyTest, ARefusedReplyChangesNothingAndCallsNoScreen) {
         EXPECT_TRUE(Calls().empty()) << refused->ClassName();
         Calls().clear();
     }
-    EXPECT_EQ(Balance(CurrencyType::Gold), 100);
-    EXPECT_EQ(Balance(CurrencyType::Diamond), 500);
+    EXPECT_EQ(AmountOf(CurrencyType::Gold), 100);
+    EXPECT_EQ(AmountOf(CurrencyType::Diamond), 500);
     EXPECT_EQ(Player().DailyShop()->Value(), nullptr);
     EXPECT_EQ(Player().DailyInfo()->Value(), nullptr);
     EXPECT_EQ(Player().Patrol()->Value(), nullptr);
@@ -186,7 +181,7 @@ TEST_F(ShopPatrolReplyTest, ASuccessWithoutItsRecordsAppliesWhatItHasAndLaterRep
     for (const Case& c : Cases())
         Network().Receiveds().push_back({0, c.bare(ReplyCode::Success)});
     Deliver(PatrolGoldShopFree(ReplyCode::Success));
-    EXPECT_EQ(Balance(CurrencyType::Gold), 2100);
+    EXPECT_EQ(AmountOf(CurrencyType::Gold), 2100);
 }
 
 TEST_F(ShopPatrolReplyTest, ADailyShopPurchaseSkipsTheSpentCurrencyAmongItsRewards) {
@@ -194,8 +189,8 @@ TEST_F(ShopPatrolReplyTest, ADailyShopPurchaseSkipsTheSpentCurrencyAmongItsRewar
     Hold(CurrencyType::Diamond, 500);
     Deliver(DailyShopBuy(ReplyCode::Success));
 
-    EXPECT_EQ(Balance(CurrencyType::Diamond), 300) << "the reply's balance, not 350";
-    EXPECT_EQ(Balance(CurrencyType::Gold), 1100);
+    EXPECT_EQ(AmountOf(CurrencyType::Diamond), 300) << "the reply's balance, not 350";
+    EXPECT_EQ(AmountOf(CurrencyType::Gold), 1100);
     ASSERT_NE(Player().DailyShop()->Value(), nullptr);
     EXPECT_EQ(Player().DailyShop()->Value()->Id(), 9);
     EXPECT_EQ(Screens().rewardPopup.rewards.size(), 2u) << "the popup shows every reward bought";
@@ -205,7 +200,7 @@ TEST_F(ShopPatrolReplyTest, TheFreeDiamondsAreAddedToTheBalance) {
     Hold(CurrencyType::Diamond, 500);
     Deliver(DailyShopFreeDia(ReplyCode::Success));
 
-    EXPECT_EQ(Balance(CurrencyType::Diamond), 550);
+    EXPECT_EQ(AmountOf(CurrencyType::Diamond), 550);
     ASSERT_NE(Player().DailyShop()->Value(), nullptr);
 }
 
@@ -223,13 +218,13 @@ TEST_F(ShopPatrolReplyTest, APatrolGoldPurchaseShowsItsOneRewardAndSkipsOnlyTheS
     for (const Purchase& p : purchases) {
         Hold(CurrencyType::Gold, 100);
         Hold(CurrencyType::Diamond, 500);
-        auto reply = NewReply<ReplyPackets::PlayerPatrolGoldShopBuyResult>();
-        reply->PlayerCurrencyDataRecord = PlayerCurrencyDataRecord{400, CurrencyType::Diamond, 2, 0};
+        auto reply = Make<ReplyPackets::PlayerPatrolGoldShopBuyResult>();
+        reply->PlayerCurrencyDataRecord = Currency(kDiamondId, CurrencyType::Diamond, 400);
         reply->RewardDataRecord = p.reward;
         Deliver(reply);
 
-        EXPECT_EQ(Balance(CurrencyType::Gold), p.gold) << p.what;
-        EXPECT_EQ(Balance(CurrencyType::Diamond), p.diamond) << p.what;
+        EXPECT_EQ(AmountOf(CurrencyType::Gold), p.gold) << p.what;
+        EXPECT_EQ(AmountOf(CurrencyType::Diamond), p.diamond) << p.what;
         EXPECT_EQ(Screens().rewardPopup.rewards, std::vector<RewardDataRecord>{p.reward}) << p.what;
     }
 }
@@ -240,7 +235,7 @@ TEST_F(ShopPatrolReplyTest, TheFreePatrolGoldCountsTheClaimAndAddsTheGold) {
 
     ASSERT_NE(Player().DailyInfo()->Value(), nullptr);
     EXPECT_EQ(Player().DailyInfo()->Value()->PatrolGoldShopFreeCount(), 1);
-    EXPECT_EQ(Balance(CurrencyType::Gold), 2100);
+    EXPECT_EQ(AmountOf(CurrencyType::Gold), 2100);
 }
 
 TEST_F(ShopPatrolReplyTest, ACollectedPatrolSetsExpLevelPatrolAndDropsAndOnlyTheEnergyFormSpendsEnergy) {
@@ -265,7 +260,7 @@ TEST_F(ShopPatrolReplyTest, ACollectedPatrolSetsExpLevelPatrolAndDropsAndOnlyThe
         EXPECT_EQ(Player().Spec()->Exp(), 1234) << c.reply;
         EXPECT_EQ(Player().Spec()->Level(), 6) << c.reply;
         EXPECT_EQ(Player().Patrol()->Value()->Gold(), 0) << c.reply;
-        EXPECT_EQ(Balance(CurrencyType::Gold), 800) << c.reply;
+        EXPECT_EQ(AmountOf(CurrencyType::Gold), 800) << c.reply;
         EXPECT_EQ(Player().Spec()->Value()->Energy, c.spendsEnergy ? 12 : 30) << c.reply;
         EXPECT_EQ(Player().Spec()->LastEnergyUpdatedAt(),
                   c.spendsEnergy ? *DateTime::FromUtc(std::chrono::year(2030) / 1 / 2) : before)
@@ -278,8 +273,8 @@ TEST_F(ShopPatrolReplyTest, ThePatrolCheckHoldsTheRecordAndOpensThePatrolPopup) 
 
     ASSERT_NE(Player().Patrol()->Value(), nullptr);
     EXPECT_EQ(Player().Patrol()->Value()->Gold(), 900);
-    EXPECT_TRUE(Screens().patrol.open);
+    EXPECT_TRUE(Screens().patrol.IsOpen());
 }
 
 }  // namespace
-}  // namespace tqv::test::rewards
+}  // namespace tqv::test
