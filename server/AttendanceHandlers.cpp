@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "MetaRewards.h"
 #include "RecordStore.h"
@@ -42,7 +43,7 @@ Reply Claim(RequestContext& context, RewardFlagType type, int dataId, const std:
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;
     reply.RewardDataRecords =
-        RewardGrant::Grant(context, MetaRewards::OfGroup(context.Tables(), rewardGroupId));
+        RewardGrant::Grant(context, DropDraw::GroupItems(context.Tables(), rewardGroupId));
     MetaRewards::GrantUnlocks(context);
     PlayerRewardFlagDataRecord flag{
         .DataId = dataId, .IsReward = true, .RewardFlagType = type, .Value = value};

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "AccountEnergy.h"
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "MetaRewards.h"
 #include "PatrolStore.h"
@@ -27,8 +28,9 @@ std::vector<RewardDataRecord> GrantYield(RequestContext& context, const PatrolYi
         items.push_back({DataType::Currency, gold->Id, yield.gold});
     }
     items.push_back({DataType::AccountExp, 0, yield.exp});
+    DropDraw::Random random;
     for (const auto& [dropId, count] : yield.drops) {
-        for (const RewardGrantItem& item : MetaRewards::Draw(context.Tables(), dropId, count)) {
+        for (const RewardGrantItem& item : DropDraw::Draw(context.Tables(), dropId, count, random.Below())) {
             items.push_back(item);
         }
     }

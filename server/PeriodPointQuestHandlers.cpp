@@ -6,6 +6,7 @@
 
 #include "AccountDay.h"
 #include "ContentUnlocks.h"
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "QuestStore.h"
 #include "RecordStore.h"
@@ -145,8 +146,7 @@ ReplyPackets::PeriodPointQuestModuleRewardResult HandlePeriodPointQuestModuleRew
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerPeriodPointQuestDataRecord = quest;
-    reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(tables, row->RewardGroupId));
+    reply.RewardDataRecords = RewardGrant::Grant(context, DropDraw::GroupItems(tables, row->RewardGroupId));
     return reply;
 }
 
@@ -177,7 +177,7 @@ ReplyPackets::PeriodPointQuestPointRewardResult HandlePeriodPointQuestPointRewar
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerPeriodPointQuestDataRecord = quest;
     reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(tables, row->RewardDataGroupId));
+        RewardGrant::Grant(context, DropDraw::GroupItems(tables, row->RewardDataGroupId));
     return reply;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "AccountDay.h"
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "QuestStore.h"
 #include "RecordStore.h"
@@ -57,7 +58,7 @@ ReplyPackets::PlayerAccountLevelRewardFreeResult HandlePlayerAccountLevelRewardF
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerRewardFlagDataRecord = flag;
     reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(context.Tables(), row->FreeRewardGroupId));
+        RewardGrant::Grant(context, DropDraw::GroupItems(context.Tables(), row->FreeRewardGroupId));
     return reply;
 }
 
@@ -88,7 +89,7 @@ Reply ProductTrack(RequestContext& context, int rewardDataId, AccountLevelProduc
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerAccountLevelProductDataRecord = held;
-    reply.RewardDataRecords = RewardGrant::Grant(context, QuestStore::RewardGroup(tables, group));
+    reply.RewardDataRecords = RewardGrant::Grant(context, DropDraw::GroupItems(tables, group));
     return reply;
 }
 
@@ -138,7 +139,7 @@ ReplyPackets::PlayerPeriodProductDailyRewardResult HandlePlayerPeriodProductDail
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerPeriodProductDataRecord = held;
     reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(context.Tables(), row->DailyRewardGroupId, days));
+        RewardGrant::Grant(context, DropDraw::GroupItems(context.Tables(), row->DailyRewardGroupId, days));
     return reply;
 }
 

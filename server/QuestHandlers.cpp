@@ -1,5 +1,6 @@
 #include "QuestHandlers.h"
 
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "PeriodPointQuestHandlers.h"
 #include "ProductHandlers.h"
@@ -109,7 +110,7 @@ Reply PointReward(RequestContext& context, int rewardDataId) {
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerRewardFlagDataRecord = flag;
     reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(context.Tables(), row->RewardDataGroupId));
+        RewardGrant::Grant(context, DropDraw::GroupItems(context.Tables(), row->RewardDataGroupId));
     return reply;
 }
 
@@ -171,7 +172,7 @@ ReplyPackets::PlayerAchievementCompleteResult HandlePlayerAchievementComplete(
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;
     reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(context.Tables(), row->RewardDataGroupId));
+        RewardGrant::Grant(context, DropDraw::GroupItems(context.Tables(), row->RewardDataGroupId));
     return reply;
 }
 
