@@ -8,6 +8,7 @@
 #include "HandlerReplies.h"
 #include "QuestStore.h"
 #include "RecordStore.h"
+#include "RewardFlags.h"
 #include "RewardGrant.h"
 #include "packets/ReplyPackets/PlayerAccountLevelRewardFreeResult.h"
 #include "packets/ReplyPackets/PlayerAccountLevelRewardNormalResult.h"
@@ -41,25 +42,10 @@ ReplyPackets::PlayerAccountLevelRewardFreeResult HandlePlayerAccountLevelRewardF
         context.Tables().AccountLevelProductReward().GetByDataId(request.AccountLevelProductDataId);
     if (const ReplyCode code = CheckLevel(context, row); code != ReplyCode::Success)
         return HandlerReplies::Refused<Reply>(code);
-    RecordStore<PlayerRewardFlagDataRecord> flags(context.Db());
-    const bool taken =
-        flags
-            .FindIf(context.AccountId(),
-                    [&](const PlayerRewardFlagDataRecord& flag) {
-                        return flag.RewardFlagType == RewardFlagType::AccountLevelProductRewardFree &&
-                               flag.Value.empty() && flag.DataId == row->Id;
-                    })
-            .has_value();
-    if (taken)
+    if (RewardFlags::Held(context, RewardFlagType::AccountLevelProductRewardFree, "", row->Id))
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedAlreadyExist);
-    PlayerRewardFlagDataRecord flag{row->Id, 0, true, 0, RewardFlagType::AccountLevelProductRewardFree, ""};
-    flags.Insert(context.AccountId(), flag);
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.PlayerRewardFlagDataRecord = flag;
-    reply.RewardDataRecords =
-        RewardGrant::Grant(context, DropDraw::GroupItems(context.Tables(), row->FreeRewardGroupId));
-    return reply;
+    return RewardFlags::Claim<Reply>(context, RewardFlagType::AccountLevelProductRewardFree, row->Id, "",
+                                     row->FreeRewardGroupId);
 }
 
 // The normal or premium track of a level: open when the account holds the product of that kind

@@ -7,6 +7,7 @@
 #include "QuestCheatHandlers.h"
 #include "QuestStore.h"
 #include "RecordStore.h"
+#include "RewardFlags.h"
 #include "RewardGrant.h"
 #include "packets/ReplyPackets/PlayerAchievementCompleteResult.h"
 #include "packets/ReplyPackets/PlayerDailyQuestCompleteResult.h"
@@ -92,26 +93,11 @@ Reply PointReward(RequestContext& context, int rewardDataId) {
     if (row == nullptr)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     const std::string value = Kind::FlagValue(context.Now());
-    RecordStore<PlayerRewardFlagDataRecord> flags(context.Db());
-    const bool taken = flags
-                           .FindIf(context.AccountId(),
-                                   [&](const PlayerRewardFlagDataRecord& flag) {
-                                       return flag.RewardFlagType == Kind::kFlag && flag.Value == value &&
-                                              flag.DataId == row->Id;
-                                   })
-                           .has_value();
-    if (taken)
+    if (RewardFlags::Held(context, Kind::kFlag, value, row->Id))
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedAlreadyExist);
     if (TotalPoint<Kind>(context) < Kind::Threshold(*row))
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotEnoughCondition);
-    PlayerRewardFlagDataRecord flag{row->Id, 0, true, 0, Kind::kFlag, value};
-    flags.Insert(context.AccountId(), flag);
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.PlayerRewardFlagDataRecord = flag;
-    reply.RewardDataRecords =
-        RewardGrant::Grant(context, DropDraw::GroupItems(context.Tables(), row->RewardDataGroupId));
-    return reply;
+    return RewardFlags::Claim<Reply>(context, Kind::kFlag, row->Id, value, row->RewardDataGroupId);
 }
 
 template <class Reply>
