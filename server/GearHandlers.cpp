@@ -250,10 +250,8 @@ ReplyPackets::PlayerGearLevelUpResult HandlePlayerGearLevelUp(
     if (held.refusal != ReplyCode::Success) {
         return HandlerReplies::Refused<Reply>(held.refusal);
     }
-    const PlayerGearDataRecord& gear = held.gear;
-    const GearRows& rows = held.rows;
-    const GearLevelData& cost = *context.Tables().GearLevel().GetByLevel(gear.Level);
-    return RaiseLevels(context, gear, rows, {1, cost.GoldCost, cost.ScrollCount});
+    const GearLevelData& cost = *context.Tables().GearLevel().GetByLevel(held.gear.Level);
+    return RaiseLevels(context, held.gear, held.rows, {1, cost.GoldCost, cost.ScrollCount});
 }
 
 ReplyPackets::PlayerGearLevelUpResult HandlePlayerGearLevelUpPossible(

@@ -41,6 +41,19 @@ std::optional<PlayerPeriodPointQuestDataRecord> QuestOfRow(RequestContext& conte
                 [&](const PlayerPeriodPointQuestDataRecord& quest) { return quest.DataId == questDataId; });
 }
 
+// The account's quest of the period group a reward row belongs to, into quest; FailedNoData for an
+// unknown row or group, FailedNotExist when the account has not opened that quest.
+template <class Row>
+ReplyCode OpenedQuestOf(RequestContext& context, const Row* row,
+                        std::optional<PlayerPeriodPointQuestDataRecord>& quest) {
+    const PeriodPointQuestData* questRow =
+        row ? context.Tables().PeriodPointQuest().GetByGroupId(row->PeriodPointQuestGroupId) : nullptr;
+    if (questRow == nullptr)
+        return ReplyCode::FailedNoData;
+    quest = QuestOfRow(context, questRow->Id);
+    return quest ? ReplyCode::Success : ReplyCode::FailedNotExist;
+}
+
 // The period runs over the days its modules open on and then its buffer days, from today's start.
 DateTime PeriodEnd(const DataManager& tables, const PeriodPointQuestData& row, DateTime start) {
     int lastDay = 1;
@@ -115,18 +128,14 @@ ReplyPackets::PeriodPointQuestModuleRewardResult HandlePeriodPointQuestModuleRew
     const DataManager& tables = context.Tables();
     const PeriodPointQuestModuleData* row =
         tables.PeriodPointQuestModule().GetByDataId(request.PeriodQuestPointRewardDataId);
-    const PeriodPointQuestData* questRow =
-        row ? tables.PeriodPointQuest().GetByGroupId(row->PeriodPointQuestGroupId) : nullptr;
-    if (questRow == nullptr)
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
-    std::optional<PlayerPeriodPointQuestDataRecord> quest = QuestOfRow(context, questRow->Id);
+    std::optional<PlayerPeriodPointQuestDataRecord> quest;
+    if (const ReplyCode code = OpenedQuestOf(context, row, quest); code != ReplyCode::Success)
+        return HandlerReplies::Refused<Reply>(code);
     ModuleStore modules(context.Db());
     std::optional<PlayerPeriodPointQuestModuleDataRecord> module =
-        quest ? modules.FindIf(context.AccountId(),
-                               [&](const PlayerPeriodPointQuestModuleDataRecord& held) {
-                                   return held.DataId == row->Id && held.PlayerPeriodQuestId == quest->Id;
-                               })
-              : std::nullopt;
+        modules.FindIf(context.AccountId(), [&](const PlayerPeriodPointQuestModuleDataRecord& held) {
+            return held.DataId == row->Id && held.PlayerPeriodQuestId == quest->Id;
+        });
     if (!module)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
     if (context.Now() >= quest->EndAt)
@@ -156,13 +165,9 @@ ReplyPackets::PeriodPointQuestPointRewardResult HandlePeriodPointQuestPointRewar
     const DataManager& tables = context.Tables();
     const PeriodPointQuestPointRewardData* row =
         tables.PeriodPointQuestPointReward().GetByDataId(request.PeriodPointQuestPointRewardDataId);
-    const PeriodPointQuestData* questRow =
-        row ? tables.PeriodPointQuest().GetByGroupId(row->PeriodPointQuestGroupId) : nullptr;
-    if (questRow == nullptr)
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
-    std::optional<PlayerPeriodPointQuestDataRecord> quest = QuestOfRow(context, questRow->Id);
-    if (!quest)
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
+    std::optional<PlayerPeriodPointQuestDataRecord> quest;
+    if (const ReplyCode code = OpenedQuestOf(context, row, quest); code != ReplyCode::Success)
+        return HandlerReplies::Refused<Reply>(code);
     if (context.Now() >= quest->EndAt)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedExpired);
     std::vector<std::int32_t>& taken = quest->PointRewardDataIds;
