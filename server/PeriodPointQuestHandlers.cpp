@@ -35,12 +35,6 @@ std::optional<PlayerFlagDataRecord> UnlockFlag(const RequestContext& context, Co
     return std::nullopt;
 }
 
-std::optional<PlayerPeriodPointQuestDataRecord> QuestOfRow(RequestContext& context, int questDataId) {
-    return QuestStoreOf(context.Db())
-        .FindIf(context.AccountId(),
-                [&](const PlayerPeriodPointQuestDataRecord& quest) { return quest.DataId == questDataId; });
-}
-
 // The account's quest of the period group a reward row belongs to, into quest; FailedNoData for an
 // unknown row or group, FailedNotExist when the account has not opened that quest.
 template <class Row>
@@ -50,7 +44,7 @@ ReplyCode OpenedQuestOf(RequestContext& context, const Row* row,
         row ? context.Tables().PeriodPointQuest().GetByGroupId(row->PeriodPointQuestGroupId) : nullptr;
     if (questRow == nullptr)
         return ReplyCode::FailedNoData;
-    quest = QuestOfRow(context, questRow->Id);
+    quest = PeriodPointQuestHandlers::QuestOf(context, questRow->Id);
     return quest ? ReplyCode::Success : ReplyCode::FailedNotExist;
 }
 
@@ -84,7 +78,7 @@ ReplyPackets::PlayerPeriodPointQuestOpenResult HandlePlayerPeriodPointQuestOpen(
     const std::optional<PlayerFlagDataRecord> unlocked = UnlockFlag(context, ContentType::NewbieWeeklyQuest);
     if (!unlocked)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotUnlockContent);
-    if (QuestOfRow(context, row->Id))
+    if (PeriodPointQuestHandlers::QuestOf(context, row->Id))
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedAlreadyExist);
 
     const DateTime now = context.Now();
@@ -187,6 +181,12 @@ ReplyPackets::PeriodPointQuestPointRewardResult HandlePeriodPointQuestPointRewar
 }
 
 }  // namespace
+
+std::optional<PlayerPeriodPointQuestDataRecord> PeriodPointQuestHandlers::QuestOf(RequestContext& context,
+                                                                                  int questDataId) {
+    return QuestStoreOf(context.Db())
+        .FindBy(context.AccountId(), &PlayerPeriodPointQuestDataRecord::DataId, questDataId);
+}
 
 void PeriodPointQuestHandlers::Register(HandlerTable& table) {
     table.Add(&HandlePlayerPeriodPointQuestOpen);

@@ -60,9 +60,8 @@ Reply ProductTrack(RequestContext& context, int rewardDataId, AccountLevelProduc
     if (product == nullptr)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     RecordStore<PlayerAccountLevelProductDataRecord> products(context.Db());
-    std::optional<PlayerAccountLevelProductDataRecord> held = products.FindIf(
-        context.AccountId(),
-        [&](const PlayerAccountLevelProductDataRecord& record) { return record.DataId == product->Id; });
+    std::optional<PlayerAccountLevelProductDataRecord> held =
+        products.FindBy(context.AccountId(), &PlayerAccountLevelProductDataRecord::DataId, product->Id);
     if (!held)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
     std::vector<std::int32_t>& levels = held->RewardLevels;
@@ -109,9 +108,8 @@ ReplyPackets::PlayerPeriodProductDailyRewardResult HandlePlayerPeriodProductDail
     if (row == nullptr)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     RecordStore<PlayerPeriodProductDataRecord> products(context.Db());
-    std::optional<PlayerPeriodProductDataRecord> held = products.FindIf(
-        context.AccountId(),
-        [&](const PlayerPeriodProductDataRecord& product) { return product.PeriodProductDataId == row->Id; });
+    std::optional<PlayerPeriodProductDataRecord> held =
+        products.FindBy(context.AccountId(), &PlayerPeriodProductDataRecord::PeriodProductDataId, row->Id);
     if (!held)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
     if (context.Now() >= held->ExpiredAt)
