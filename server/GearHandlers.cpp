@@ -273,6 +273,20 @@ ReplyPackets::PlayerGearLevelUpResult HandlePlayerGearLevelUpPossible(
     return RaiseLevels(context, gear, rows, paid);
 }
 
+// Stores the gear back at level 1 (its levels refunded into touched): the successful reply of a
+// level-down or grade-down.
+template <class Reply>
+Reply BackToFirstLevel(RequestContext& context, PlayerGearDataRecord& gear,
+                       const TouchedCurrencies& touched) {
+    gear.Level = 1;
+    GearStore(context.Db()).Put(context.AccountId(), gear);
+    Reply reply;
+    reply.ReplyCode = ReplyCode::Success;
+    reply.CurrencyDataRecords = touched.Balances(context);
+    reply.PlayerGearDataRecord = gear;
+    return reply;
+}
+
 ReplyPackets::PlayerGearLevelDownResult HandlePlayerGearLevelDown(
     RequestContext& context, const RequestPackets::PlayerGearLevelDown& request) {
     using Reply = ReplyPackets::PlayerGearLevelDownResult;
@@ -282,20 +296,12 @@ ReplyPackets::PlayerGearLevelDownResult HandlePlayerGearLevelDown(
     }
     PlayerGearDataRecord& gear = held.gear;
     const GearRows& rows = held.rows;
-    GearStore gears(context.Db());
     if (gear.Level <= 1) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedMinLevel);
     }
     TouchedCurrencies touched;
     Refund(context, rows.Part(), CostOfLevels(context.Tables(), gear.Level), touched);
-    gear.Level = 1;
-    gears.Put(context.AccountId(), gear);
-
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.CurrencyDataRecords = touched.Balances(context);
-    reply.PlayerGearDataRecord = gear;
-    return reply;
+    return BackToFirstLevel<Reply>(context, gear, touched);
 }
 
 // ---- Grades
@@ -322,7 +328,6 @@ ReplyPackets::PlayerGearGradeDownResult HandlePlayerGearGradeDown(
     }
     PlayerGearDataRecord& gear = held.gear;
     const GearRows& rows = held.rows;
-    GearStore gears(context.Db());
     const GearGradeType grade = rows.grade->GearGradeType;
     const GearGradeType down = SharedUtilities::GetDownGradeType(grade);
     if (down == GearGradeType::None) {
@@ -339,14 +344,7 @@ ReplyPackets::PlayerGearGradeDownResult HandlePlayerGearGradeDown(
     CurrencyStore(context.Db()).Add(context.AccountId(), joker, JokersBack(tables, grade, down));
     touched.Touch(joker);
     gear.DataId = lowered->Id;
-    gear.Level = 1;
-    gears.Put(context.AccountId(), gear);
-
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.CurrencyDataRecords = touched.Balances(context);
-    reply.PlayerGearDataRecord = gear;
-    return reply;
+    return BackToFirstLevel<Reply>(context, gear, touched);
 }
 
 // One merge, checked: the gear raised, its rows, the row of the grade it reaches, the materials
