@@ -44,9 +44,7 @@ bool IsDayShift(int days) {
 
 template <class Reply>
 Reply Succeeded() {
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    return reply;
+    return HandlerReplies::WithCode<Reply>(ReplyCode::Success);
 }
 
 // Adds to the progress of every quest of the type, as if the player had done it.

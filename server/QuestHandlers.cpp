@@ -100,22 +100,15 @@ Reply PointReward(RequestContext& context, int rewardDataId) {
     return RewardFlags::Claim<Reply>(context, Kind::kFlag, row->Id, value, row->RewardDataGroupId);
 }
 
-template <class Reply>
-Reply WithCode(ReplyCode code) {
-    Reply reply;
-    reply.ReplyCode = code;
-    return reply;
-}
-
 ReplyPackets::PlayerDailyQuestCompleteResult HandlePlayerDailyQuestComplete(
     RequestContext& context, const RequestPackets::PlayerDailyQuestComplete& request) {
-    return WithCode<ReplyPackets::PlayerDailyQuestCompleteResult>(
+    return HandlerReplies::WithCode<ReplyPackets::PlayerDailyQuestCompleteResult>(
         Complete<DailyKind>(context, request.DailyQuestId));
 }
 
 ReplyPackets::PlayerWeeklyQuestCompleteResult HandlePlayerWeeklyQuestComplete(
     RequestContext& context, const RequestPackets::PlayerWeeklyQuestComplete& request) {
-    return WithCode<ReplyPackets::PlayerWeeklyQuestCompleteResult>(
+    return HandlerReplies::WithCode<ReplyPackets::PlayerWeeklyQuestCompleteResult>(
         Complete<WeeklyKind>(context, request.WeeklyQuestId));
 }
 
