@@ -1,5 +1,6 @@
 #include "AccountHandlers.h"
 
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "MetaRewards.h"
 #include "PlayerFlagStore.h"
@@ -113,7 +114,7 @@ ReplyPackets::PlayerAccountLevelUpRewardResult HandlePlayerAccountLevelUpReward(
         if (taken) {
             continue;
         }
-        for (const RewardGrantItem& item : MetaRewards::OfGroup(context.Tables(), level.RewardGroupId)) {
+        for (const RewardGrantItem& item : DropDraw::GroupItems(context.Tables(), level.RewardGroupId)) {
             items.push_back(item);
         }
         PlayerRewardFlagDataRecord flag{.DataId = level.Id,

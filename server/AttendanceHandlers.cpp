@@ -4,8 +4,7 @@
 
 #include "HandlerReplies.h"
 #include "MetaRewards.h"
-#include "RecordStore.h"
-#include "RewardGrant.h"
+#include "RewardFlags.h"
 #include "packets/ReplyPackets/PlayerAttendancePointRewardResult.h"
 #include "packets/ReplyPackets/PlayerAttendanceRewardResult.h"
 #include "packets/RequestPackets/PlayerAttendancePointReward.h"
@@ -16,15 +15,6 @@ namespace tqv::server {
 namespace {
 
 constexpr int kPointBlockDays = 10;
-
-bool HasFlag(RequestContext& context, RewardFlagType type, const std::string& value) {
-    return RecordStore<PlayerRewardFlagDataRecord>(context.Db())
-        .FindIf(context.AccountId(),
-                [&](const PlayerRewardFlagDataRecord& flag) {
-                    return flag.RewardFlagType == type && flag.Value == value;
-                })
-        .has_value();
-}
 
 // The login day that a position of the attendance cycle stands for in the current cycle.
 int CycleDay(int loginDays, int cycleDays, int position) {
@@ -39,15 +29,8 @@ int CycleDay(int loginDays, int cycleDays, int position) {
 template <class Reply>
 Reply Claim(RequestContext& context, RewardFlagType type, int dataId, const std::string& value,
             int rewardGroupId) {
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.RewardDataRecords =
-        RewardGrant::Grant(context, MetaRewards::OfGroup(context.Tables(), rewardGroupId));
+    Reply reply = RewardFlags::Claim<Reply>(context, type, dataId, value, rewardGroupId);
     MetaRewards::GrantUnlocks(context);
-    PlayerRewardFlagDataRecord flag{
-        .DataId = dataId, .IsReward = true, .RewardFlagType = type, .Value = value};
-    RecordStore<PlayerRewardFlagDataRecord>(context.Db()).Insert(context.AccountId(), flag);
-    reply.PlayerRewardFlagDataRecord = flag;
     return reply;
 }
 
@@ -67,7 +50,7 @@ ReplyPackets::PlayerAttendanceRewardResult HandlePlayerAttendanceReward(
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotEnoughCondition);
     }
     const std::string value = RewardFlagValueHelper::GetAttendanceRewardValue(day);
-    if (HasFlag(context, RewardFlagType::Attendance, value)) {
+    if (RewardFlags::Held(context, RewardFlagType::Attendance, value)) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedAlreadyExist);
     }
     return Claim<Reply>(context, RewardFlagType::Attendance, row->Id, value, row->RewardDataGroupId);
@@ -96,7 +79,7 @@ ReplyPackets::PlayerAttendancePointRewardResult HandlePlayerAttendancePointRewar
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotEnoughCondition);
     }
     const std::string value = RewardFlagValueHelper::GetAttendancePointValue(*reachedDay);
-    if (HasFlag(context, RewardFlagType::AttendancePoint, value)) {
+    if (RewardFlags::Held(context, RewardFlagType::AttendancePoint, value)) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedAlreadyExist);
     }
     return Claim<Reply>(context, RewardFlagType::AttendancePoint, row->Id, value, row->RewardDataGroupId);

@@ -4,6 +4,7 @@
 
 #include "ChapterRewardStore.h"
 #include "ClearFieldStore.h"
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "MetaRewards.h"
 #include "RewardGrant.h"
@@ -43,7 +44,7 @@ ReplyPackets::PlayerChapterFirstRewardResult HandlePlayerChapterFirstReward(
     }
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;
-    reply.RewardDataRecords = RewardGrant::Grant(context, MetaRewards::OfGroup(tables, goal->RewardGroupId));
+    reply.RewardDataRecords = RewardGrant::Grant(context, DropDraw::GroupItems(tables, goal->RewardGroupId));
     MetaRewards::GrantUnlocks(context);
     claims.Add(context.AccountId(), chapter->Id, goal->Id);
     claims.Fill(context.AccountId(), *field);

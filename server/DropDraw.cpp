@@ -1,5 +1,7 @@
 #include "DropDraw.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "ServerLog.h"
@@ -20,8 +22,15 @@ void ResolveInto(const DataManager& tables, const RewardGrantItem& item, const R
         ServerLog::Write("valuable drop " + std::to_string(item.dataId) + " cannot be opened");
         return;
     }
-    for (std::int64_t n = 0; n < item.count; ++n)
-        ResolveInto(tables, DropDraw::Open(tables, item.dataId, random), random, depth + 1, out);
+    for (const RewardGrantItem& content : DropDraw::Draw(tables, item.dataId, item.count, random))
+        ResolveInto(tables, content, random, depth + 1, out);
+}
+
+std::int64_t SaturatingProduct(std::int64_t amount, std::int64_t times) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    if (amount <= 0 || times <= 0)
+        return 0;
+    return amount > kMax / times ? kMax : amount * times;
 }
 
 }  // namespace
@@ -48,6 +57,21 @@ RewardGrantItem DropDraw::Open(const DataManager& tables, int valuableDropId, co
     return {picked->DataType, picked->DataId, picked->Amount};
 }
 
+std::vector<RewardGrantItem> DropDraw::Draw(const DataManager& tables, int valuableDropId, std::int64_t count,
+                                            const RandomBelow& random) {
+    std::vector<RewardGrantItem> items;
+    if (!CanOpen(tables, valuableDropId)) {
+        ServerLog::Write("valuable drop " + std::to_string(valuableDropId) + " has no contents to draw");
+        return items;
+    }
+    for (std::int64_t n = 0; n < std::min(count, kMaxDraws); ++n) {
+        const RewardGrantItem content = Open(tables, valuableDropId, random);
+        if (content.dataType != DataType::None && content.count > 0)
+            items.push_back(content);
+    }
+    return items;
+}
+
 std::vector<RewardGrantItem> DropDraw::Resolve(const DataManager& tables,
                                                const std::vector<RewardGrantItem>& items,
                                                const RandomBelow& random) {
@@ -57,10 +81,13 @@ std::vector<RewardGrantItem> DropDraw::Resolve(const DataManager& tables,
     return resolved;
 }
 
-std::vector<RewardGrantItem> DropDraw::GroupItems(const DataManager& tables, int rewardGroupId) {
+std::vector<RewardGrantItem> DropDraw::GroupItems(const DataManager& tables, int rewardGroupId,
+                                                  std::int64_t times) {
     std::vector<RewardGrantItem> items;
+    if (rewardGroupId == 0)
+        return items;
     for (const RewardData* row : tables.Reward().GetAllByGroupId(rewardGroupId))
-        items.push_back({row->DataType, row->DataKey, row->Amount});
+        items.push_back({row->DataType, row->DataKey, SaturatingProduct(row->Amount, times)});
     return items;
 }
 

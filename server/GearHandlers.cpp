@@ -58,6 +58,27 @@ std::optional<GearRows> RowsOf(const DataManager& tables, const PlayerGearDataRe
     return GearRows{grade, type};
 }
 
+// A gear of the account with its rows, or why the request is refused: FailedNotExist for an
+// unknown gear or another account's, FailedNoData for a gear the tables do not know.
+struct HeldGear {
+    PlayerGearDataRecord gear;
+    GearRows rows;
+    ReplyCode refusal = ReplyCode::Success;
+};
+
+HeldGear FindHeld(RequestContext& context, std::int64_t gearId) {
+    const std::optional<PlayerGearDataRecord> gear =
+        GearStore(context.Db()).Find(context.AccountId(), gearId);
+    if (!gear) {
+        return {.refusal = ReplyCode::FailedNotExist};
+    }
+    const std::optional<GearRows> rows = RowsOf(context.Tables(), *gear);
+    if (!rows) {
+        return {.refusal = ReplyCode::FailedNoData};
+    }
+    return {*gear, *rows};
+}
+
 CurrencyType ScrollOf(GearPartType part) {
     return static_cast<CurrencyType>(static_cast<int>(part) + 4);
 }
@@ -138,16 +159,11 @@ Reply WithEquipRecord(RequestContext& context) {
 ReplyPackets::PlayerGearEquipResult HandlePlayerGearEquip(RequestContext& context,
                                                           const RequestPackets::PlayerGearEquip& request) {
     using Reply = ReplyPackets::PlayerGearEquipResult;
-    GearStore gears(context.Db());
-    const std::optional<PlayerGearDataRecord> gear = gears.Find(context.AccountId(), request.GearId);
-    if (!gear) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
+    const HeldGear held = FindHeld(context, request.GearId);
+    if (held.refusal != ReplyCode::Success) {
+        return HandlerReplies::Refused<Reply>(held.refusal);
     }
-    const std::optional<GearRows> rows = RowsOf(context.Tables(), *gear);
-    if (!rows) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
-    }
-    gears.Equip(context.AccountId(), rows->Part(), gear->Id);
+    GearStore(context.Db()).Equip(context.AccountId(), held.rows.Part(), held.gear.Id);
     GearHandlers::ReachEquippedLevels(context);
     return WithEquipRecord<Reply>(context);
 }
@@ -193,6 +209,15 @@ ReplyCode OneLevelRefusal(RequestContext& context, const PlayerGearDataRecord& g
     return ReplyCode::Success;
 }
 
+// A held gear that can take one more level now, or why the request is refused.
+HeldGear FindLevelable(RequestContext& context, std::int64_t gearId) {
+    HeldGear held = FindHeld(context, gearId);
+    if (held.refusal == ReplyCode::Success) {
+        held.refusal = OneLevelRefusal(context, held.gear, held.rows);
+    }
+    return held;
+}
+
 ReplyPackets::PlayerGearLevelUpResult RaiseLevels(RequestContext& context, PlayerGearDataRecord gear,
                                                   const GearRows& rows,
                                                   SharedUtilities::GearLevelUpAvailable paid) {
@@ -221,72 +246,62 @@ ReplyPackets::PlayerGearLevelUpResult RaiseLevels(RequestContext& context, Playe
 ReplyPackets::PlayerGearLevelUpResult HandlePlayerGearLevelUp(
     RequestContext& context, const RequestPackets::PlayerGearLevelUp& request) {
     using Reply = ReplyPackets::PlayerGearLevelUpResult;
-    const std::optional<PlayerGearDataRecord> gear =
-        GearStore(context.Db()).Find(context.AccountId(), request.GearId);
-    if (!gear) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
+    const HeldGear held = FindLevelable(context, request.GearId);
+    if (held.refusal != ReplyCode::Success) {
+        return HandlerReplies::Refused<Reply>(held.refusal);
     }
-    const std::optional<GearRows> rows = RowsOf(context.Tables(), *gear);
-    if (!rows) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
-    }
-    if (const ReplyCode refusal = OneLevelRefusal(context, *gear, *rows); refusal != ReplyCode::Success) {
-        return HandlerReplies::Refused<Reply>(refusal);
-    }
-    const GearLevelData& cost = *context.Tables().GearLevel().GetByLevel(gear->Level);
-    return RaiseLevels(context, *gear, *rows, {1, cost.GoldCost, cost.ScrollCount});
+    const GearLevelData& cost = *context.Tables().GearLevel().GetByLevel(held.gear.Level);
+    return RaiseLevels(context, held.gear, held.rows, {1, cost.GoldCost, cost.ScrollCount});
 }
 
 ReplyPackets::PlayerGearLevelUpResult HandlePlayerGearLevelUpPossible(
     RequestContext& context, const RequestPackets::PlayerGearLevelUpPossible& request) {
     using Reply = ReplyPackets::PlayerGearLevelUpResult;
-    const std::optional<PlayerGearDataRecord> gear =
-        GearStore(context.Db()).Find(context.AccountId(), request.GearId);
-    if (!gear) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
+    const HeldGear held = FindLevelable(context, request.GearId);
+    if (held.refusal != ReplyCode::Success) {
+        return HandlerReplies::Refused<Reply>(held.refusal);
     }
-    const std::optional<GearRows> rows = RowsOf(context.Tables(), *gear);
-    if (!rows) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
-    }
-    if (const ReplyCode refusal = OneLevelRefusal(context, *gear, *rows); refusal != ReplyCode::Success) {
-        return HandlerReplies::Refused<Reply>(refusal);
-    }
+    const PlayerGearDataRecord& gear = held.gear;
+    const GearRows& rows = held.rows;
     CurrencyStore currencies(context.Db());
     const SharedUtilities::GearLevelUpAvailable paid = SharedUtilities::GetGearLevelUpAvailableData(
         context.Tables(), currencies.Get(context.AccountId(), CurrencyType::Gold).Amount,
-        currencies.Get(context.AccountId(), ScrollOf(rows->Part())).Amount, gear->Level, *rows->grade);
+        currencies.Get(context.AccountId(), ScrollOf(rows.Part())).Amount, gear.Level, *rows.grade);
     if (paid.levels <= 0 || paid.gold < 0 || paid.scrolls < 0) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     }
-    return RaiseLevels(context, *gear, *rows, paid);
+    return RaiseLevels(context, gear, rows, paid);
+}
+
+// Stores the gear back at level 1 (its levels refunded into touched): the successful reply of a
+// level-down or grade-down.
+template <class Reply>
+Reply BackToFirstLevel(RequestContext& context, PlayerGearDataRecord& gear,
+                       const TouchedCurrencies& touched) {
+    gear.Level = 1;
+    GearStore(context.Db()).Put(context.AccountId(), gear);
+    Reply reply;
+    reply.ReplyCode = ReplyCode::Success;
+    reply.CurrencyDataRecords = touched.Balances(context);
+    reply.PlayerGearDataRecord = gear;
+    return reply;
 }
 
 ReplyPackets::PlayerGearLevelDownResult HandlePlayerGearLevelDown(
     RequestContext& context, const RequestPackets::PlayerGearLevelDown& request) {
     using Reply = ReplyPackets::PlayerGearLevelDownResult;
-    GearStore gears(context.Db());
-    std::optional<PlayerGearDataRecord> gear = gears.Find(context.AccountId(), request.GearId);
-    if (!gear) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
+    HeldGear held = FindHeld(context, request.GearId);
+    if (held.refusal != ReplyCode::Success) {
+        return HandlerReplies::Refused<Reply>(held.refusal);
     }
-    const std::optional<GearRows> rows = RowsOf(context.Tables(), *gear);
-    if (!rows) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
-    }
-    if (gear->Level <= 1) {
+    PlayerGearDataRecord& gear = held.gear;
+    const GearRows& rows = held.rows;
+    if (gear.Level <= 1) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedMinLevel);
     }
     TouchedCurrencies touched;
-    Refund(context, rows->Part(), CostOfLevels(context.Tables(), gear->Level), touched);
-    gear->Level = 1;
-    gears.Put(context.AccountId(), *gear);
-
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.CurrencyDataRecords = touched.Balances(context);
-    reply.PlayerGearDataRecord = *gear;
-    return reply;
+    Refund(context, rows.Part(), CostOfLevels(context.Tables(), gear.Level), touched);
+    return BackToFirstLevel<Reply>(context, gear, touched);
 }
 
 // ---- Grades
@@ -307,39 +322,29 @@ ReplyPackets::PlayerGearGradeDownResult HandlePlayerGearGradeDown(
     RequestContext& context, const RequestPackets::PlayerGearGradeDown& request) {
     using Reply = ReplyPackets::PlayerGearGradeDownResult;
     const DataManager& tables = context.Tables();
-    GearStore gears(context.Db());
-    std::optional<PlayerGearDataRecord> gear = gears.Find(context.AccountId(), request.GearId);
-    if (!gear) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
+    HeldGear held = FindHeld(context, request.GearId);
+    if (held.refusal != ReplyCode::Success) {
+        return HandlerReplies::Refused<Reply>(held.refusal);
     }
-    const std::optional<GearRows> rows = RowsOf(tables, *gear);
-    if (!rows) {
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
-    }
-    const GearGradeType grade = rows->grade->GearGradeType;
+    PlayerGearDataRecord& gear = held.gear;
+    const GearRows& rows = held.rows;
+    const GearGradeType grade = rows.grade->GearGradeType;
     const GearGradeType down = SharedUtilities::GetDownGradeType(grade);
     if (down == GearGradeType::None) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedInvalid);
     }
-    const GearGradeData* lowered = tables.GearGrade().GetData(rows->type->Id, down);
+    const GearGradeData* lowered = tables.GearGrade().GetData(rows.type->Id, down);
     if (lowered == nullptr) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     }
 
     TouchedCurrencies touched;
-    Refund(context, rows->Part(), CostOfLevels(tables, gear->Level), touched);
-    const CurrencyType joker = SharedUtilities::GetCurrencyTypeGearGradeDown(rows->Part(), grade);
+    Refund(context, rows.Part(), CostOfLevels(tables, gear.Level), touched);
+    const CurrencyType joker = SharedUtilities::GetCurrencyTypeGearGradeDown(rows.Part(), grade);
     CurrencyStore(context.Db()).Add(context.AccountId(), joker, JokersBack(tables, grade, down));
     touched.Touch(joker);
-    gear->DataId = lowered->Id;
-    gear->Level = 1;
-    gears.Put(context.AccountId(), *gear);
-
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.CurrencyDataRecords = touched.Balances(context);
-    reply.PlayerGearDataRecord = *gear;
-    return reply;
+    gear.DataId = lowered->Id;
+    return BackToFirstLevel<Reply>(context, gear, touched);
 }
 
 // One merge, checked: the gear raised, its rows, the row of the grade it reaches, the materials

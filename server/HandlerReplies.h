@@ -7,12 +7,18 @@ namespace tqv::server {
 
 class HandlerReplies {
 public:
-    // A reply with nothing in it but the refusal's code.
+    // A reply with nothing in it but the code.
     template <class Reply>
-    static Reply Refused(ReplyCode code) {
+    static Reply WithCode(ReplyCode code) {
         Reply reply;
         reply.ReplyCode = code;
         return reply;
+    }
+
+    // A reply with nothing in it but the refusal's code.
+    template <class Reply>
+    static Reply Refused(ReplyCode code) {
+        return WithCode<Reply>(code);
     }
 
     // A successful reply carrying the account's energy as now stored.

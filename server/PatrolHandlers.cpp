@@ -1,8 +1,10 @@
 #include "PatrolHandlers.h"
 
 #include <chrono>
+#include <optional>
 
 #include "AccountEnergy.h"
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "MetaRewards.h"
 #include "PatrolStore.h"
@@ -27,8 +29,9 @@ std::vector<RewardDataRecord> GrantYield(RequestContext& context, const PatrolYi
         items.push_back({DataType::Currency, gold->Id, yield.gold});
     }
     items.push_back({DataType::AccountExp, 0, yield.exp});
+    DropDraw::Random random;
     for (const auto& [dropId, count] : yield.drops) {
-        for (const RewardGrantItem& item : MetaRewards::Draw(context.Tables(), dropId, count)) {
+        for (const RewardGrantItem& item : DropDraw::Draw(context.Tables(), dropId, count, random.Below())) {
             items.push_back(item);
         }
     }
@@ -57,24 +60,33 @@ Reply Granted(RequestContext& context, const PlayerPatrolDataRecord& patrol,
     return reply;
 }
 
+// The account's patrol as it stands now; none while no chapter is cleared (the patrol is locked).
+std::optional<PlayerPatrolDataRecord> OpenPatrol(RequestContext& context, const AccountRecord& account) {
+    PlayerPatrolDataRecord patrol = PatrolStore::Current(context, account);
+    if (PatrolStore::PatrolChapter(context) == 0) {
+        return std::nullopt;
+    }
+    return patrol;
+}
+
 ReplyPackets::PlayerPatrolCheckResult HandlePlayerPatrolCheck(RequestContext& context,
                                                               const RequestPackets::PlayerPatrolCheck&) {
     using Reply = ReplyPackets::PlayerPatrolCheckResult;
     const AccountRecord account = context.LoadAccount();
-    PlayerPatrolDataRecord patrol = PatrolStore::Current(context, account);
-    if (PatrolStore::PatrolChapter(context) == 0) {
+    std::optional<PlayerPatrolDataRecord> patrol = OpenPatrol(context, account);
+    if (!patrol) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotUnlockContent);
     }
     const auto term = std::chrono::minutes(context.Tables().Setting().PatrolCheckTermMinutes());
-    if (context.Now() < patrol.LastCheckAt + term) {
+    if (context.Now() < patrol->LastCheckAt + term) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedCoolTime);
     }
-    ShowAccrued(patrol, PatrolStore::Accrued(context, patrol, context.Now()));
-    patrol.LastCheckAt = context.Now();
-    PatrolStore::Save(context, patrol);
+    ShowAccrued(*patrol, PatrolStore::Accrued(context, *patrol, context.Now()));
+    patrol->LastCheckAt = context.Now();
+    PatrolStore::Save(context, *patrol);
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;
-    reply.PlayerPatrolDataRecord = patrol;
+    reply.PlayerPatrolDataRecord = *patrol;
     return reply;
 }
 
@@ -82,32 +94,32 @@ ReplyPackets::PlayerPatrolGetResult HandlePlayerPatrolGet(RequestContext& contex
                                                           const RequestPackets::PlayerPatrolGet&) {
     using Reply = ReplyPackets::PlayerPatrolGetResult;
     const AccountRecord account = context.LoadAccount();
-    PlayerPatrolDataRecord patrol = PatrolStore::Current(context, account);
-    if (PatrolStore::PatrolChapter(context) == 0) {
+    std::optional<PlayerPatrolDataRecord> patrol = OpenPatrol(context, account);
+    if (!patrol) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotUnlockContent);
     }
-    const PatrolYield yield = PatrolStore::Accrued(context, patrol, context.Now());
+    const PatrolYield yield = PatrolStore::Accrued(context, *patrol, context.Now());
     if (yield.Empty()) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotEnoughCondition);
     }
     const std::vector<RewardDataRecord> granted = GrantYield(context, yield);
-    ShowAccrued(patrol, {});
-    patrol.LastRewardAt = context.Now();
-    patrol.LastCheckAt = context.Now();
-    PatrolStore::Save(context, patrol);
+    ShowAccrued(*patrol, {});
+    patrol->LastRewardAt = context.Now();
+    patrol->LastCheckAt = context.Now();
+    PatrolStore::Save(context, *patrol);
     QuestCounter::Count(context, QuestType::Patrol, 1);
-    return Granted<Reply>(context, patrol, granted);
+    return Granted<Reply>(context, *patrol, granted);
 }
 
 ReplyPackets::PlayerPatrolImmediatelyResult HandlePlayerPatrolImmediately(
     RequestContext& context, const RequestPackets::PlayerPatrolImmediately&) {
     using Reply = ReplyPackets::PlayerPatrolImmediatelyResult;
     AccountRecord account = context.LoadAccount();
-    PlayerPatrolDataRecord patrol = PatrolStore::Current(context, account);
-    if (PatrolStore::PatrolChapter(context) == 0) {
+    std::optional<PlayerPatrolDataRecord> patrol = OpenPatrol(context, account);
+    if (!patrol) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotUnlockContent);
     }
-    if (patrol.ImmediatelyRewardCount >= PatrolStore::MaxImmediateCount(context)) {
+    if (patrol->ImmediatelyRewardCount >= PatrolStore::MaxImmediateCount(context)) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedMaxCount);
     }
     const std::optional<EnergyState> paid = AccountEnergy::RulesOf(context.Tables())
@@ -120,11 +132,11 @@ ReplyPackets::PlayerPatrolImmediatelyResult HandlePlayerPatrolImmediately(
     context.SaveAccount(account);
 
     const std::vector<RewardDataRecord> granted =
-        GrantYield(context, PatrolStore::Immediate(context, patrol));
-    patrol.ImmediatelyRewardCount += 1;
-    PatrolStore::Save(context, patrol);
+        GrantYield(context, PatrolStore::Immediate(context, *patrol));
+    patrol->ImmediatelyRewardCount += 1;
+    PatrolStore::Save(context, *patrol);
     QuestCounter::Count(context, QuestType::PatrolImmediately, 1);
-    Reply reply = Granted<Reply>(context, patrol, granted);
+    Reply reply = Granted<Reply>(context, *patrol, granted);
     const AccountRecord after = context.LoadAccount();
     reply.Energy = after.energy;
     reply.LastEnergyUpdateAt = after.energyUpdatedAt;
@@ -135,19 +147,19 @@ ReplyPackets::PlayerPatrolImmediatelyByAdResult HandlePlayerPatrolImmediatelyByA
     RequestContext& context, const RequestPackets::PlayerPatrolImmediatelyByAd&) {
     using Reply = ReplyPackets::PlayerPatrolImmediatelyByAdResult;
     const AccountRecord account = context.LoadAccount();
-    PlayerPatrolDataRecord patrol = PatrolStore::Current(context, account);
-    if (PatrolStore::PatrolChapter(context) == 0) {
+    std::optional<PlayerPatrolDataRecord> patrol = OpenPatrol(context, account);
+    if (!patrol) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotUnlockContent);
     }
-    if (patrol.ImmediatelyRewardByAdCount >= context.Tables().Setting().ImmediatelyPatrolByAdCount()) {
+    if (patrol->ImmediatelyRewardByAdCount >= context.Tables().Setting().ImmediatelyPatrolByAdCount()) {
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedMaxCount);
     }
     const std::vector<RewardDataRecord> granted =
-        GrantYield(context, PatrolStore::Immediate(context, patrol));
-    patrol.ImmediatelyRewardByAdCount += 1;
-    PatrolStore::Save(context, patrol);
+        GrantYield(context, PatrolStore::Immediate(context, *patrol));
+    patrol->ImmediatelyRewardByAdCount += 1;
+    PatrolStore::Save(context, *patrol);
     QuestCounter::Count(context, QuestType::PatrolImmediately, 1);
-    return Granted<Reply>(context, patrol, granted);
+    return Granted<Reply>(context, *patrol, granted);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "AccountDay.h"
 #include "ContentUnlocks.h"
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "QuestStore.h"
 #include "RecordStore.h"
@@ -34,10 +35,17 @@ std::optional<PlayerFlagDataRecord> UnlockFlag(const RequestContext& context, Co
     return std::nullopt;
 }
 
-std::optional<PlayerPeriodPointQuestDataRecord> QuestOfRow(RequestContext& context, int questDataId) {
-    return QuestStoreOf(context.Db())
-        .FindIf(context.AccountId(),
-                [&](const PlayerPeriodPointQuestDataRecord& quest) { return quest.DataId == questDataId; });
+// The account's quest of the period group a reward row belongs to, into quest; FailedNoData for an
+// unknown row or group, FailedNotExist when the account has not opened that quest.
+template <class Row>
+ReplyCode OpenedQuestOf(RequestContext& context, const Row* row,
+                        std::optional<PlayerPeriodPointQuestDataRecord>& quest) {
+    const PeriodPointQuestData* questRow =
+        row ? context.Tables().PeriodPointQuest().GetByGroupId(row->PeriodPointQuestGroupId) : nullptr;
+    if (questRow == nullptr)
+        return ReplyCode::FailedNoData;
+    quest = PeriodPointQuestHandlers::QuestOf(context, questRow->Id);
+    return quest ? ReplyCode::Success : ReplyCode::FailedNotExist;
 }
 
 // The period runs over the days its modules open on and then its buffer days, from today's start.
@@ -70,7 +78,7 @@ ReplyPackets::PlayerPeriodPointQuestOpenResult HandlePlayerPeriodPointQuestOpen(
     const std::optional<PlayerFlagDataRecord> unlocked = UnlockFlag(context, ContentType::NewbieWeeklyQuest);
     if (!unlocked)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotUnlockContent);
-    if (QuestOfRow(context, row->Id))
+    if (PeriodPointQuestHandlers::QuestOf(context, row->Id))
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedAlreadyExist);
 
     const DateTime now = context.Now();
@@ -114,18 +122,14 @@ ReplyPackets::PeriodPointQuestModuleRewardResult HandlePeriodPointQuestModuleRew
     const DataManager& tables = context.Tables();
     const PeriodPointQuestModuleData* row =
         tables.PeriodPointQuestModule().GetByDataId(request.PeriodQuestPointRewardDataId);
-    const PeriodPointQuestData* questRow =
-        row ? tables.PeriodPointQuest().GetByGroupId(row->PeriodPointQuestGroupId) : nullptr;
-    if (questRow == nullptr)
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
-    std::optional<PlayerPeriodPointQuestDataRecord> quest = QuestOfRow(context, questRow->Id);
+    std::optional<PlayerPeriodPointQuestDataRecord> quest;
+    if (const ReplyCode code = OpenedQuestOf(context, row, quest); code != ReplyCode::Success)
+        return HandlerReplies::Refused<Reply>(code);
     ModuleStore modules(context.Db());
     std::optional<PlayerPeriodPointQuestModuleDataRecord> module =
-        quest ? modules.FindIf(context.AccountId(),
-                               [&](const PlayerPeriodPointQuestModuleDataRecord& held) {
-                                   return held.DataId == row->Id && held.PlayerPeriodQuestId == quest->Id;
-                               })
-              : std::nullopt;
+        modules.FindIf(context.AccountId(), [&](const PlayerPeriodPointQuestModuleDataRecord& held) {
+            return held.DataId == row->Id && held.PlayerPeriodQuestId == quest->Id;
+        });
     if (!module)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
     if (context.Now() >= quest->EndAt)
@@ -145,8 +149,7 @@ ReplyPackets::PeriodPointQuestModuleRewardResult HandlePeriodPointQuestModuleRew
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerPeriodPointQuestDataRecord = quest;
-    reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(tables, row->RewardGroupId));
+    reply.RewardDataRecords = RewardGrant::Grant(context, DropDraw::GroupItems(tables, row->RewardGroupId));
     return reply;
 }
 
@@ -156,13 +159,9 @@ ReplyPackets::PeriodPointQuestPointRewardResult HandlePeriodPointQuestPointRewar
     const DataManager& tables = context.Tables();
     const PeriodPointQuestPointRewardData* row =
         tables.PeriodPointQuestPointReward().GetByDataId(request.PeriodPointQuestPointRewardDataId);
-    const PeriodPointQuestData* questRow =
-        row ? tables.PeriodPointQuest().GetByGroupId(row->PeriodPointQuestGroupId) : nullptr;
-    if (questRow == nullptr)
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
-    std::optional<PlayerPeriodPointQuestDataRecord> quest = QuestOfRow(context, questRow->Id);
-    if (!quest)
-        return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
+    std::optional<PlayerPeriodPointQuestDataRecord> quest;
+    if (const ReplyCode code = OpenedQuestOf(context, row, quest); code != ReplyCode::Success)
+        return HandlerReplies::Refused<Reply>(code);
     if (context.Now() >= quest->EndAt)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedExpired);
     std::vector<std::int32_t>& taken = quest->PointRewardDataIds;
@@ -177,11 +176,17 @@ ReplyPackets::PeriodPointQuestPointRewardResult HandlePeriodPointQuestPointRewar
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerPeriodPointQuestDataRecord = quest;
     reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(tables, row->RewardDataGroupId));
+        RewardGrant::Grant(context, DropDraw::GroupItems(tables, row->RewardDataGroupId));
     return reply;
 }
 
 }  // namespace
+
+std::optional<PlayerPeriodPointQuestDataRecord> PeriodPointQuestHandlers::QuestOf(RequestContext& context,
+                                                                                  int questDataId) {
+    return QuestStoreOf(context.Db())
+        .FindBy(context.AccountId(), &PlayerPeriodPointQuestDataRecord::DataId, questDataId);
+}
 
 void PeriodPointQuestHandlers::Register(HandlerTable& table) {
     table.Add(&HandlePlayerPeriodPointQuestOpen);

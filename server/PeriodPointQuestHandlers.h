@@ -1,5 +1,9 @@
 #pragma once
+#include <optional>
+
 #include "HandlerTable.h"
+#include "RequestContext.h"
+#include "packets/records/PlayerPeriodPointQuestDataRecord.h"
 
 namespace tqv::server {
 
@@ -8,6 +12,9 @@ namespace tqv::server {
 class PeriodPointQuestHandlers {
 public:
     static void Register(HandlerTable& table);
+
+    // The account's quest of the period quest row; none when it has not opened it.
+    static std::optional<PlayerPeriodPointQuestDataRecord> QuestOf(RequestContext& context, int questDataId);
 };
 
 }  // namespace tqv::server

@@ -4,9 +4,11 @@
 #include <chrono>
 
 #include "AccountDay.h"
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "QuestStore.h"
 #include "RecordStore.h"
+#include "RewardFlags.h"
 #include "RewardGrant.h"
 #include "packets/ReplyPackets/PlayerAccountLevelRewardFreeResult.h"
 #include "packets/ReplyPackets/PlayerAccountLevelRewardNormalResult.h"
@@ -40,25 +42,10 @@ ReplyPackets::PlayerAccountLevelRewardFreeResult HandlePlayerAccountLevelRewardF
         context.Tables().AccountLevelProductReward().GetByDataId(request.AccountLevelProductDataId);
     if (const ReplyCode code = CheckLevel(context, row); code != ReplyCode::Success)
         return HandlerReplies::Refused<Reply>(code);
-    RecordStore<PlayerRewardFlagDataRecord> flags(context.Db());
-    const bool taken =
-        flags
-            .FindIf(context.AccountId(),
-                    [&](const PlayerRewardFlagDataRecord& flag) {
-                        return flag.RewardFlagType == RewardFlagType::AccountLevelProductRewardFree &&
-                               flag.Value.empty() && flag.DataId == row->Id;
-                    })
-            .has_value();
-    if (taken)
+    if (RewardFlags::Held(context, RewardFlagType::AccountLevelProductRewardFree, "", row->Id))
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedAlreadyExist);
-    PlayerRewardFlagDataRecord flag{row->Id, 0, true, 0, RewardFlagType::AccountLevelProductRewardFree, ""};
-    flags.Insert(context.AccountId(), flag);
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.PlayerRewardFlagDataRecord = flag;
-    reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(context.Tables(), row->FreeRewardGroupId));
-    return reply;
+    return RewardFlags::Claim<Reply>(context, RewardFlagType::AccountLevelProductRewardFree, row->Id, "",
+                                     row->FreeRewardGroupId);
 }
 
 // The normal or premium track of a level: open when the account holds the product of that kind
@@ -73,9 +60,8 @@ Reply ProductTrack(RequestContext& context, int rewardDataId, AccountLevelProduc
     if (product == nullptr)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     RecordStore<PlayerAccountLevelProductDataRecord> products(context.Db());
-    std::optional<PlayerAccountLevelProductDataRecord> held = products.FindIf(
-        context.AccountId(),
-        [&](const PlayerAccountLevelProductDataRecord& record) { return record.DataId == product->Id; });
+    std::optional<PlayerAccountLevelProductDataRecord> held =
+        products.FindBy(context.AccountId(), &PlayerAccountLevelProductDataRecord::DataId, product->Id);
     if (!held)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
     std::vector<std::int32_t>& levels = held->RewardLevels;
@@ -88,7 +74,7 @@ Reply ProductTrack(RequestContext& context, int rewardDataId, AccountLevelProduc
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerAccountLevelProductDataRecord = held;
-    reply.RewardDataRecords = RewardGrant::Grant(context, QuestStore::RewardGroup(tables, group));
+    reply.RewardDataRecords = RewardGrant::Grant(context, DropDraw::GroupItems(tables, group));
     return reply;
 }
 
@@ -122,9 +108,8 @@ ReplyPackets::PlayerPeriodProductDailyRewardResult HandlePlayerPeriodProductDail
     if (row == nullptr)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     RecordStore<PlayerPeriodProductDataRecord> products(context.Db());
-    std::optional<PlayerPeriodProductDataRecord> held = products.FindIf(
-        context.AccountId(),
-        [&](const PlayerPeriodProductDataRecord& product) { return product.PeriodProductDataId == row->Id; });
+    std::optional<PlayerPeriodProductDataRecord> held =
+        products.FindBy(context.AccountId(), &PlayerPeriodProductDataRecord::PeriodProductDataId, row->Id);
     if (!held)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
     if (context.Now() >= held->ExpiredAt)
@@ -138,7 +123,7 @@ ReplyPackets::PlayerPeriodProductDailyRewardResult HandlePlayerPeriodProductDail
     reply.ReplyCode = ReplyCode::Success;
     reply.PlayerPeriodProductDataRecord = held;
     reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(context.Tables(), row->DailyRewardGroupId, days));
+        RewardGrant::Grant(context, DropDraw::GroupItems(context.Tables(), row->DailyRewardGroupId, days));
     return reply;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "HandlerReplies.h"
+#include "PeriodPointQuestHandlers.h"
 #include "QuestCounter.h"
 #include "RecordStore.h"
 #include "RewardGrant.h"
@@ -43,9 +44,7 @@ bool IsDayShift(int days) {
 
 template <class Reply>
 Reply Succeeded() {
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    return reply;
+    return HandlerReplies::WithCode<Reply>(ReplyCode::Success);
 }
 
 // Adds to the progress of every quest of the type, as if the player had done it.
@@ -60,12 +59,6 @@ CheatReplyPackets::CheatQuestTypeValueResult HandleCheatQuestTypeValue(
     return Succeeded<Reply>();
 }
 
-std::optional<PlayerPeriodPointQuestDataRecord> QuestOfRow(RequestContext& context, int questDataId) {
-    return RecordStore<PlayerPeriodPointQuestDataRecord>(context.Db())
-        .FindIf(context.AccountId(),
-                [&](const PlayerPeriodPointQuestDataRecord& quest) { return quest.DataId == questDataId; });
-}
-
 // Moves the quest's period back by the days, so that its open day moves on by them.
 CheatReplyPackets::CheatPeriodPointQuestDayAddResult HandleCheatPeriodPointQuestDayAdd(
     RequestContext& context, const CheatRequestPackets::CheatPeriodPointQuestDayAdd& request) {
@@ -73,7 +66,7 @@ CheatReplyPackets::CheatPeriodPointQuestDayAddResult HandleCheatPeriodPointQuest
     if (!IsDayShift(request.Days))
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedInvalid);
     std::optional<PlayerPeriodPointQuestDataRecord> quest =
-        QuestOfRow(context, request.PeriodPointQuestDataId);
+        PeriodPointQuestHandlers::QuestOf(context, request.PeriodPointQuestDataId);
     if (!quest)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
     quest->StartAt = quest->StartAt - std::chrono::days(request.Days);
@@ -106,7 +99,8 @@ CheatReplyPackets::CheatPeriodPointQuestPointResult HandleCheatPeriodPointQuestP
     using Reply = CheatReplyPackets::CheatPeriodPointQuestPointResult;
     if (request.Point < 0)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedInvalid);
-    std::optional<PlayerPeriodPointQuestDataRecord> quest = QuestOfRow(context, request.DataId);
+    std::optional<PlayerPeriodPointQuestDataRecord> quest =
+        PeriodPointQuestHandlers::QuestOf(context, request.DataId);
     if (!quest)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotExist);
     quest->Point = request.Point;
@@ -118,9 +112,7 @@ CheatReplyPackets::CheatPeriodPointQuestPointResult HandleCheatPeriodPointQuestP
 
 std::optional<PlayerPeriodProductDataRecord> PeriodProductOf(RequestContext& context, int dataId) {
     return RecordStore<PlayerPeriodProductDataRecord>(context.Db())
-        .FindIf(context.AccountId(), [&](const PlayerPeriodProductDataRecord& product) {
-            return product.PeriodProductDataId == dataId;
-        });
+        .FindBy(context.AccountId(), &PlayerPeriodProductDataRecord::PeriodProductDataId, dataId);
 }
 
 // Gives the product as a reward would: a new period, or one in effect extended.
@@ -174,9 +166,8 @@ CheatReplyPackets::CheatAccountLevelProductResult HandleCheatAccountLevelProduct
     Reply reply = Succeeded<Reply>();
     reply.PlayerAccountLevelProductDataRecord =
         RecordStore<PlayerAccountLevelProductDataRecord>(context.Db())
-            .FindIf(context.AccountId(), [&](const PlayerAccountLevelProductDataRecord& product) {
-                return product.DataId == request.AccountLevelProductDataId;
-            });
+            .FindBy(context.AccountId(), &PlayerAccountLevelProductDataRecord::DataId,
+                    request.AccountLevelProductDataId);
     return reply;
 }
 

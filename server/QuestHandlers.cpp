@@ -1,11 +1,13 @@
 #include "QuestHandlers.h"
 
+#include "DropDraw.h"
 #include "HandlerReplies.h"
 #include "PeriodPointQuestHandlers.h"
 #include "ProductHandlers.h"
 #include "QuestCheatHandlers.h"
 #include "QuestStore.h"
 #include "RecordStore.h"
+#include "RewardFlags.h"
 #include "RewardGrant.h"
 #include "packets/ReplyPackets/PlayerAchievementCompleteResult.h"
 #include "packets/ReplyPackets/PlayerDailyQuestCompleteResult.h"
@@ -91,44 +93,22 @@ Reply PointReward(RequestContext& context, int rewardDataId) {
     if (row == nullptr)
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNoData);
     const std::string value = Kind::FlagValue(context.Now());
-    RecordStore<PlayerRewardFlagDataRecord> flags(context.Db());
-    const bool taken = flags
-                           .FindIf(context.AccountId(),
-                                   [&](const PlayerRewardFlagDataRecord& flag) {
-                                       return flag.RewardFlagType == Kind::kFlag && flag.Value == value &&
-                                              flag.DataId == row->Id;
-                                   })
-                           .has_value();
-    if (taken)
+    if (RewardFlags::Held(context, Kind::kFlag, value, row->Id))
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedAlreadyExist);
     if (TotalPoint<Kind>(context) < Kind::Threshold(*row))
         return HandlerReplies::Refused<Reply>(ReplyCode::FailedNotEnoughCondition);
-    PlayerRewardFlagDataRecord flag{row->Id, 0, true, 0, Kind::kFlag, value};
-    flags.Insert(context.AccountId(), flag);
-    Reply reply;
-    reply.ReplyCode = ReplyCode::Success;
-    reply.PlayerRewardFlagDataRecord = flag;
-    reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(context.Tables(), row->RewardDataGroupId));
-    return reply;
-}
-
-template <class Reply>
-Reply WithCode(ReplyCode code) {
-    Reply reply;
-    reply.ReplyCode = code;
-    return reply;
+    return RewardFlags::Claim<Reply>(context, Kind::kFlag, row->Id, value, row->RewardDataGroupId);
 }
 
 ReplyPackets::PlayerDailyQuestCompleteResult HandlePlayerDailyQuestComplete(
     RequestContext& context, const RequestPackets::PlayerDailyQuestComplete& request) {
-    return WithCode<ReplyPackets::PlayerDailyQuestCompleteResult>(
+    return HandlerReplies::WithCode<ReplyPackets::PlayerDailyQuestCompleteResult>(
         Complete<DailyKind>(context, request.DailyQuestId));
 }
 
 ReplyPackets::PlayerWeeklyQuestCompleteResult HandlePlayerWeeklyQuestComplete(
     RequestContext& context, const RequestPackets::PlayerWeeklyQuestComplete& request) {
-    return WithCode<ReplyPackets::PlayerWeeklyQuestCompleteResult>(
+    return HandlerReplies::WithCode<ReplyPackets::PlayerWeeklyQuestCompleteResult>(
         Complete<WeeklyKind>(context, request.WeeklyQuestId));
 }
 
@@ -171,7 +151,7 @@ ReplyPackets::PlayerAchievementCompleteResult HandlePlayerAchievementComplete(
     Reply reply;
     reply.ReplyCode = ReplyCode::Success;
     reply.RewardDataRecords =
-        RewardGrant::Grant(context, QuestStore::RewardGroup(context.Tables(), row->RewardDataGroupId));
+        RewardGrant::Grant(context, DropDraw::GroupItems(context.Tables(), row->RewardDataGroupId));
     return reply;
 }
 

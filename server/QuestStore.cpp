@@ -1,7 +1,6 @@
 #include "QuestStore.h"
 
 #include <chrono>
-#include <limits>
 #include <map>
 #include <set>
 
@@ -75,13 +74,6 @@ bool BeginAchievements(RequestContext& context) {
     return any;
 }
 
-std::int64_t SaturatingProduct(std::int64_t amount, std::int64_t times) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    if (amount <= 0 || times <= 0)
-        return 0;
-    return amount > kMax / times ? kMax : amount * times;
-}
-
 }  // namespace
 
 void QuestStore::StartDay(RequestContext& context) {
@@ -122,14 +114,6 @@ std::string QuestStore::DailyFlagValue(DateTime now) {
 
 std::string QuestStore::WeeklyFlagValue(DateTime now) {
     return RewardFlagValueHelper::GetWeeklyQuestValue(WeekEnd(now).ToSystemTime());
-}
-
-std::vector<RewardGrantItem> QuestStore::RewardGroup(const DataManager& tables, int groupId,
-                                                     std::int64_t times) {
-    std::vector<RewardGrantItem> items;
-    for (const RewardData* row : tables.Reward().GetAllByGroupId(groupId))
-        items.push_back({row->DataType, row->DataKey, SaturatingProduct(row->Amount, times)});
-    return items;
 }
 
 }  // namespace tqv::server

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "RequestContext.h"
-#include "RewardGrant.h"
 #include "packets/DateTime.h"
 #include "packets/FieldList.h"
 
@@ -36,10 +35,6 @@ public:
     // The value of the day's and of the week's quest point reward flags: the date their quests end.
     static std::string DailyFlagValue(DateTime now);
     static std::string WeeklyFlagValue(DateTime now);
-
-    // The rows of a reward group as grant items, each amount taken times over.
-    static std::vector<RewardGrantItem> RewardGroup(const DataManager& tables, int groupId,
-                                                    std::int64_t times = 1);
 };
 
 }  // namespace tqv::server

@@ -52,6 +52,12 @@ public:
         return std::nullopt;
     }
 
+    // The first of the account's records whose field holds the value (a table row id, mostly).
+    template <class Field, class Value>
+    std::optional<Record> FindBy(std::int64_t accountId, Field Record::*field, const Value& value) {
+        return FindIf(accountId, [&](const Record& record) { return record.*field == value; });
+    }
+
     // Stores a new record of the account under the next free id, and sets its Id and PlayerId.
     Record& Insert(std::int64_t accountId, Record& record) {
         SqlStatement& next =

@@ -70,10 +70,8 @@ void GrantPeriodProduct(RequestContext& context, const RewardGrantItem& item,
     const DateTime now = context.Now();
     const std::chrono::days duration(row->Duration);
     RecordStore<PlayerPeriodProductDataRecord> products(context.Db());
-    std::optional<PlayerPeriodProductDataRecord> held =
-        products.FindIf(context.AccountId(), [&](const PlayerPeriodProductDataRecord& product) {
-            return product.PeriodProductDataId == item.dataId;
-        });
+    std::optional<PlayerPeriodProductDataRecord> held = products.FindBy(
+        context.AccountId(), &PlayerPeriodProductDataRecord::PeriodProductDataId, item.dataId);
     if (held && held->ExpiredAt > now) {
         held->ExpiredAt = held->ExpiredAt + duration;
         products.Put(context.AccountId(), *held);
@@ -100,9 +98,8 @@ void GrantAccountLevelProduct(RequestContext& context, const RewardGrantItem& it
     if (context.Tables().AccountLevelProduct().GetByDataId(item.dataId) == nullptr)
         return Skip(item, "no account-level product row");
     RecordStore<PlayerAccountLevelProductDataRecord> products(context.Db());
-    std::optional<PlayerAccountLevelProductDataRecord> held = products.FindIf(
-        context.AccountId(),
-        [&](const PlayerAccountLevelProductDataRecord& product) { return product.DataId == item.dataId; });
+    std::optional<PlayerAccountLevelProductDataRecord> held =
+        products.FindBy(context.AccountId(), &PlayerAccountLevelProductDataRecord::DataId, item.dataId);
     if (!held) {
         held = PlayerAccountLevelProductDataRecord{item.dataId, 0, 0, {}};
         products.Insert(context.AccountId(), *held);

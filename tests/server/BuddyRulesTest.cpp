@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GearTestPlayer.h"
+#include "TestAccount.h"
 #include "data/DataManager.h"
 #include "packets/ReplyPackets/PlayerBuddyBreakthroughResult.h"
 #include "packets/ReplyPackets/PlayerBuddyEquipResult.h"
@@ -40,20 +40,20 @@ protected:
         throw std::runtime_error("no buddy row of that unlock type");
     }
 
-    std::unique_ptr<ReplyPackets::PlayerBuddyUnlockResult> Unlock(TestPlayer& who, int buddyDataId) {
+    std::unique_ptr<ReplyPackets::PlayerBuddyUnlockResult> Unlock(TestAccount& who, int buddyDataId) {
         RequestPackets::PlayerBuddyUnlock request;
         request.BuddyDataId = buddyDataId;
         return who.Send<ReplyPackets::PlayerBuddyUnlockResult>(request);
     }
 
-    PlayerBuddyDataRecord Unlocked(TestPlayer& who, const BuddyData& row) {
-        who.SetCurrency(CurrencyType::Diamond, row.UnlockValue);
+    PlayerBuddyDataRecord Unlocked(TestAccount& who, const BuddyData& row) {
+        who.Set(CurrencyType::Diamond, row.UnlockValue);
         const auto reply = Unlock(who, row.Id);
         EXPECT_EQ(reply->ReplyCode, ReplyCode::Success);
         return reply->PlayerBuddyDataRecord.value_or(PlayerBuddyDataRecord{});
     }
 
-    std::unique_ptr<ReplyPackets::PlayerBuddyEquipResult> Place(TestPlayer& who, std::int64_t buddyId,
+    std::unique_ptr<ReplyPackets::PlayerBuddyEquipResult> Place(TestAccount& who, std::int64_t buddyId,
                                                                 int slot) {
         RequestPackets::PlayerBuddyEquip request;
         request.BuddyId = buddyId;
@@ -70,12 +70,12 @@ protected:
     }
 
     TestServer server{{.dev = true}};
-    TestPlayer player{server, "player"};
+    TestAccount player{server, "player"};
 };
 
 TEST_F(BuddyRules, UnlockPaysTheBuddysDiamondPriceOnce) {
     const BuddyData& row = RowUnlockedBy(BuddyUnlockType::Diamond);
-    player.SetCurrency(CurrencyType::Diamond, row.UnlockValue + 7);
+    player.Set(CurrencyType::Diamond, row.UnlockValue + 7);
     const auto unlocked = Unlock(player, row.Id);
     ASSERT_EQ(unlocked->ReplyCode, ReplyCode::Success);
     EXPECT_EQ(unlocked->PlayerBuddyDataRecord->DataId, row.Id);
@@ -87,7 +87,7 @@ TEST_F(BuddyRules, UnlockPaysTheBuddysDiamondPriceOnce) {
     EXPECT_EQ(held.buddies, (std::vector<PlayerBuddyDataRecord>{*unlocked->PlayerBuddyDataRecord}));
     EXPECT_EQ(held.Amount(CurrencyType::Diamond), 7);
 
-    player.SetCurrency(CurrencyType::Diamond, 1'000'000);
+    player.Set(CurrencyType::Diamond, 1'000'000);
     const Holdings before = player.Stored();
     EXPECT_EQ(Unlock(player, row.Id)->ReplyCode, ReplyCode::FailedAlreadyExist);
     EXPECT_EQ(player.Stored(), before);
@@ -96,7 +96,7 @@ TEST_F(BuddyRules, UnlockPaysTheBuddysDiamondPriceOnce) {
 TEST_F(BuddyRules, UnlockRefusalsChangeNothing) {
     const BuddyData& priced = RowUnlockedBy(BuddyUnlockType::Diamond);
     const BuddyData& earned = RowUnlockedBy(BuddyUnlockType::Achievement);
-    player.SetCurrency(CurrencyType::Diamond, priced.UnlockValue - 1);
+    player.Set(CurrencyType::Diamond, priced.UnlockValue - 1);
     const Holdings before = player.Stored();
     EXPECT_EQ(Unlock(player, priced.Id)->ReplyCode, ReplyCode::FailedNotEnoughCurrency);
     EXPECT_EQ(Unlock(player, earned.Id)->ReplyCode, ReplyCode::FailedNotEnoughCondition);
@@ -109,7 +109,7 @@ TEST_F(BuddyRules, LevelsArePaidInGoldUpToTheCapOfTheStep) {
     const std::int64_t first = Tables().BuddyLevel().GetByLevel(1)->GoldCost;
     const std::int64_t second = Tables().BuddyLevel().GetByLevel(2)->GoldCost;
     const std::int64_t third = Tables().BuddyLevel().GetByLevel(3)->GoldCost;
-    player.SetCurrency(CurrencyType::Gold, first);
+    player.Set(CurrencyType::Gold, first);
 
     RequestPackets::PlayerBuddyLevelUp one;
     one.BuddyId = buddy.Id;
@@ -124,14 +124,14 @@ TEST_F(BuddyRules, LevelsArePaidInGoldUpToTheCapOfTheStep) {
 
     RequestPackets::PlayerBuddyLevelUpAvailable all;
     all.BuddyId = buddy.Id;
-    player.SetCurrency(CurrencyType::Gold, second + third + 1);
+    player.Set(CurrencyType::Gold, second + third + 1);
     const auto two = player.Send<ReplyPackets::PlayerBuddyLevelUpAvailableResult>(all);
     ASSERT_EQ(two->ReplyCode, ReplyCode::Success);
     EXPECT_EQ(two->PlayerBuddyDataRecord->Level, 4);
     EXPECT_EQ(player.Stored().Amount(CurrencyType::Gold), 1);
 
     const int cap = Tables().BuddyBreakThrough().GetByStep(1)->MaxLevel;
-    player.SetCurrency(CurrencyType::Gold, 10'000'000);
+    player.Set(CurrencyType::Gold, 10'000'000);
     EXPECT_EQ(player.Send<ReplyPackets::PlayerBuddyLevelUpAvailableResult>(all)->PlayerBuddyDataRecord->Level,
               cap);
     const Holdings capped = player.Stored();
@@ -141,7 +141,7 @@ TEST_F(BuddyRules, LevelsArePaidInGoldUpToTheCapOfTheStep) {
               ReplyCode::FailedMaxLevel);
     EXPECT_EQ(player.Stored(), capped);
 
-    TestPlayer other(server, "other");
+    TestAccount other(server, "other");
     EXPECT_EQ(other.Send<ReplyPackets::PlayerBuddyLevelUpResult>(one)->ReplyCode, ReplyCode::FailedNotExist);
 }
 
@@ -157,10 +157,10 @@ TEST_F(BuddyRules, BreakthroughOpensTheNextStepAtTheCapForItsPrice) {
     const int maxStep = Tables().BuddyBreakThrough().GetMaxStep();
     for (int at = 1; at < maxStep; ++at) {
         const BuddyBreakThroughData& next = *Tables().BuddyBreakThrough().GetByStep(at + 1);
-        player.SetCurrency(CurrencyType::Gold, 100'000'000);
+        player.Set(CurrencyType::Gold, 100'000'000);
         ASSERT_EQ(player.Send<ReplyPackets::PlayerBuddyLevelUpAvailableResult>(all)->ReplyCode,
                   ReplyCode::Success);
-        player.SetCurrency(next.CostCurrencyType, next.CostValue - 1);
+        player.Set(next.CostCurrencyType, next.CostValue - 1);
         const Holdings short_ = player.Stored();
         EXPECT_EQ(player.Send<ReplyPackets::PlayerBuddyBreakthroughResult>(step)->ReplyCode,
                   next.CostCurrencyType == CurrencyType::Gold ? ReplyCode::FailedNotEnoughGold
@@ -168,13 +168,13 @@ TEST_F(BuddyRules, BreakthroughOpensTheNextStepAtTheCapForItsPrice) {
             << "step " << at + 1;
         EXPECT_EQ(player.Stored(), short_);
 
-        player.SetCurrency(next.CostCurrencyType, next.CostValue);
+        player.Set(next.CostCurrencyType, next.CostValue);
         const auto taken = player.Send<ReplyPackets::PlayerBuddyBreakthroughResult>(step);
         ASSERT_EQ(taken->ReplyCode, ReplyCode::Success) << "step " << at + 1;
         EXPECT_EQ(taken->PlayerBuddyDataRecord->BreakthroughStep, at + 1);
         EXPECT_EQ(player.Stored().Amount(next.CostCurrencyType), 0);
     }
-    player.SetCurrency(CurrencyType::Gold, 100'000'000);
+    player.Set(CurrencyType::Gold, 100'000'000);
     player.Send<ReplyPackets::PlayerBuddyLevelUpAvailableResult>(all);
     const Holdings top = player.Stored();
     EXPECT_EQ(top.buddies.front().BreakthroughStep, maxStep);
@@ -205,7 +205,7 @@ TEST_F(BuddyRules, BuddiesArePlacedOnlyInOpenPlaces) {
     EXPECT_EQ(player.Stored().equip.EquipBuddyIds, (Places{0, b.Id}));
 
     const Holdings before = player.Stored();
-    TestPlayer other(server, "other");
+    TestAccount other(server, "other");
     EXPECT_EQ(Place(player, a.Id, 2)->ReplyCode, ReplyCode::FailedInvalid);
     EXPECT_EQ(Place(player, a.Id, -1)->ReplyCode, ReplyCode::FailedInvalid);
     EXPECT_EQ(Place(other, a.Id, 0)->ReplyCode, ReplyCode::FailedNotExist);
@@ -228,7 +228,7 @@ TEST_F(BuddyRules, SkinIsWornAndTakenOff) {
     const PlayerBuddyDataRecord buddy = Unlocked(player, RowUnlockedBy(BuddyUnlockType::Diamond));
     RequestPackets::PlayerBuddySkinEquip wear;
     wear.BuddyId = buddy.Id;
-    TestPlayer other(server, "other");
+    TestAccount other(server, "other");
     EXPECT_EQ(other.Send<ReplyPackets::PlayerBuddySkinEquipResult>(wear)->ReplyCode,
               ReplyCode::FailedNotExist);
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "MetaAccount.h"
+#include "TestAccount.h"
 #include "TestServer.h"
 #include "data/DataManager.h"
 #include "packets/ReplyPackets/GachaByKeyResult.h"
@@ -66,7 +66,7 @@ protected:
     }
 
     TestServer server{{.dev = true}};
-    MetaAccount account{server, "drawer"};
+    TestAccount account{server, "drawer"};
 };
 
 TEST_F(GachaRules, PaidDrawsChargeThePoolPriceAndGrantWhatTheyDraw) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GearTestPlayer.h"
+#include "TestAccount.h"
 #include "data/DataManager.h"
 #include "packets/CheatReplyPackets/CheatGearDeleteResult.h"
 #include "packets/CheatRequestPackets/CheatGearDelete.h"
@@ -80,8 +80,8 @@ protected:
     }
 
     PlayerGearDataRecord AddGearAtLevel(int gradeId, int level) {
-        player.SetCurrency(CurrencyType::Gold, 1'000'000);
-        player.SetCurrency(CurrencyType::ScrollWP, 1'000);
+        player.Set(CurrencyType::Gold, 1'000'000);
+        player.Set(CurrencyType::ScrollWP, 1'000);
         const PlayerGearDataRecord gear = player.AddGear(gradeId);
         for (int at = 1; at < level; ++at) {
             EXPECT_EQ(LevelUp(gear.Id)->ReplyCode, ReplyCode::Success);
@@ -90,7 +90,7 @@ protected:
     }
 
     TestServer server{{.dev = true}};
-    TestPlayer player{server, "player"};
+    TestAccount player{server, "player"};
 };
 
 TEST_F(GearRules, EquipTakesThePartOverAndUnequipFreesIt) {
@@ -120,7 +120,7 @@ TEST_F(GearRules, EquipTakesThePartOverAndUnequipFreesIt) {
     const Holdings before = player.Stored();
     EXPECT_EQ(player.Send<ReplyPackets::PlayerGearUnequipResult>(unequip)->ReplyCode,
               ReplyCode::FailedInvalid);
-    TestPlayer other(server, "other");
+    TestAccount other(server, "other");
     EXPECT_EQ(other.Send<ReplyPackets::PlayerGearEquipResult>(equip)->ReplyCode, ReplyCode::FailedNotExist);
     EXPECT_EQ(other.Send<ReplyPackets::PlayerGearUnequipResult>(unequip)->ReplyCode,
               ReplyCode::FailedNotExist);
@@ -162,10 +162,10 @@ TEST_F(GearRules, LevelUpRefusalsChangeNothing) {
         {"unknown gear", CurrencyType::None, 9999, ReplyCode::FailedNotExist},
     };
     for (const Case& c : cases) {
-        player.SetCurrency(CurrencyType::Gold, 1'000'000);
-        player.SetCurrency(CurrencyType::ScrollWP, 1'000);
+        player.Set(CurrencyType::Gold, 1'000'000);
+        player.Set(CurrencyType::ScrollWP, 1'000);
         if (c.emptied != CurrencyType::None) {
-            player.SetCurrency(c.emptied, 0);
+            player.Set(c.emptied, 0);
         }
         const Holdings before = player.Stored();
         for (const bool possible : {false, true}) {
@@ -174,7 +174,7 @@ TEST_F(GearRules, LevelUpRefusalsChangeNothing) {
         }
         EXPECT_EQ(player.Stored(), before) << c.name;
     }
-    TestPlayer other(server, "other");
+    TestAccount other(server, "other");
     RequestPackets::PlayerGearLevelUp request;
     request.GearId = weapon.Id;
     EXPECT_EQ(other.Send<ReplyPackets::PlayerGearLevelUpResult>(request)->ReplyCode,
@@ -184,8 +184,8 @@ TEST_F(GearRules, LevelUpRefusalsChangeNothing) {
 TEST_F(GearRules, LevelUpPossibleRaisesAsFarAsTheCurrenciesPay) {
     const PlayerGearDataRecord weapon = player.AddGear(kWeaponCommon);
     const auto [twoGold, twoScrolls] = CostUpTo(3);
-    player.SetCurrency(CurrencyType::Gold, twoGold + 1);
-    player.SetCurrency(CurrencyType::ScrollWP, 1'000);
+    player.Set(CurrencyType::Gold, twoGold + 1);
+    player.Set(CurrencyType::ScrollWP, 1'000);
     const auto two = LevelUp(weapon.Id, true);
     ASSERT_EQ(two->ReplyCode, ReplyCode::Success);
     EXPECT_EQ(two->PlayerGearDataRecord->Level, 3);
@@ -194,7 +194,7 @@ TEST_F(GearRules, LevelUpPossibleRaisesAsFarAsTheCurrenciesPay) {
     EXPECT_EQ(held.Amount(CurrencyType::ScrollWP), 1'000 - twoScrolls);
 
     // Plenty of both stops at the grade's max level.
-    player.SetCurrency(CurrencyType::Gold, 1'000'000);
+    player.Set(CurrencyType::Gold, 1'000'000);
     const int maxLevel = Tables().GearGrade().GetByDataId(kWeaponCommon)->MaxLevel;
     const auto toMax = LevelUp(weapon.Id, true);
     ASSERT_EQ(toMax->ReplyCode, ReplyCode::Success);
@@ -253,9 +253,9 @@ TEST_F(GearRules, GradeUpRefusesBadMaterialsAndChangesNothing) {
     const PlayerGearDataRecord uncommon = player.AddGear(kWeaponUncommon);
     const PlayerGearDataRecord legend = player.AddGear(112);
     const std::int64_t worn = player.Stored().equip.EquipInformations.front().second;
-    TestPlayer other(server, "other");
+    TestAccount other(server, "other");
     const PlayerGearDataRecord foreign = other.AddGear(kWeaponCommon);
-    player.SetCurrency(CurrencyType::JokerWPElite, 5);
+    player.Set(CurrencyType::JokerWPElite, 5);
 
     struct Case {
         const char* name;
@@ -301,7 +301,7 @@ TEST_F(GearRules, GradeUpTakesJokersOrGearsOfThePartWhereTheTableAllows) {
     ASSERT_EQ(byGear->ReplyCode, ReplyCode::Success);
     EXPECT_EQ(byGear->GardeUpGearDataRecord->DataId, kWeaponElite1);
 
-    player.SetCurrency(CurrencyType::JokerWPElite, 3);
+    player.Set(CurrencyType::JokerWPElite, 3);
     const auto byJoker = GradeUp(target.Id, {}, 1);
     ASSERT_EQ(byJoker->ReplyCode, ReplyCode::Success);
     EXPECT_EQ(byJoker->GardeUpGearDataRecord->DataId, kWeaponElite2);
@@ -433,7 +433,7 @@ TEST_F(GearRules, CheatsAddAGearAndDeleteAWornOne) {
     const std::int64_t worn = start.equip.EquipInformations.front().second;
     CheatRequestPackets::CheatGearDelete remove;
     remove.CheatGearId = worn;
-    TestPlayer other(server, "other");
+    TestAccount other(server, "other");
     EXPECT_EQ(other.Send<CheatReplyPackets::CheatGearDeleteResult>(remove)->ReplyCode,
               ReplyCode::FailedNotExist);
     EXPECT_EQ(player.Stored(), start);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "TestAccount.h"
 #include "TestServer.h"
 #include "packets/CheatReplyPackets/CheatAccountSetEnergyResult.h"
 #include "packets/CheatReplyPackets/CheatChapterClearResult.h"
@@ -53,14 +54,7 @@ protected:
     const DataManager& Tables() { return server.Server().Content().Tables(); }
 
     std::int64_t Balance(const std::string& hashId, CurrencyType type) {
-        const auto login = server.Login(hashId);
-        for (const PlayerCurrencyDataRecord& balance :
-             login->PlayerCurrencyDataRecords.value_or(std::vector<PlayerCurrencyDataRecord>{})) {
-            if (balance.CurrencyType == type) {
-                return balance.Amount;
-            }
-        }
-        return 0;
+        return TestAccount(server, hashId).Balance(type);
     }
 
     void ClearChapters(const std::string& token, int chapter) {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "QuestTestClient.h"
+#include "TestAccount.h"
 #include "packets/CheatReplyPackets/CheatAccountLevelProductResetResult.h"
 #include "packets/CheatReplyPackets/CheatAccountLevelProductResult.h"
 #include "packets/CheatReplyPackets/CheatPeriodProductExpiredDayResult.h"
@@ -69,7 +69,7 @@ protected:
     std::int64_t GroupAmount(int groupId) { return Tables().Reward().GetDataByGroupId(groupId)->Amount; }
 
     TestServer server{{.dev = true}};
-    QuestTestClient player{server, "buyer"};
+    TestAccount player{server, "buyer"};
 };
 
 TEST_F(ProductRules, TheFreeTrackGivesEachReachedLevelOnce) {

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "QuestTestClient.h"
 #include "RunLimits.h"
+#include "TestAccount.h"
 #include "packets/CheatReplyPackets/CheatPeriodPointQuestDayAddResult.h"
 #include "packets/CheatReplyPackets/CheatPeriodPointQuestModuleResult.h"
 #include "packets/CheatReplyPackets/CheatPeriodPointQuestPointResult.h"
@@ -93,7 +93,7 @@ protected:
     }
 
     TestServer server{{.dev = true}};
-    QuestTestClient player{server, "quester"};
+    TestAccount player{server, "quester"};
 };
 
 TEST_F(QuestRules, ANewAccountHoldsTheDaysQuestsWithTodaysLoginCounted) {
@@ -129,7 +129,7 @@ TEST_F(QuestRules, ADailyQuestIsClaimedOnceItsTargetIsReached) {
     ASSERT_EQ(claimed->PlayerDailyQuestDataRecords->size(), 1u);
     EXPECT_TRUE(claimed->PlayerDailyQuestDataRecords->front().IsReward);
 
-    QuestTestClient other(server, "other");
+    TestAccount other(server, "other");
     const struct {
         std::int64_t id;
         ReplyCode code;
@@ -417,7 +417,7 @@ TEST_F(NewbieWeek, ModulesAreClaimedFromTheirDayAndPointsUnlockPointRewards) {
 TEST_F(NewbieWeek, AnotherAccountsQuestIsNotClaimed) {
     ReachItsLevel();
     ASSERT_EQ(Open()->ReplyCode, ReplyCode::Success);
-    QuestTestClient other(server, "other");
+    TestAccount other(server, "other");
     RequestPackets::PeriodPointQuestModuleReward claim;
     claim.PeriodQuestPointRewardDataId = 1;
     EXPECT_EQ(other.Send<ReplyPackets::PeriodPointQuestModuleRewardResult>(claim)->ReplyCode,

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "AccountDay.h"
-#include "MetaAccount.h"
+#include "TestAccount.h"
 #include "TestServer.h"
 #include "data/DataManager.h"
 #include "packets/CheatReplyPackets/CheatDailyShopFreeDiaTimeResult.h"
@@ -64,7 +64,7 @@ protected:
     }
 
     TestServer server{{.dev = true}};
-    MetaAccount account{server, "shopper"};
+    TestAccount account{server, "shopper"};
 };
 
 TEST_F(ShopEvolveRules, TheDailyLineUpIsKeptForTheDayAndRenewedAfter) {
@@ -274,7 +274,7 @@ TEST_F(ShopEvolveRules, EvolveStepsAreTakenInOrderOnceEach) {
     }
     EXPECT_EQ(account.State(), before);
 
-    MetaAccount poor{server, "poor"};
+    TestAccount poor{server, "poor"};
     poor.Set(CurrencyType::Gold, firstStep.GoldCost - 1);
     const AccountState poorBefore = poor.State();
     RequestPackets::PlayerEvolve first;
