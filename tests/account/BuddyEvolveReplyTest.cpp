@@ -68,8 +68,9 @@ TEST_P(BuddyUnlockReplyTest, StoresTheBuddyAnnouncesItAndQueuesTheEquipTutorialA
                                 "GearPage.Refresh", "AccountInfo.Refresh"}));
     MyPlayerPlayerFlagComponent& flags = *Player().PlayerFlag();
     ASSERT_EQ(flags.HasTuto(), GetParam().buddyEquipQueued);
-    if (GetParam().buddyEquipQueued)
+    if (GetParam().buddyEquipQueued) {
         EXPECT_EQ(flags.GetTuto(), TutorialType::BuddyEquip);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, BuddyUnlockReplyTest,

@@ -289,8 +289,9 @@ TEST_P(CheatReplyTest, AppliesTheConfirmedChangeAndRefreshesItsScreens) {
     OpenScreens(true);
     Run(ReplyCode::Success);
 
-    if (GetParam().applied)
+    if (GetParam().applied) {
         EXPECT_TRUE(GetParam().applied());
+    }
     EXPECT_EQ(Calls(), GetParam().calls);
     EXPECT_EQ(WarningText(), "");
 }
@@ -313,8 +314,9 @@ TEST_P(CheatReplyTest, AFailureCodeChangesNothingAndThePopupNamesTheCheatReply) 
     GetParam().arrange(Screens().journal);
     Deliver(reply);
 
-    if (GetParam().applied)
+    if (GetParam().applied) {
         EXPECT_FALSE(GetParam().applied());
+    }
     EXPECT_EQ(Calls(), Journal{});
     EXPECT_EQ(WarningText(), std::string(reply->ClassName()) + " FALED REPLYCODE Failed");
 }

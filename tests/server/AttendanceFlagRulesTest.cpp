@@ -64,7 +64,8 @@ protected:
 
     std::vector<std::string> FlagValues(RewardFlagType type) {
         std::vector<std::string> values;
-        for (const PlayerRewardFlagDataRecord& flag : *server.Login("player")->PlayerRewardFlagDataRecords) {
+        const auto login = server.Login("player");
+        for (const PlayerRewardFlagDataRecord& flag : *login->PlayerRewardFlagDataRecords) {
             if (flag.RewardFlagType == type) {
                 values.push_back(flag.Value);
             }
