@@ -76,6 +76,12 @@ CREATE TABLE account_records (
 );
 CREATE INDEX account_records_by_account ON account_records(account_id, kind);
 )sql",
+    // 3: an account's records of a kind are read in id order from the account's index; without the
+    // id in it the kind's whole run of the primary key was scanned, every account's records.
+    R"sql(
+DROP INDEX account_records_by_account;
+CREATE INDEX account_records_by_account ON account_records(account_id, kind, id);
+)sql",
 };
 
 }  // namespace

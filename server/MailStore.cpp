@@ -13,11 +13,7 @@ std::optional<PlayerMailDataRecord> MailStore::Find(std::int64_t accountId, std:
 }
 
 PlayerMailDataRecord& MailStore::Insert(std::int64_t accountId, PlayerMailDataRecord& mail) {
-    SqlStatement& next = db_.Prepare("SELECT COALESCE(MAX(id), 0) + 1 FROM account_records WHERE kind = ?1");
-    next.BindText(1, RecordStore<PlayerMailDataRecord>::Kind());
-    next.Step();
-    mail.Id = next.Int(0);
-    next.Reset();
+    mail.Id = RecordStore<PlayerMailDataRecord>(db_).NextId();
     Put(accountId, mail);
     return mail;
 }

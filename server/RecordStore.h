@@ -60,15 +60,21 @@ public:
 
     // Stores a new record of the account under the next free id, and sets its Id and PlayerId.
     Record& Insert(std::int64_t accountId, Record& record) {
-        SqlStatement& next =
-            db_.Prepare("SELECT COALESCE(MAX(id), 0) + 1 FROM account_records WHERE kind = ?1");
-        next.BindText(1, Kind());
-        next.Step();
-        record.Id = next.Int(0);
-        next.Reset();
+        record.Id = NextId();
         record.PlayerId = accountId;
         Write(accountId, record);
         return record;
+    }
+
+    // The id after the highest of the kind, 1 for the first; a seek to the end of the kind's
+    // index, not a scan of it.
+    std::int64_t NextId() {
+        SqlStatement& last =
+            db_.Prepare("SELECT id FROM account_records WHERE kind = ?1 ORDER BY id DESC LIMIT 1");
+        last.BindText(1, Kind());
+        const std::int64_t next = last.Step() ? last.Int(0) + 1 : 1;
+        last.Reset();
+        return next;
     }
 
     // Stores the record under its own id, replacing the one held.
