@@ -46,18 +46,6 @@ ChapterProgress ProgressOf(RequestContext& context, std::int64_t accountId) {
 
 }  // namespace
 
-std::vector<PlayerFlagDataRecord> ContentUnlocks::FlagsOf(const DataManager& tables,
-                                                          const AccountRecord& account) {
-    std::vector<PlayerFlagDataRecord> flags;
-    for (const ContentUnlockData* row : tables.ContentUnlock().GetAllByAccountLevel(account.level)) {
-        flags.push_back({.Id = row->Id,
-                         .PlayerId = account.id,
-                         .Type = PlayerFlagType::ContentUnlock,
-                         .Value = std::string(EnumName(row->ContentType))});
-    }
-    return flags;
-}
-
 std::vector<PlayerFlagDataRecord> ContentUnlocks::Grant(RequestContext& context,
                                                         const AccountRecord& account) {
     const DataManager& tables = context.Tables();

@@ -13,10 +13,6 @@ namespace tqv::server {
 // evolve step taken) and stays open.
 class ContentUnlocks {
 public:
-    // One flag per content whose account level the account has reached, in table order; a flag's id is
-    // its content's row id.
-    static std::vector<PlayerFlagDataRecord> FlagsOf(const DataManager& tables, const AccountRecord& account);
-
     // Stores a flag for each content the account has now reached and does not hold yet; the new ones
     // go to the request's progress records (so any reply carries them) and are returned.
     // Throws SqlError.

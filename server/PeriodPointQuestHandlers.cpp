@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "AccountDay.h"
-#include "ContentUnlocks.h"
 #include "DropDraw.h"
 #include "HandlerReplies.h"
+#include "PlayerFlagStore.h"
 #include "QuestStore.h"
 #include "RecordStore.h"
 #include "RewardGrant.h"
@@ -26,13 +26,10 @@ namespace {
 using QuestStoreOf = RecordStore<PlayerPeriodPointQuestDataRecord>;
 using ModuleStore = RecordStore<PlayerPeriodPointQuestModuleDataRecord>;
 
+// The content's flag as the account holds it; none while the content is not open.
 std::optional<PlayerFlagDataRecord> UnlockFlag(const RequestContext& context, ContentType content) {
-    for (const PlayerFlagDataRecord& flag :
-         ContentUnlocks::FlagsOf(context.Tables(), context.LoadAccount())) {
-        if (flag.Type == PlayerFlagType::ContentUnlock && flag.Value == EnumName(content))
-            return flag;
-    }
-    return std::nullopt;
+    return PlayerFlagStore(context.Db())
+        .Find(context.AccountId(), PlayerFlagType::ContentUnlock, std::string(EnumName(content)));
 }
 
 // The account's quest of the period group a reward row belongs to, into quest; FailedNoData for an

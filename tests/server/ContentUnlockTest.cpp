@@ -2,13 +2,11 @@
 // and in the reply of a run that opens contents.
 #include <gtest/gtest.h>
 
-#include "ContentUnlocks.h"
 #include "TestServer.h"
 #include "packets/ReplyPackets/GameEndResult.h"
 #include "packets/ReplyPackets/GameStartResult.h"
 #include "packets/RequestPackets/GameEnd.h"
 #include "packets/RequestPackets/GameStart.h"
-#include "support/TestTables.h"
 
 namespace tqv::server::test {
 namespace {
@@ -21,40 +19,6 @@ std::vector<std::string> Unlocked(const std::optional<std::vector<PlayerFlagData
         }
     }
     return contents;
-}
-
-TEST(ContentUnlockGrant, LevelGrantsContentsOfThatLevelOrBelow) {
-    const int never = kContentUnlockNeverReached;
-    auto built = tqv::test::BuildFrom(
-        {{"ContentUnlockData",
-          tqv::test::Table("ContentUnlockData", {
-                                                    tqv::test::ContentUnlockRow(1, "Evolve", 3, never),
-                                                    tqv::test::ContentUnlockRow(2, "Shop", never, never),
-                                                    tqv::test::ContentUnlockRow(3, "Inventory", 0, never),
-                                                })}});
-    ASSERT_TRUE(built.root) << built.error;
-    struct Case {
-        int level;
-        std::vector<std::string> granted;
-    } cases[] = {
-        {1, {"Inventory"}},
-        {2, {"Inventory"}},
-        {3, {"Evolve", "Inventory"}},
-        {30, {"Evolve", "Inventory"}},
-    };
-    for (const Case& c : cases) {
-        AccountRecord account;
-        account.id = 42;
-        account.level = c.level;
-        const std::vector<PlayerFlagDataRecord> flags = ContentUnlocks::FlagsOf(*built.root, account);
-        EXPECT_EQ(Unlocked(flags), c.granted) << "level " << c.level;
-        for (const PlayerFlagDataRecord& flag : flags) {
-            EXPECT_EQ(flag.PlayerId, 42);
-            EXPECT_EQ(
-                flag.Id,
-                built.root->ContentUnlock().GetByContentType(*FindEnumByName<ContentType>(flag.Value))->Id);
-        }
-    }
 }
 
 TEST(ContentUnlockGrant, ClearingTheFirstChapterRaisesTheLevelAndGrantsItsContents) {

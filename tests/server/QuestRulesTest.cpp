@@ -336,6 +336,9 @@ protected:
 
 TEST_F(NewbieWeek, OpensOnceAtItsLevelWithItsModules) {
     EXPECT_EQ(Open()->ReplyCode, ReplyCode::FailedNotUnlockContent);
+    // Other accounts' flags come first, so a flag's stored id is not its content's row id.
+    for (const char* other : {"other-1", "other-2", "other-3"})
+        ASSERT_TRUE(server.Login(other));
     ReachItsLevel();
     EXPECT_EQ(Open(PeriodPointQuestType::None)->ReplyCode, ReplyCode::FailedInvalidType);
     const auto opened = Open();
@@ -364,6 +367,9 @@ TEST_F(NewbieWeek, OpensOnceAtItsLevelWithItsModules) {
 
     EXPECT_EQ(Open()->ReplyCode, ReplyCode::FailedAlreadyExist);
     const auto stored = player.Relogin();
+    // The flag announced is the one the account holds, by its stored id.
+    EXPECT_TRUE(std::ranges::find(*stored->PlayerFlagDataRecords, opened->PlayerFlagDataRecords->front()) !=
+                stored->PlayerFlagDataRecords->end());
     ASSERT_EQ(stored->PlayerPeriodPointQuestDataRecords->size(), 1u);
     EXPECT_EQ(stored->PlayerPeriodPointQuestDataRecords->front(), quest);
     EXPECT_EQ(stored->PlayerPeriodPointQuestModuleDataRecords->size(), modules.size());
