@@ -3,19 +3,13 @@
 #include <chrono>
 
 namespace tqv::server {
-namespace {
-
-constexpr std::int64_t kTicksPerDay =
-    std::chrono::duration_cast<DateTime::Duration>(std::chrono::days(1)).count();
-
-}  // namespace
 
 std::int64_t AccountDay::DayOf(DateTime time) {
-    return time.Ticks() / kTicksPerDay;
+    return time.DayNumber();
 }
 
 DateTime AccountDay::NextDayStart(DateTime time) {
-    return DateTime::FromTicks((DayOf(time) + 1) * kTicksPerDay);
+    return time.Date() + std::chrono::days(1);
 }
 
 bool AccountDay::Roll(AccountRecord& account, DateTime now) {

@@ -81,7 +81,7 @@ ReplyPackets::PlayerPeriodPointQuestOpenResult HandlePlayerPeriodPointQuestOpen(
     const DateTime now = context.Now();
     PlayerPeriodPointQuestDataRecord quest;
     quest.DataId = row->Id;
-    quest.StartAt = AccountDay::NextDayStart(now) - std::chrono::days(1);
+    quest.StartAt = now.Date();
     quest.EndAt = PeriodEnd(context.Tables(), *row, quest.StartAt);
     QuestStoreOf(context.Db()).Insert(context.AccountId(), quest);
 

@@ -16,8 +16,6 @@
 namespace tqv::server {
 namespace {
 
-constexpr std::int64_t kTicksPerDay = DateTime::Duration(std::chrono::days(1)).count();
-
 RewardDataRecord RecordOf(const RewardGrantItem& item, std::int64_t id, std::int64_t accountId,
                           std::int64_t count) {
     return RewardDataRecord{item.dataId, item.dataType, id, accountId, count};
@@ -78,7 +76,7 @@ void GrantPeriodProduct(RequestContext& context, const RewardGrantItem& item,
     } else {
         PlayerPeriodProductDataRecord product;
         product.PeriodProductDataId = item.dataId;
-        product.StartAt = DateTime::FromTicks(now.Ticks() - now.Ticks() % kTicksPerDay);
+        product.StartAt = now.Date();
         product.ExpiredAt = product.StartAt + duration;
         product.LastRewardAt = now - std::chrono::days(1);
         if (held) {

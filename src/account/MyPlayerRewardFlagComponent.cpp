@@ -26,11 +26,6 @@ const typename Manager::Row* DropRow(const Manager& (DataManager::*table)() cons
     return row;
 }
 
-DateTime DateOf(DateTime time) {
-    constexpr std::int64_t kTicksPerDay = DateTime::Duration(std::chrono::days(1)).count();
-    return DateTime::FromTicks(time.Ticks() - time.Ticks() % kTicksPerDay);
-}
-
 }  // namespace
 
 std::vector<PlayerRewardFlag*> MyPlayerRewardFlagComponent::GetAllByTypeValue(RewardFlagType type,
@@ -166,7 +161,7 @@ void MyPlayerRewardFlagComponent::ApplyPeriodProduct(const ValuableDropResultDat
         record.LastRewardAt = held->LastRewardAt();
     } else {
         const DateTime now = ApiNetworkManager::Instance().ServerTime();
-        record.StartAt = DateOf(now);
+        record.StartAt = now.Date();
         record.ExpiredAt = record.StartAt + duration;
         record.LastRewardAt = now - std::chrono::days(1);
     }

@@ -69,7 +69,7 @@ public:
         const DateTime now = ApiNetworkManager::Instance().ServerTime();
         if (EndAt() < now)
             return 0;
-        const std::int64_t days = DayNumber(now) - DayNumber(StartAt());
+        const std::int64_t days = now.DayNumber() - StartAt().DayNumber();
         return static_cast<int>(std::max<std::int64_t>(days, 0)) + 1;
     }
 
@@ -92,11 +92,6 @@ public:
     }
 
 private:
-    static std::int64_t DayNumber(DateTime time) {
-        constexpr std::int64_t kTicksPerDay = 864'000'000'000;
-        return time.Ticks() / kTicksPerDay;
-    }
-
     KeyedHolding<std::int32_t, PlayerPeriodPointQuestModule> modules_{
         [](const PlayerPeriodPointQuestModuleDataRecord& record) { return record.DataId; }};
 };

@@ -40,7 +40,7 @@ public:
     // UTC dates passed from the last reward's to the server time's; 0 when the last reward is later.
     int DailyRewardableDays() const {
         const std::int64_t days =
-            DayNumber(ApiNetworkManager::Instance().ServerTime()) - DayNumber(LastRewardAt());
+            ApiNetworkManager::Instance().ServerTime().DayNumber() - LastRewardAt().DayNumber();
         return static_cast<int>(std::max<std::int64_t>(days, 0));
     }
     bool DailyRewardable() const { return DailyRewardableDays() > 0; }
@@ -54,11 +54,6 @@ public:
         if (rewards.empty())
             return 0;
         return rewards.front()->Amount * DailyRewardableDays();
-    }
-
-private:
-    static std::int64_t DayNumber(DateTime time) {
-        return time.Ticks() / DateTime::Duration(std::chrono::days(1)).count();
     }
 };
 

@@ -28,8 +28,6 @@ namespace {
 constexpr std::chrono::hours kTokenRefreshLead{1};
 constexpr std::chrono::minutes kRetryInterval{1};
 constexpr std::chrono::minutes kPingInterval{1};
-constexpr std::int64_t kTicksPerDay =
-    std::chrono::duration_cast<DateTime::Duration>(std::chrono::days(1)).count();
 
 class UnhandledReplyDispatcher : public ReplyDispatcher {
 public:
@@ -37,14 +35,6 @@ public:
         platform::EngineLog::Error(std::string(packet.ClassName()) + " Handler Not Exist!!");
     }
 };
-
-std::int64_t DayNumber(DateTime time) {
-    return time.Ticks() / kTicksPerDay;
-}
-
-DateTime StartOfDay(DateTime time) {
-    return DateTime::FromTicks(time.Ticks() - time.Ticks() % kTicksPerDay);
-}
 
 // "2024-05-01 13:05" in the device's local time.
 std::string LocalTimeText(DateTime time) {
@@ -210,8 +200,8 @@ void ApiNetworkManager::PingWhenDue() {
         return;
     nextPingTime_ = nextPingTime_ + kPingInterval;
     // The next ping of a new day comes at its midnight; the ping reply sets the real next time.
-    if (DayNumber(nextPingTime_) != DayNumber(now))
-        nextPingTime_ = StartOfDay(nextPingTime_);
+    if (nextPingTime_.DayNumber() != now.DayNumber())
+        nextPingTime_ = nextPingTime_.Date();
     senderB_->Send(RequestPackets::Ping{});
 }
 

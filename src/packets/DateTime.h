@@ -23,6 +23,10 @@ public:
     static DateTime FromSystemTime(std::chrono::system_clock::time_point time);
 
     constexpr std::int64_t Ticks() const { return sinceStart_.count(); }
+    // The UTC day, counted from 0001-01-01 as day 0.
+    constexpr std::int64_t DayNumber() const { return Ticks() / kTicksPerDay; }
+    // 00:00 UTC of the same day.
+    constexpr DateTime Date() const { return FromTicks(DayNumber() * kTicksPerDay); }
     // Clamped to the system clock's range (about the years 1678 to 2262 with nanosecond clocks).
     std::chrono::system_clock::time_point ToSystemTime() const;
 
@@ -46,6 +50,7 @@ public:
 private:
     // 9999-12-31T23:59:59.9999999Z
     static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
+    static constexpr std::int64_t kTicksPerDay = Duration(std::chrono::days(1)).count();
 
     constexpr explicit DateTime(Duration sinceStart) : sinceStart_(sinceStart) {}
 
