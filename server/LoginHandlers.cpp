@@ -107,7 +107,6 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     // reply only reads.
     DailyRecords::DailyInfo(context, *account);
     DailyRecords::DailyShop(context, *account);
-    PatrolStore::Current(context, *account);
     const TokenService::IssuedToken token = TokenService::Issue(context.Db(), account->id, context.Now());
     // The account's holdings are read for the reply once the sign-in is committed.
     context.ThenRead([account = *account, token](RequestContext& read, ReplyPacket& reply) {
