@@ -44,7 +44,7 @@ public:
 private:
     template <class Reply>
     static MyPlayer* Ready() {
-        if (MyPlayer::Exists() && MyPlayer::Instance().IsInitialized())
+        if (MyPlayer::IsReady())
             return &MyPlayer::Instance();
         platform::EngineLog::Error(std::string(PacketClassName<Reply>()) + " BEFORE THE ACCOUNT EXISTS");
         return nullptr;

@@ -1,40 +1,22 @@
 #include "account/GachaReplyHandlers.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "account/AccountReplies.h"
 #include "account/LobbyRefresh.h"
 #include "account/MyPlayer.h"
 #include "account/ScreenLinks.h"
 #include "account/links/ISinglePlayGachaResultPopup.h"
 #include "account/links/ISinglePlayShopPage.h"
-#include "data/DataManager.h"
-#include "data/EnumInfo.h"
 #include "packets/ReplyPackets/GachaByKeyResult.h"
 #include "packets/ReplyPackets/GachaFreeResult.h"
 #include "packets/ReplyPackets/GachaResult.h"
-#include "platform/EngineLog.h"
 
 namespace tqv {
 namespace {
 
 using Draws = std::optional<std::vector<ValuableDropResultDataRecord>>;
-
-// The currency table id of the paid currency, whose record already holds the balance after the
-// draw; none (logged) when the table has no row for it.
-std::vector<int> PaidCurrencyDataIds(const std::optional<PlayerCurrencyDataRecord>& paid) {
-    if (!paid)
-        return {};
-    const DataManager* tables = DataManager::Instance();
-    const CurrencyData* row = tables ? tables->Currency().GetByCurrencyType(paid->CurrencyType) : nullptr;
-    if (!row) {
-        platform::EngineLog::Error("GACHA: CURRENCY " + std::string(EnumName(paid->CurrencyType)) +
-                                   " HAS NO TABLE ROW");
-        return {};
-    }
-    return {row->Id};
-}
 
 void ShowDraws(const Draws& results) {
     if (auto* popup = ScreenLinks::Open<ISinglePlayGachaResultPopup>())
@@ -45,6 +27,15 @@ void ShowDraws(const Draws& results) {
     LobbyRefresh::ButtonDots();
 }
 
+// The currency table id of the paid currency, whose record already holds the balance after the
+// draw.
+template <class PaidDraw>
+std::vector<int> PaidCurrencyDataIds(const PaidDraw& result) {
+    if (!result.PlayerCurrencyDataRecord)
+        return {};
+    return AccountReplies::CurrencyDataIds(std::vector{*result.PlayerCurrencyDataRecord});
+}
+
 // A drawn currency that was also paid is not added again: the paid record holds its balance.
 template <class PaidDraw>
 void HandlePaidDraw(const PaidDraw& result) {
@@ -53,8 +44,7 @@ void HandlePaidDraw(const PaidDraw& result) {
         player.Currency()->AddOrUpdate(*result.PlayerCurrencyDataRecord);
     if (result.PlayerGachaInformationDataRecord)
         player.Gacha()->AddOrUpdate(*result.PlayerGachaInformationDataRecord);
-    player.RewardFlag()->HandleValuableDropDataRecords(result.Results,
-                                                       PaidCurrencyDataIds(result.PlayerCurrencyDataRecord));
+    player.RewardFlag()->HandleValuableDropDataRecords(result.Results, PaidCurrencyDataIds(result));
     ShowDraws(result.Results);
 }
 

@@ -37,6 +37,8 @@ class MyPlayer : public MBSingletonBase<MyPlayer> {
 public:
     // Creates the components; later calls do nothing, so a second login fills the same ones.
     void Initialize() override;
+    // The account exists and its components are created.
+    static bool IsReady() { return Exists() && Instance().IsInitialized(); }
 
     // Each none before Initialize.
     MyPlayerAccountLevelProductComponent* AccountLevelProduct() const { return accountLevelProduct_.get(); }

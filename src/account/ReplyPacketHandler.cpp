@@ -41,10 +41,6 @@ namespace {
 
 constexpr const char* kFailureFormat = "{0} FALED REPLYCODE {1}";
 
-bool IsAccountReady() {
-    return MyPlayer::Exists() && MyPlayer::Instance().IsInitialized();
-}
-
 std::string FormatFailure(std::string_view className, ReplyCode code) {
     std::string text = kFailureFormat;
     text.replace(text.find("{0}"), 3, className);
@@ -104,14 +100,14 @@ bool ReplyPacketHandler::AnswersItsRequest(std::int64_t requestId, const ReplyPa
 }
 
 void ReplyPacketHandler::ApplyCommonRecords(const ReplyPacket& packet) const {
-    if (packet.ReplyCode != ReplyCode::Success || !IsAccountReady())
+    if (packet.ReplyCode != ReplyCode::Success || !MyPlayer::IsReady())
         return;
     for (const ReplyHandlerTable::Handler& apply : handlers_.CommonRecords())
         apply(packet);
 }
 
 ReplyPacketHandler::ContentUnlockSnapshot ReplyPacketHandler::TakeContentUnlockSnapshot() {
-    if (!IsAccountReady())
+    if (!MyPlayer::IsReady())
         return std::nullopt;
     std::vector<const PlayerFlag*> unlocked;
     for (const PlayerFlag* flag : MyPlayer::Instance().PlayerFlag()->Values()) {

@@ -150,7 +150,7 @@ TEST_F(GachaGearReplyTest, APaidCurrencyWithoutTableRowIsLoggedAndEveryDrawIsAdd
     reply->Results = Draws();
     Deliver(reply);
 
-    EXPECT_TRUE(log.ContainsError("GACHA: CURRENCY None HAS NO TABLE ROW"));
+    EXPECT_TRUE(log.ContainsError("NO CURRENCY ROW FOR None"));
     EXPECT_EQ(AmountOf(CurrencyType::Diamond), 60);
     EXPECT_EQ(AmountOf(CurrencyType::GachaKeySilver), 4);
     EXPECT_EQ(Calls().front(), "GachaResult.Open");
