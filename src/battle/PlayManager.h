@@ -21,7 +21,9 @@ namespace tqv {
 class Buddy;
 class CameraViewController;
 class IngameMap;
+class Item;
 class Mob;
+class SinglePlayExp;
 class SinglePlayGoldBox;
 class SinglePlayMobSkill;
 class SinglePlayer;
@@ -90,6 +92,21 @@ public:
     // Records a skill's creation time (chapter seconds).
     void AddSkill(int skillId);
 
+    // Drops and pickups.
+    void DieDummy(Mob* singlePlayMob, bool isMakeRoot);
+    void MakeExp(int exp, const platform::Vector3& position, bool canOther);
+    void MakeExp(Mob* singlePlayMob);
+    void MakeRandomExp(const platform::Vector3& center, float inRange, float outRange, int exp, int count);
+    void MakeGold(const platform::Vector3& pos, float time);
+    void MakeBox(const platform::Vector3& pos);
+    void MakePotion(const platform::Vector3& pos);
+    void MakeMagnet(const platform::Vector3& pos);
+    void SpawnItem();
+    void RemoveItem(Item* item);
+    void RemoveExp(SinglePlayExp* exp);
+    void RemoveGoldBox(SinglePlayGoldBox* goldBox);
+    void MagnetAllExps(SinglePlayer* target);
+
     GameMode gameMode = GameMode::Normal;
     STATE state = STATE::LoadRes;
     PROC_STATE procState = PROC_STATE::Proc;
@@ -104,6 +121,10 @@ public:
     std::vector<Mob*> singlePlayMobs;
     std::vector<SinglePlayGoldBox*> goldBoxs;
     std::vector<Buddy*> buddies;
+    std::vector<SinglePlayExp*> singlePlayExps;
+    std::vector<Item*> Items;
+    float itemRegenTime = 30;
+    int itemRegenNum = 0;
     std::vector<SinglePlayMobSkill*> singlePlayDieMobSkills;
     int skillRerollCount = 0;
     int revivalADCount = 0;

@@ -16,6 +16,8 @@ public:
     virtual void Proc() {}
     virtual void ClearProc() {}
     virtual void Cancle(Mob* mob);
+    // True while the skill still has live hazards; a dead mob's skill is dropped once it is not.
+    virtual bool IsRunning() const { return false; }
 
     Mob* owner = nullptr;
 };

@@ -10,6 +10,8 @@ platform::Transform* SinglePlayer::GetTarget(float, float, float, bool) {
 }
 void SinglePlayer::AttackBy(float, const platform::Vector3&, float, float) {}
 void SinglePlayer::AddCurHP(float) {}
+void SinglePlayer::AddExp(int) {}
+void SinglePlayer::AddMoney(int) {}
 void SinglePlayer::SetExpRange() {}
 void SinglePlayer::OnSelectedSkills(const SkillData&) {}
 void SinglePlayer::RemoveAllSkill() {}

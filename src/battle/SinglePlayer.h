@@ -30,6 +30,8 @@ public:
     void AttackBy(float damage, const platform::Vector3& attackPosition, float stunTime,
                   float knockbackDistance);
     void AddCurHP(float value);
+    void AddExp(int exp);
+    void AddMoney(int money);
     void SetExpRange();
     void OnSelectedSkills(const SkillData& skill);
     void RemoveAllSkill();
