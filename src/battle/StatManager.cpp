@@ -6,6 +6,9 @@ void StatManager::Initialize() {
     MBSingletonBase<StatManager>::Initialize();
 }
 void StatManager::RefreshStat() {}
+float StatManager::GetFinalDamage(float damage, bool&) {
+    return damage;
+}
 void StatManager::AddHpUpRate(float value) {
     InHPUpRate += value;
 }

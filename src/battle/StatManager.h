@@ -19,7 +19,21 @@ public:
         float slow = 0;
     };
 
+    struct Burn {
+        float rate = 0;
+        float duration = 0;
+        float damage = 0;
+        float tic = 0;
+    };
+    struct Haste {
+        float rate = 0;
+        float duration = 0;
+        float haste = 0;
+    };
+
     void Initialize() override;
+    // Applies the critical tiers; sets isCirt when any tier hits and leaves it untouched otherwise.
+    float GetFinalDamage(float damage, bool& isCirt);
     void RefreshStat() override;
 
     // In-run adders of the passive skills.
@@ -88,6 +102,9 @@ public:
     std::map<int, float> skillKnockbackUps;
     std::map<int, float> skillRangeUps;
     std::map<int, Slow> skillSlows;
+    std::map<int, Burn> skillBurns;
+    std::map<int, Haste> skillCriticalHastes;
+    std::map<int, float> skillLifeSteal;
 };
 
 }  // namespace tqv
