@@ -57,6 +57,7 @@ PlayManager* PlayManager::Live() {
 }
 
 PlayManager::PlayManager() = default;
+PlayManager::~PlayManager() = default;
 
 void PlayManager::Start() {
     StartRun();

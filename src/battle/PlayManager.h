@@ -84,6 +84,7 @@ public:
     static inline std::function<std::unique_ptr<IPlayerController>()> manualControllerFactory;
 
     PlayManager();
+    ~PlayManager() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
