@@ -172,6 +172,7 @@ protected:
                                       [](platform::GameObject& root) { root.AddComponent<Buddy>(); });
     }
 
+public:
     static void SelectRun(const std::string& mode, int chapter) {
         MyPlayerPrefs::SetString(PlayerPrefsKey::GameMode, mode);
         MyPlayerPrefs::SetInt(
