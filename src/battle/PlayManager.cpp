@@ -101,20 +101,23 @@ void PlayManager::StartRun() {
         platform::EngineLog::Error("PlayManager: NO CHAPTER " + std::to_string(curChapter));
     }
 
-    platform::Handle<PlayManager> self(this);
-    AssetManager::Instance().LoadAll(kIngameRes, [self](bool, const std::string&) {
-        PlayManager* manager = self.Get();
-        if (!manager)
-            return;
-        if (manager->mapKey.empty()) {
-            manager->AfterLoadRes();
-            return;
-        }
-        AssetManager::Instance().LoadAll(manager->mapKey, [self](bool, const std::string&) {
-            if (PlayManager* loaded = self.Get())
-                loaded->AfterLoadRes();
-        });
-    });
+    StartRoutine(LoadRunGroups());
+}
+
+// A group already loaded (or still loading from an earlier run) gives no second callback, so each
+// wait also ends once its group reads as loaded.
+platform::Routine PlayManager::LoadRunGroups() {
+    std::vector<std::string> labels = {kIngameRes};
+    if (!mapKey.empty())
+        labels.push_back(mapKey);
+    for (const std::string& label : labels) {
+        auto answered = std::make_shared<bool>(false);
+        AssetManager::Instance().LoadAll(label, [answered](bool, const std::string&) { *answered = true; });
+        platform::WaitUntil loaded{
+            [answered, label] { return *answered || AssetManager::Instance().IsLoaded(label); }};
+        co_await loaded;
+    }
+    AfterLoadRes();
 }
 
 void PlayManager::AfterLoadRes() {

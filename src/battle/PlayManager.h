@@ -256,6 +256,7 @@ public:
 private:
     // Start of the run.
     void StartRun();
+    platform::Routine LoadRunGroups();
     void AfterLoadRes();
     void InitValue();
     void SetBgm();

@@ -102,6 +102,9 @@ void PlayManager::SpawnMob(int mobId, const std::string& mobType, float hpRate, 
         return;
     }
     object->transform().SetPosition(spawnPos);
+    mob->mobType = mobType;
+    mob->mobData = row;
+    mob->singlePlayManager = this;
     mob->Init(*row, mobType, GameRate(true) * hpRate, GameRate(false) * atkRate, GetRandomPlayer(), this);
     singlePlayMobs.push_back(mob);
 

@@ -183,11 +183,12 @@ public:
     // Loads the battle scene and steps until the run plays; the run manager.
     PlayManager& StartRun(const std::string& mode = "Normal", int chapter = 1) {
         SelectRun(mode, chapter);
+        const PlayManager* before = PlayManager::Live();
         AssetManager::Instance().LoadScene("SingleModeScene");
         const bool playing = platform::Engine::RunUntil(
-            [] {
+            [before] {
                 PlayManager* manager = PlayManager::Live();
-                return manager && manager->state == PlayManager::STATE::Play &&
+                return manager && manager != before && manager->state == PlayManager::STATE::Play &&
                        manager->procState == PlayManager::PROC_STATE::Lock;
             },
             600);
