@@ -16,6 +16,7 @@
 #include "account/links/IPlayManager.h"
 #include "data/SkillData.h"
 #include "framework/MBSingletonBase.h"
+#include "framework/UIBase.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 
@@ -320,6 +321,8 @@ private:
     platform::Vector3 lastPlayerPos_{};
     platform::Vector3 lastBossPos_{};
     bool playerPosKnown_ = false;
+    // The leave question of the pause screen, while it is asked.
+    platform::Handle<UIBase> exitQuestion_;
     int networkErrorListener_ = 0;
     int networkTimeoutListener_ = 0;
 };

@@ -196,8 +196,9 @@ void PlayManager::OnClickExitBtn() {
             manager->myPlayer->RemoveAllSkill();
         manager->ExitGame();
     });
-    if (!ui.IsOpen<UIDecisionPopup>())
-        ui.OpenUI<UIDecisionPopup>();
+    exitQuestion_ = platform::Handle<UIBase>(popup);
+    if (!popup->IsOpen())
+        popup->Open();
 }
 
 void PlayManager::ExitGame() {

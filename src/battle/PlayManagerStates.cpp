@@ -27,8 +27,6 @@
 #include "framework/AnalyticsManager.h"
 #include "framework/AssetManager.h"
 #include "framework/SoundManager.h"
-#include "framework/UIDecisionPopup.h"
-#include "framework/UIManager.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/RequestPackets/PlayerTutorial.h"
 #include "platform/CanvasGroup.h"
@@ -585,8 +583,8 @@ void PlayManager::OnApplicationFocus(bool focus) {
 
 void PlayManager::PauseWork() {
     // The pause screen went away without its resume button: resume, so the run is never stuck.
-    if (pauseShown_ && !ScreenLinks::IsOpen<ISinglePlayPausePopup>() &&
-        !UIManager::Instance().IsOpen<UIDecisionPopup>())
+    const bool asking = exitQuestion_ && exitQuestion_->IsOpen();
+    if (pauseShown_ && !asking && !ScreenLinks::IsOpen<ISinglePlayPausePopup>())
         RequestPauseResume();
 }
 

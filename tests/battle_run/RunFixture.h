@@ -150,6 +150,8 @@ protected:
         spec.PlayerId = 77;
         spec.Level = 4;
         MyPlayer::Instance().Spec()->HandleLoginResult(spec);
+        MyPlayer::Instance().PlayerFlag()->AddOrUpdate(
+            PlayerFlagDataRecord{1, 77, PlayerFlagType::Tutorial, "InGame"});
         ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
                                             std::make_shared<ClientDataByteReader>())
                         .ok);
