@@ -342,6 +342,8 @@ void PhysicsWorld::PhysicsStep(float fixedDt) {
 bool PhysicsWorld::ContactPossible(const Slot& s, const Slot& t) const {
     if (!s.collider || !t.collider || !s.valid || !t.valid || (!s.trigger && !t.trigger))
         return false;
+    if (!s.collider->IsAlive() || !t.collider->IsAlive())
+        return false;
     if (&s.collider->gameObject() == &t.collider->gameObject() || (s.body && s.body == t.body))
         return false;
     if (Ignored(s.layer, t.layer))
@@ -474,7 +476,7 @@ void PhysicsWorld::Notify(Collider& self, GameObject* bodyObject, Collider& othe
 
 bool PhysicsWorld::Accepts(int index, int layerMask, bool queryTriggers) {
     Slot& slot = slots_[index];
-    if (!slot.collider || !slot.valid || slot.queryStamp == queryStamp_)
+    if (!slot.collider || !slot.valid || slot.queryStamp == queryStamp_ || !slot.collider->IsAlive())
         return false;
     slot.queryStamp = queryStamp_;
     if (slot.trigger && !queryTriggers)
