@@ -47,7 +47,8 @@ void Camera::OnDisable() {
 
 Camera* Camera::main() {
     for (Camera* camera : EnabledCameras()) {
-        if (!camera->IsAlive() || !camera->IsActiveAndEnabled() || !camera->gameObject().CompareTag("MainCamera"))
+        if (!camera->IsAlive() || !camera->IsActiveAndEnabled() ||
+            !camera->gameObject().CompareTag("MainCamera"))
             continue;
         const Scene* scene = camera->gameObject().GetScene();
         if (scene && scene->IsLoaded())
@@ -72,8 +73,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
         depthScale = SafeDepth(local.z);
     }
     const float halfWidth = halfHeight * aspect();
-    return {0.5f + 0.5f * local.x / (depthScale * halfWidth), 0.5f + 0.5f * local.y / (depthScale * halfHeight),
-            local.z};
+    return {0.5f + 0.5f * local.x / (depthScale * halfWidth),
+            0.5f + 0.5f * local.y / (depthScale * halfHeight), local.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
@@ -89,8 +90,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
         depthScale = viewport.z;
     }
     const float halfWidth = halfHeight * aspect();
-    const Vector3 local{(2 * viewport.x - 1) * halfWidth * depthScale, (2 * viewport.y - 1) * halfHeight * depthScale,
-                        viewport.z};
+    const Vector3 local{(2 * viewport.x - 1) * halfWidth * depthScale,
+                        (2 * viewport.y - 1) * halfHeight * depthScale, viewport.z};
     const Transform& t = transform();
     return t.Position() + t.Rotation() * local;
 }

@@ -109,8 +109,8 @@ std::string RaycastHit::ColliderName() const {
     return collider ? collider->gameObject().Name() : std::string();
 }
 
-void Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results, int layerMask,
-                            bool queryTriggers) {
+void Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results,
+                            int layerMask, bool queryTriggers) {
     PhysicsWorld::Instance().OverlapSphere(center, radius, results, layerMask, queryTriggers);
 }
 
@@ -131,7 +131,8 @@ void Physics::RaycastAll(const Ray& ray, float maxDistance, std::vector<RaycastH
                          bool queryTriggers) {
     hits.clear();
     PhysicsWorld::Instance().Raycast(ray, maxDistance, nullptr, &hits, layerMask, queryTriggers);
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {

@@ -236,9 +236,11 @@ bool ContainsPoint(const WorldShape& s, Vector3 p) {
 
 FlatBox FlatBoundsOf(const WorldShape& shape) {
     if (shape.kind == WorldShape::Kind::Box) {
-        const float ex = std::fabs(shape.axes[0].x) * shape.half.x + std::fabs(shape.axes[1].x) * shape.half.y +
+        const float ex = std::fabs(shape.axes[0].x) * shape.half.x +
+                         std::fabs(shape.axes[1].x) * shape.half.y +
                          std::fabs(shape.axes[2].x) * shape.half.z;
-        const float ez = std::fabs(shape.axes[0].z) * shape.half.x + std::fabs(shape.axes[1].z) * shape.half.y +
+        const float ez = std::fabs(shape.axes[0].z) * shape.half.x +
+                         std::fabs(shape.axes[1].z) * shape.half.y +
                          std::fabs(shape.axes[2].z) * shape.half.z;
         return {shape.center.x - ex, shape.center.z - ez, shape.center.x + ex, shape.center.z + ez};
     }
@@ -263,7 +265,7 @@ bool RayHitsShape(const Vector3& origin, const Vector3& direction, float maxDist
     if (ContainsPoint(shape, origin))
         return false;
     bool hitIt = shape.kind == WorldShape::Kind::Box ? RayHitsBox(origin, direction, shape, hit)
-                                                      : RayHitsCapsule(origin, direction, shape, hit);
+                                                     : RayHitsCapsule(origin, direction, shape, hit);
     return hitIt && hit.distance <= maxDistance;
 }
 

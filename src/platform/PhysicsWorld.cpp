@@ -27,7 +27,8 @@ std::size_t HashOf(std::uint64_t key, std::size_t mask) {
 }
 
 std::uint64_t PairKey(std::uint32_t idA, std::uint32_t idB) {
-    return idA < idB ? (static_cast<std::uint64_t>(idA) << 32) | idB : (static_cast<std::uint64_t>(idB) << 32) | idA;
+    return idA < idB ? (static_cast<std::uint64_t>(idA) << 32) | idB
+                     : (static_cast<std::uint64_t>(idB) << 32) | idA;
 }
 
 std::uint32_t LayerBit(int layer) {
@@ -197,7 +198,8 @@ GameObject* PhysicsWorld::BodyObject(const Slot& slot) const {
 
 int PhysicsWorld::CellCoord(float v) const {
     const float c = std::floor(v / cellSize_);
-    return static_cast<int>(std::clamp(c, static_cast<float>(-kMaxCellCoord), static_cast<float>(kMaxCellCoord)));
+    return static_cast<int>(
+        std::clamp(c, static_cast<float>(-kMaxCellCoord), static_cast<float>(kMaxCellCoord)));
 }
 
 void PhysicsWorld::Refresh(Slot& slot) {
@@ -499,7 +501,8 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vecto
     ++queryStamp_;
     auto test = [&](int index) {
         const Slot& slot = slots_[index];
-        if (Accepts(index, layerMask, queryTriggers) && slot.bounds.Overlaps(box) && ShapesOverlap(probe, slot.shape))
+        if (Accepts(index, layerMask, queryTriggers) && slot.bounds.Overlaps(box) &&
+            ShapesOverlap(probe, slot.shape))
             results.push_back(slot.collider);
     };
     const int x0 = CellCoord(box.minX), x1 = CellCoord(box.maxX);
@@ -519,8 +522,8 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vecto
         test(index);
 }
 
-bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit* nearest, std::vector<RaycastHit>* all,
-                           int layerMask, bool queryTriggers) {
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit* nearest,
+                           std::vector<RaycastHit>* all, int layerMask, bool queryTriggers) {
     const Vector3 d = ray.direction.Normalized();
     const Vector3 o = ray.origin;
     if (d.SqrMagnitude() == 0 || !(maxDistance >= 0) || !std::isfinite(o.x + o.y + o.z))

@@ -6,8 +6,8 @@
 // open-addressing hash table of cells, each the head of a list of entries (slot indexes). Slots of
 // colliders that left stay empty until the next rebuild compacts them, so entries never point to
 // another collider. A collider that joins is put in the grid at the next query or step, so that the
-// fields set after it was added count. A collider spanning more than kMaxCellsPerCollider cells (a floor, a wall) is
-// kept on a side list and tested against every slot instead.
+// fields set after it was added count. A collider spanning more than kMaxCellsPerCollider cells (a floor, a
+// wall) is kept on a side list and tested against every slot instead.
 //
 // Contacts: the sorted list of pairs (by the colliders' registration ids) in contact since the last
 // step. The triggers step finds the pairs now in contact cell by cell (a pair is tested only in the

@@ -171,9 +171,12 @@ TEST_F(PhysicsQueryTest, RaysSkipTriggersUnlessAskedAndKeepToTheirMaskAndLength)
         const char* expected;  // empty: no hit
     };
     const Case cases[] = {
-        {Physics::kAllLayers, false, 100, "mob"}, {Physics::kAllLayers, true, 100, "orb"},
-        {1 << 3, false, 100, "wall"},             {(1 << 3) | (1 << 8), false, 100, "mob"},
-        {1 << 5, true, 100, ""},                  {Physics::kAllLayers, false, 4.5f, ""},
+        {Physics::kAllLayers, false, 100, "mob"},
+        {Physics::kAllLayers, true, 100, "orb"},
+        {1 << 3, false, 100, "wall"},
+        {(1 << 3) | (1 << 8), false, 100, "mob"},
+        {1 << 5, true, 100, ""},
+        {Physics::kAllLayers, false, 4.5f, ""},
         {Physics::kAllLayers, false, 5, "mob"},
     };
     for (const Case& c : cases) {

@@ -51,7 +51,8 @@ public:
 
 private:
     void Note(char kind, Collider& other) {
-        journal_.push_back(std::to_string(step_) + " " + gameObject().Name() + kind + other.gameObject().Name());
+        journal_.push_back(std::to_string(step_) + " " + gameObject().Name() + kind +
+                           other.gameObject().Name());
     }
     Journal& journal_;
     const int& step_;
