@@ -320,9 +320,11 @@ void PhysicsWorld::EnsureBuilt() {
 
 // --- Steps ------------------------------------------------------------------------------------------
 
+// Destroyed colliders leave at once rather than at the end of the frame, and so do those discarded
+// without an OnDisable.
 void PhysicsWorld::PurgeDeadColliders() {
     for (std::size_t i = 0; i < slots_.size(); ++i)
-        if (Collider* c = slots_[i].collider; c && (!c->IsAlive() || !c->IsActiveAndEnabled()))
+        if (Collider* c = slots_[i].collider; c && !c->IsAlive())
             Leave(*c, true);
 }
 
