@@ -4,11 +4,12 @@
 // queries and ray casts with layer masks. A uniform spatial hash on XZ keeps the work linear in the
 // number of bodies.
 //
-// The world installs itself, on the first collider or rigid body that is enabled, as the fixed-step
-// systems "Physics" (pending MovePosition calls, then the broad phase is rebuilt from the
-// transforms) and "Triggers" (contacts, enter and exit). Queries see the colliders where the last
-// physics step (or SyncTransforms) found them; a collider enabled since is seen where it was
-// enabled.
+// The world installs itself on first use (the first collider or rigid body enabled, or the first
+// query) as the fixed-step systems "Physics" (pending MovePosition calls, then the broad phase is
+// rebuilt from the transforms) and "Triggers" (contacts, enter and exit); it stays installed across
+// engine resets and is emptied by the reset registry. Queries see the colliders where the last
+// physics step (or SyncTransforms) found them; a collider enabled since is seen where it is at the
+// first query after it was enabled.
 //
 // Contacts: every pair where at least one collider is a trigger, the two layers collide, and the
 // colliders belong to different objects and different rigid bodies. Enter and exit go to every
