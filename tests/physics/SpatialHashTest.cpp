@@ -18,14 +18,18 @@ namespace {
 
 using Contacts = std::map<std::pair<std::string, std::string>, int>;
 
-// Counts the contacts its object hears, by other collider.
+// Counts the contacts its object hears, by other collider, and logs them in the order heard.
 class ContactCounter : public Component, public TriggerListener {
 public:
-    explicit ContactCounter(Contacts& contacts) : contacts_(contacts) {}
-    void OnTriggerEnter(Collider& other) override { ++contacts_[Key(other)]; }
+    ContactCounter(Contacts& contacts, Journal& order) : contacts_(contacts), order_(order) {}
+    void OnTriggerEnter(Collider& other) override {
+        ++contacts_[Key(other)];
+        order_.push_back(Key(other).first + "+" + Key(other).second);
+    }
     void OnTriggerExit(Collider& other) override {
         if (--contacts_[Key(other)] == 0)
             contacts_.erase(Key(other));
+        order_.push_back(Key(other).first + "-" + Key(other).second);
     }
 
 private:
@@ -33,6 +37,7 @@ private:
         return {gameObject().Name(), other.gameObject().Name()};
     }
     Contacts& contacts_;
+    Journal& order_;
 };
 
 struct HashCase {
@@ -45,7 +50,7 @@ void PrintTo(const HashCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SpatialHashTest : public PhysicsTest, public ::testing::WithParamInterface<HashCase> {
+class RandomScene : public PhysicsTest {
 protected:
     float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -83,7 +88,7 @@ protected:
         object->transform().SetEulerAngles({Uniform(0, 360), Uniform(0, 360), Uniform(0, 360)});
         object->transform().SetLocalScale({Uniform(0.5f, 2), Uniform(0.5f, 2), Uniform(0.5f, 2)});
         object->SetLayer(Below(4));
-        object->AddComponent<ContactCounter>(heard_);
+        object->AddComponent<ContactCounter>(heard_, journal);
         return object;
     }
 
@@ -188,6 +193,8 @@ protected:
     Contacts heard_;
 };
 
+class SpatialHashTest : public RandomScene, public ::testing::WithParamInterface<HashCase> {};
+
 TEST_P(SpatialHashTest, FindsWhatTestingEveryPairFinds) {
     random_.seed(GetParam().seed);
     Physics::SetCellSize(GetParam().cellSize);
@@ -210,6 +217,33 @@ const HashCase kHashCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SpatialHashTest, ::testing::ValuesIn(kHashCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class ContactOrderTest : public RandomScene {
+protected:
+    Journal Run(float cellSize) {
+        tqv::base::ResetRegistry::ResetAll();
+        colliders_.clear();
+        bodies_.clear();
+        heard_.clear();
+        journal.clear();
+        random_.seed(11);
+        Physics::SetCellSize(cellSize);
+        Build();
+        for (int round = 0; round < 4; ++round) {
+            FixedStep();
+            Move();
+        }
+        return journal;
+    }
+};
+
+// Events come in the order the colliders joined, whatever the grid.
+TEST_F(ContactOrderTest, TheSameSceneHearsTheSameEventsInTheSameOrder) {
+    const Journal first = Run(0.5f);
+    EXPECT_GT(first.size(), 100u);
+    EXPECT_EQ(Run(0.5f), first);
+    EXPECT_EQ(Run(6), first);
+}
 
 }  // namespace
 }  // namespace platform::test
