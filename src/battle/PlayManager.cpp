@@ -19,6 +19,7 @@
 #include "framework/PlayerPrefsKey.h"
 #include "framework/SoundManager.h"
 #include "framework/TimeScale.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/EngineLog.h"
 #include "platform/GameObject.h"
@@ -60,6 +61,11 @@ PlayManager::PlayManager() = default;
 PlayManager::~PlayManager() = default;
 
 void PlayManager::Start() {
+    platform::Handle<PlayManager> self(this);
+    focusListener_ = platform::Application::FocusChanged().AddListener([self](bool focus) {
+        if (PlayManager* manager = self.Get())
+            manager->OnApplicationFocus(focus);
+    });
     StartRun();
 }
 
@@ -71,6 +77,7 @@ void PlayManager::Update() {
 }
 
 void PlayManager::OnDestroy() {
+    platform::Application::FocusChanged().RemoveListener(focusListener_);
     StopWatchingGameEnd();
 }
 

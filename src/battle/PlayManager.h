@@ -323,6 +323,7 @@ private:
     bool playerPosKnown_ = false;
     // The leave question of the pause screen, while it is asked.
     platform::Handle<UIBase> exitQuestion_;
+    int focusListener_ = 0;
     int networkErrorListener_ = 0;
     int networkTimeoutListener_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "battle/IngameMap.h"
 #include "battle/SinglePlayMobSkill.h"
 #include "packets/RequestPackets/GameEnd.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 
@@ -242,6 +243,33 @@ TEST_F(RunSpawnTest, ChallengeStepsBringTheirBossesInTurnThenEndWithoutAReport) 
     EXPECT_TRUE(screens_.result.open) << "2 s of game time after the end";
     for (std::size_t i = 0; i < PostQueued(); ++i)
         EXPECT_FALSE(Posted<RequestPackets::GameEnd>(i)) << "challenge mode reports nothing";
+}
+
+// The screen's corners seen from above the player, on the map's floor (its top at height 0).
+TEST_F(RunSpawnTest, ScreenGroundPointsAreWhereTheCornerRaysMeetTheFloor) {
+    PlayManager& manager = StartQuietRun();
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->transform().SetPosition({0, 10, 0});
+    camera->transform().SetEulerAngles({90, 0, 0});
+    camera->fieldOfView = 60;
+    Frames(2);
+    manager.SinglePlayer_OnMove(1);
+
+    EXPECT_NEAR(manager.screenCenter.x, 0, 0.01f);
+    EXPECT_NEAR(manager.screenCenter.z, 0, 0.01f);
+    EXPECT_NEAR(manager.screenCenter.y, 0, 0.01f);
+    const float halfHeight = 10 * std::tan(30 * 3.14159265f / 180);
+    const float halfWidth = halfHeight * 1920 / 1080;
+    EXPECT_NEAR(manager.screenLeftBottom.x, -halfWidth, 0.05f);
+    EXPECT_NEAR(manager.screenRightTop.x, halfWidth, 0.05f);
+    EXPECT_NEAR(manager.screenRightTop.z, halfHeight, 0.05f);
+    EXPECT_NEAR(manager.screenLeftBottom.z, -halfHeight, 0.05f);
+
+    camera->transform().SetEulerAngles({-90, 0, 0});
+    Frames(2);
+    manager.SinglePlayer_OnMove(1);
+    EXPECT_EQ(manager.screenCenter, (platform::Vector3{0, 0, 0})) << "no floor under a ray gives the origin";
 }
 
 // Two runs from the same seed place the same mobs at the same points.
