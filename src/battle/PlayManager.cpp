@@ -11,6 +11,7 @@
 #include "battle/SinglePlayMobSkill.h"
 #include "battle/SinglePlayer.h"
 #include "battle/StatManager.h"
+#include "battle/links/ISinglePlayJoystick.h"
 #include "battle/links/ISinglePlayTop.h"
 #include "data/DataManager.h"
 #include "framework/AnalyticsManager.h"
@@ -187,6 +188,11 @@ void PlayManager::SetPause(bool pause) {
         TimeScale::Push(kTimeScaleLayer, 0);
     else
         TimeScale::Pop(kTimeScaleLayer);
+}
+
+ISinglePlayJoystick* PlayManager::JoyStick() const {
+    return goSinglePlayJoystick ? goSinglePlayJoystick->GetComponentInChildren<ISinglePlayJoystick>(true)
+                                : nullptr;
 }
 
 float PlayManager::ChapterTime() const {

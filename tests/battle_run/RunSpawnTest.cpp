@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "RunFixture.h"
 #include "battle/IngameMap.h"
+#include "battle/SinglePlayGoldBox.h"
 #include "battle/SinglePlayMobSkill.h"
 #include "packets/RequestPackets/GameEnd.h"
 #include "platform/Camera.h"
@@ -270,6 +272,36 @@ TEST_F(RunSpawnTest, ScreenGroundPointsAreWhereTheCornerRaysMeetTheFloor) {
     Frames(2);
     manager.SinglePlayer_OnMove(1);
     EXPECT_EQ(manager.screenCenter, (platform::Vector3{0, 0, 0})) << "no floor under a ray gives the origin";
+}
+
+TEST_F(RunSpawnTest, RandomTargetsComeFromTheMobsAndGoldBoxesAndTheOnScreenOnesFromWhatTheCameraSees) {
+    PlayManager& manager = StartQuietRun();
+    EXPECT_EQ(manager.GetRandomTarget(), nullptr);
+    EXPECT_EQ(manager.GetRandomTargetInScreen(), nullptr);
+    platform::Camera* camera = platform::Camera::main();
+    camera->transform().SetPosition({0, 10, 0});
+    camera->transform().SetEulerAngles({90, 0, 0});
+    Mob* near = FieldMob(manager, "normal", {1, 0, 1});
+    Mob* far = FieldMob(manager, "normal", {80, 0, 0});
+    platform::GameObject* boxObject = platform::GameObject::Create("box");
+    boxObject->transform().SetPosition({-1, 0, 0});
+    manager.GetObjects().push_back(boxObject->AddComponent<SinglePlayGoldBox>());
+
+    std::set<platform::Transform*> drawn, drawnInScreen;
+    for (int i = 0; i < 200; ++i) {
+        drawn.insert(manager.GetRandomTarget());
+        drawnInScreen.insert(manager.GetRandomTargetInScreen());
+    }
+    EXPECT_EQ(drawn, (std::set<platform::Transform*>{&near->transform(), &far->transform(),
+                                                     &boxObject->transform()}));
+    EXPECT_EQ(drawnInScreen, (std::set<platform::Transform*>{&near->transform(), &boxObject->transform()}));
+}
+
+TEST_F(RunSpawnTest, ARandomPlayerIsALivingOne) {
+    PlayManager& manager = StartQuietRun();
+    EXPECT_EQ(manager.GetRandomPlayer(), manager.MyPlayer());
+    manager.MyPlayer()->isDie = true;
+    EXPECT_EQ(manager.GetRandomPlayer(), nullptr);
 }
 
 // Two runs from the same seed place the same mobs at the same points.
