@@ -27,6 +27,7 @@
 #include "framework/AnalyticsManager.h"
 #include "framework/AssetManager.h"
 #include "framework/SoundManager.h"
+#include "framework/Util.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/RequestPackets/PlayerTutorial.h"
 #include "platform/CanvasGroup.h"
@@ -450,11 +451,14 @@ void PlayManager::Player_OnMenualSkillSelect(SinglePlayer* player) {
 void PlayManager::Player_OnAutoSkillSelect(SinglePlayer* player) {
     if (!player)
         return;
-    std::vector<const SkillData*> offer = player->GetSinglePlaySelectSkills();
-    std::shuffle(offer.begin(), offer.end(),
-                 std::mt19937(static_cast<unsigned>(platform::Random::Engine().Range(0, 0x7fffffff))));
-    if (!offer.empty() && offer.front())
-        player->OnSelectedSkills(*offer.front());
+    const std::vector<const SkillData*> offer = player->GetSinglePlaySelectSkills();
+    // A new source per pick, seeded from the run's, so a seeded run picks the same.
+    platform::Random random(static_cast<std::uint64_t>(platform::Random::Engine().Range(0, 0x7fffffff)));
+    for (const SkillData* skill : Util::Shuffle(offer, random)) {
+        if (skill)
+            player->OnSelectedSkills(*skill);
+        break;
+    }
 }
 
 void PlayManager::SetSelectSkillState() {
