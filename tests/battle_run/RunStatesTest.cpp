@@ -36,6 +36,22 @@ TEST_F(RunStatesTest, TheBattleSceneLoadsTheChaptersMapSpawnsThePlayerAndPlays) 
     EXPECT_FALSE(Paused());
 }
 
+TEST_F(RunStatesTest, EachEquippedBuddyFollowsInTurnAndEmptyPlacesAreSkipped) {
+    MyPlayer& account = MyPlayer::Instance();
+    account.Buddy()->AddOrUpdate(PlayerBuddyDataRecord{1, 1, 201, 3, 77});
+    account.Buddy()->AddOrUpdate(PlayerBuddyDataRecord{1, 2, 202, 1, 77});
+    PlayerGearEquipDataRecord equip;
+    equip.Id = 1;
+    equip.PlayerId = 77;
+    equip.EquipBuddyIds = {201, 0, 202};
+    account.Gear()->UpdateGearEquip(equip);
+
+    PlayManager& manager = StartRun();
+    ASSERT_EQ(manager.buddies.size(), 2u);
+    EXPECT_EQ(manager.buddies[0]->transform().Position(), (platform::Vector3{-0.4f, 1, -0.4f}));
+    EXPECT_EQ(manager.buddies[1]->transform().Position(), (platform::Vector3{-0.8f, 1, -0.8f}));
+}
+
 TEST_F(RunStatesTest, WithoutTheCameraSettingsTheRunLogsAndStaysInLoadMap) {
     SelectRun("Normal", 1);
     AssetManager::Instance().LoadScene("SingleModeScene");
