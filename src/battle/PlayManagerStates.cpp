@@ -4,7 +4,8 @@
 // A pushed state shows a modal screen. Should that screen go away without its own way out (the back
 // key closes it), the state's frame work notices: the skill choice and the revival offer open their
 // screen again, a closed pause screen resumes, and a box whose screens are gone gives its skills.
-// So a paused run always shows the screen that leaves it.
+// So a paused run always shows the screen that leaves it. A screen may close a moment before it
+// reports (a closing animation), so a screen counts as gone only after kModalGrace real seconds.
 #include <algorithm>
 
 #include "account/MyPlayer.h"
@@ -466,9 +467,21 @@ void PlayManager::SetSelectSkillState() {
     levelUpTimeQueue.push_back(GameTime() + levelUpTime);
 }
 
+bool PlayManager::ModalGone(bool shown, bool open) {
+    if (!shown || open || isExiting_) {
+        modalGoneSince_.reset();
+        return false;
+    }
+    const double now = platform::Time::UnscaledTime();
+    if (!modalGoneSince_)
+        modalGoneSince_ = now;
+    return now - *modalGoneSince_ >= kModalGrace;
+}
+
 void PlayManager::SelectSkillWork() {
-    if (offerShown_ && !ScreenLinks::IsOpen<ISinglePlayButtons>()) {
+    if (ModalGone(offerShown_, ScreenLinks::IsOpen<ISinglePlayButtons>())) {
         // The panel went away without a choice: show the same offer again.
+        modalGoneSince_.reset();
         if (ISinglePlayButtons* buttons = ScreenLinks::Open<ISinglePlayButtons>()) {
             buttons->SetLevelupButtons(currentOffer_);
             if (myPlayer)
@@ -476,7 +489,9 @@ void PlayManager::SelectSkillWork() {
         }
         return;
     }
-    if (offerShown_ && ScreenLinks::IsOpen<ISinglePlayButtons>()) {
+    if (offerShown_) {
+        if (!ScreenLinks::IsOpen<ISinglePlayButtons>())
+            return;
         for (int key = 0; key < 3; ++key)
             if (platform::Input::GetKeyDown(
                     static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::Alpha1) + key)))
@@ -561,8 +576,8 @@ void PlayManager::GetBox() {
 }
 
 void PlayManager::GetBoxWork() {
-    if (!boxShown_ || ScreenLinks::IsOpen<ISlotMachinePopup>() ||
-        ScreenLinks::IsOpen<ISlotMachineResultPopup>())
+    if (!ModalGone(boxShown_, ScreenLinks::IsOpen<ISlotMachinePopup>() ||
+                                  ScreenLinks::IsOpen<ISlotMachineResultPopup>()))
         return;
     // Both screens are gone without the result's close: the box still gives what it drew.
     const std::vector<const SkillData*> skills = boxSkills_;
@@ -610,7 +625,7 @@ void PlayManager::OnApplicationFocus(bool focus) {
 void PlayManager::PauseWork() {
     // The pause screen went away without its resume button: resume, so the run is never stuck.
     const bool asking = exitQuestion_ && exitQuestion_->IsOpen();
-    if (pauseShown_ && !asking && !ScreenLinks::IsOpen<ISinglePlayPausePopup>())
+    if (ModalGone(pauseShown_, asking || ScreenLinks::IsOpen<ISinglePlayPausePopup>()))
         RequestPauseResume();
 }
 

@@ -182,7 +182,9 @@ TEST_F(RunStatesTest, ASkillOfferClosedByTheBackKeyIsShownAgain) {
     Frames(60);
     ASSERT_TRUE(screens_.buttons.open);
     ScreenLinks::Close<ISinglePlayButtons>();
-    Frames(1);
+    Frames(10);
+    EXPECT_FALSE(screens_.buttons.open) << "a closing panel may still report its choice";
+    Frames(30);
     EXPECT_TRUE(screens_.buttons.open);
     EXPECT_EQ(manager.state, STATE::SelectSkill);
 }
@@ -192,7 +194,7 @@ TEST_F(RunStatesTest, APauseScreenClosedByTheBackKeyResumesTheRun) {
     manager.RequestPauseResume();
     Frames(1);
     ScreenLinks::Close<ISinglePlayPausePopup>();
-    Frames(1);
+    Frames(40);
     EXPECT_EQ(manager.state, STATE::Play);
     EXPECT_FALSE(Paused());
 }
