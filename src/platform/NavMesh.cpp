@@ -391,7 +391,8 @@ void NavMeshAgent::OnDisable() {
     last->registryIndex_ = registryIndex_;
     s.agents.pop_back();
     registryIndex_ = -1;
-    velocity_ = {};
+    // A pooled agent comes back without its old path.
+    ResetPath();
 }
 
 long NavMeshAgent::PathQueryCount() {

@@ -78,6 +78,7 @@ public:
     Vector3 destination() const { return destination_; }
 
     void OnEnable() override;
+    // A disabled agent leaves the navigation step and forgets its path.
     void OnDisable() override;
 
     // Advances every enabled agent by one fixed step (run by the navigation system).

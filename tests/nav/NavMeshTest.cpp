@@ -146,6 +146,14 @@ TEST_F(NavMeshTest, StoppedOrResetAgentsDoNotMove) {
     stopped->isStopped = false;
     Engine::Run(5, kFrame);
     EXPECT_GT(stopped->transform().Position().x, a.x);
+
+    // Back from the pool: the old path is gone.
+    stopped->gameObject().SetActive(false);
+    stopped->gameObject().SetActive(true);
+    const Vector3 c = stopped->transform().Position();
+    Engine::Run(5, kFrame);
+    EXPECT_FALSE(stopped->hasPath());
+    EXPECT_EQ(stopped->transform().Position(), c);
 }
 
 TEST_F(NavMeshTest, WarpPlacesTheAgentOnTheNearestWalkablePoint) {
