@@ -55,9 +55,10 @@ struct NavState {
     std::array<float, NavMeshAgent::kMaxCorners * 3> straight{};
 };
 
+// Never destroyed: agents and surfaces still alive at exit may reach it from their destructors.
 NavState& Nav() {
-    static NavState state;
-    return state;
+    static NavState* state = new NavState;
+    return *state;
 }
 
 void ToArray(const Vector3& v, float* out) {
