@@ -15,6 +15,10 @@ namespace tqv {
 
 void SinglePlayMissile::Init(SinglePlaySkillFireball* launcher, const platform::Vector3& targetPos) {
     skillFireball = launcher;
+    if (!launcher || !launcher->owner) {
+        Destroy();
+        return;
+    }
     SinglePlayer* owner = launcher->owner;
     const platform::Vector3 start =
         owner->transform().Position() + platform::Vector3{owner->prevMoveDir.x * 0.25f, 0.125f, 0};
