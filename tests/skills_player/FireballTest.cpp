@@ -177,6 +177,15 @@ TEST_F(FireballTest, ClearProcReturnsEveryLiveMissileOnceEvenOneEndedByContact) 
     EXPECT_EQ(TakeMissiles(4).size(), 4u);
 }
 
+TEST_F(FireballTest, MissileKeepsTheRowItWasFiredWithThroughALevelup) {
+    SinglePlayMissile* missile = fireball_->Fire({5, 0, 0});
+    fireball_->Levelup(1);
+    ASSERT_EQ(fireball_->Level(), 2);
+    ASSERT_NE(missile->GetSkillLevelData(), nullptr);
+    EXPECT_EQ(missile->GetSkillLevelData()->Level, 1);
+    EXPECT_EQ(fireball_->Fire({5, 0, 0})->GetSkillLevelData()->Level, 2);
+}
+
 TEST_F(FireballTest, LauncherWithoutShotsStepsAndClearsHarmlessly) {
     Frames(3);
     fireball_->ClearProc();
