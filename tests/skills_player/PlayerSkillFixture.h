@@ -38,6 +38,7 @@ protected:
         RegisterPlayerSkillContent();
         WriteFile("groups/IngameRes_PlayerSkills.json",
                   ReadShipped("content/assets/groups/IngameRes_PlayerSkills.json"));
+        AddMoreContent();
         ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
         LoadGroup("IngameRes");
 
@@ -47,6 +48,9 @@ protected:
     }
 
     void TearDown() override { ResetAll(); }
+
+    // Registers further templates and writes their group files before "IngameRes" loads.
+    virtual void AddMoreContent() {}
 
     static std::string ReadShipped(const std::string& relativePath) {
         std::ifstream in(std::string(TQV_SOURCE_DIR) + "/" + relativePath);
