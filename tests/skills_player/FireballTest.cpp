@@ -159,6 +159,16 @@ TEST_F(FireballTest, MissileHitsOnlyTheFirstOfTwoMobsAndGoesBackOnce) {
     EXPECT_FALSE(missile->IsDestroyed());  // a new life
 }
 
+TEST_F(FireballTest, MissileFlyingIntoTwoMobsBurstsOnceInThePhysicsStep) {
+    MakeMob({3, 0, 0});
+    MakeMob({3, 0, 0.3f});
+    SinglePlayMissile* missile = fireball_->Fire({5, 0, 0});
+    ASSERT_TRUE(platform::Engine::RunUntil([&] { return fireball_->LiveCount() == 0; }, 60, kFrame));
+    EXPECT_LT(missile->transform().Position().x, 3);  // burst on contact, not at the end of its life
+    EXPECT_EQ(HitEffects(), 1u);
+    EXPECT_EQ(TakeMissiles(2).size(), 2u);
+}
+
 TEST_F(FireballTest, ClearProcReturnsEveryLiveMissileOnceEvenOneEndedByContact) {
     Mob& mob = MakeMob({1, 0, 0});
     SinglePlayMissile* hit = fireball_->Fire({5, 0, 0});
