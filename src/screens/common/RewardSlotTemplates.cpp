@@ -33,10 +33,11 @@ platform::Image* AddImage(GameObject& parent, const std::string& name, platform:
 void FillSlot(GameObject& root, UIRewardSlot& slot) {
     AddRect(root, {140, 140});
     root.AddComponent<platform::Image>()->color = widgets::kFieldColor;
-    root.AddComponent<platform::Button>()->onClick.AddListener([live = platform::Handle<UIRewardSlot>(&slot)] {
-        if (UIRewardSlot* target = live.Get())
-            target->OnClickSlot();
-    });
+    root.AddComponent<platform::Button>()->onClick.AddListener(
+        [live = platform::Handle<UIRewardSlot>(&slot)] {
+            if (UIRewardSlot* target = live.Get())
+                target->OnClickSlot();
+        });
     GameObject& crn = AddChild(root, "crnSlot", {140, 140});
     slot.crnSlot = &crn;
     slot.imageBgCrn = AddImage(crn, "imageBgCrn", {140, 140});
@@ -49,7 +50,8 @@ void FillSlot(GameObject& root, UIRewardSlot& slot) {
     slot.imageGearPart = AddImage(gear, "imageGearPart", {30, 30}, {-50, 50});
     slot.textGearLevel = AddLabel(gear, "textGearLevel", {140, 30}, {0, -50});
     for (int i = 0; i < kGearTierPips; ++i)
-        slot.geartiers.push_back(&AddChild(gear, "geartier" + std::to_string(i), {12, 12}, {20.0f + 16 * i, 50}));
+        slot.geartiers.push_back(
+            &AddChild(gear, "geartier" + std::to_string(i), {12, 12}, {20.0f + 16 * i, 50}));
     GameObject& buddy = AddChild(root, "buddySlot", {140, 140});
     slot.buddySlot = &buddy;
     slot.imageBuddyGrade = AddImage(buddy, "imageBuddyGrade", {140, 140});

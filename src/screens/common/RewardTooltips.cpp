@@ -20,7 +20,8 @@ T* MakeAt(const char* name, platform::Vector3 position, platform::Transform* anc
 }  // namespace
 
 SinglePlayCurrencyTooltip* RewardTooltips::ShowTooltip(const std::string& name, const std::string& desc,
-                                                       platform::Vector3 position, platform::Transform* anchor) {
+                                                       platform::Vector3 position,
+                                                       platform::Transform* anchor) {
     auto* tooltip = MakeAt<SinglePlayCurrencyTooltip>("SinglePlayCurrencyTooltip", position, anchor);
     if (tooltip)
         tooltip->Build(name, desc);
@@ -37,7 +38,8 @@ UIValuableDropTooltip* RewardTooltips::ShowValuableDropTooltip(const ValuableDro
 }
 
 UIBoxRewardTooltip* RewardTooltips::ShowBoxRewardTooltip(const std::vector<const RewardData*>& rewards,
-                                                         platform::Vector3 position, platform::Transform* anchor) {
+                                                         platform::Vector3 position,
+                                                         platform::Transform* anchor) {
     auto* tooltip = MakeAt<UIBoxRewardTooltip>("UIBoxRewardTooltip", position, anchor);
     if (tooltip)
         tooltip->Build(rewards);

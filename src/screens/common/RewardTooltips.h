@@ -22,7 +22,8 @@ class RewardTooltips {
 public:
     static SinglePlayCurrencyTooltip* ShowTooltip(const std::string& name, const std::string& desc,
                                                   platform::Vector3 position, platform::Transform* anchor);
-    static UIValuableDropTooltip* ShowValuableDropTooltip(const ValuableDropData& drop, platform::Vector3 position,
+    static UIValuableDropTooltip* ShowValuableDropTooltip(const ValuableDropData& drop,
+                                                          platform::Vector3 position,
                                                           platform::Transform* anchor);
     static UIBoxRewardTooltip* ShowBoxRewardTooltip(const std::vector<const RewardData*>& rewards,
                                                     platform::Vector3 position, platform::Transform* anchor);

@@ -20,7 +20,8 @@ std::string FormatMinutesSeconds(double seconds) {
 std::string FormatGrouped(std::int64_t value) {
     const bool negative = value < 0;
     // Through the unsigned magnitude, so the smallest value has one too.
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::string digits = std::to_string(magnitude);
     std::string grouped;
     const int count = static_cast<int>(digits.size());

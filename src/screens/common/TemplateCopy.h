@@ -12,7 +12,8 @@ namespace tqv {
 // None when the template is not loaded (the asset manager logs it) or has no T.
 template <typename T>
 T* InstantiateTemplate(const std::string& templateName, platform::Transform* parent) {
-    auto* prototype = AssetManager::Instance().GetAsset<platform::GameObject>(AssetKey::TemplateKey, templateName);
+    auto* prototype =
+        AssetManager::Instance().GetAsset<platform::GameObject>(AssetKey::TemplateKey, templateName);
     platform::GameObject* copy = prototype ? platform::Instantiate(*prototype, parent) : nullptr;
     return copy ? copy->GetComponent<T>() : nullptr;
 }

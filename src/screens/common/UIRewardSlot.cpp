@@ -100,37 +100,39 @@ void UIRewardSlot::BuildCurrencyLike() {
     Show(crnSlot, true);
     const DataManager* tables = Tables();
     switch (dataType) {
-    case DataType::AccountExp:
-        SetSprite(imageCrnSlot, "Icon_exp");
-        Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, false);
-        break;
-    case DataType::Currency:
-        if (const CurrencyData* currency = tables ? tables->Currency().GetByDataId(dataId) : nullptr) {
-            SetSprite(imageCrnSlot, currency->IconImage);
-            SetSprite(imageBgCrn, currency->BackgroundImage);
-        }
-        Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, true);
-        break;
-    case DataType::ValuableDrop:
-        // The background keeps whatever visibility it had.
-        if (const ValuableDropData* drop = tables ? tables->ValuableDrop().GetByDataId(dataId) : nullptr) {
-            SetSprite(imageCrnSlot, drop->IconImage);
-            SetSprite(imageBgCrn, drop->BackgroundImage);
-        }
-        break;
-    case DataType::PatrolGold:
-        if (const CurrencyData* gold = tables ? tables->Currency().GetByCurrencyType(CurrencyType::Gold) : nullptr) {
-            SetSprite(imageCrnSlot, gold->IconImage);
-            SetSprite(imageBgCrn, gold->BackgroundImage);
-        }
-        Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, true);
-        break;
-    case DataType::Energy:
-        SetSprite(imageCrnSlot, "Icon_energy");
-        Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, false);
-        break;
-    default:
-        break;
+        case DataType::AccountExp:
+            SetSprite(imageCrnSlot, "Icon_exp");
+            Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, false);
+            break;
+        case DataType::Currency:
+            if (const CurrencyData* currency = tables ? tables->Currency().GetByDataId(dataId) : nullptr) {
+                SetSprite(imageCrnSlot, currency->IconImage);
+                SetSprite(imageBgCrn, currency->BackgroundImage);
+            }
+            Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, true);
+            break;
+        case DataType::ValuableDrop:
+            // The background keeps whatever visibility it had.
+            if (const ValuableDropData* drop =
+                    tables ? tables->ValuableDrop().GetByDataId(dataId) : nullptr) {
+                SetSprite(imageCrnSlot, drop->IconImage);
+                SetSprite(imageBgCrn, drop->BackgroundImage);
+            }
+            break;
+        case DataType::PatrolGold:
+            if (const CurrencyData* gold =
+                    tables ? tables->Currency().GetByCurrencyType(CurrencyType::Gold) : nullptr) {
+                SetSprite(imageCrnSlot, gold->IconImage);
+                SetSprite(imageBgCrn, gold->BackgroundImage);
+            }
+            Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, true);
+            break;
+        case DataType::Energy:
+            SetSprite(imageCrnSlot, "Icon_energy");
+            Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, false);
+            break;
+        default:
+            break;
     }
     if (textCrnCount)
         textCrnCount->text = "x" + FormatGrouped(amount);
@@ -157,33 +159,34 @@ void UIRewardSlot::OnClickSlot() {
     LocalizeManager& texts = LocalizeManager::Instance();
     const DataManager* tables = Tables();
     switch (dataType) {
-    case DataType::Gear:
-    case DataType::Buddy:
-        if (clickCallback)
-            clickCallback();
-        return;
-    case DataType::ValuableDrop:
-        if (const ValuableDropData* drop = tables ? tables->ValuableDrop().GetByDataId(dataId) : nullptr)
-            RewardTooltips::ShowValuableDropTooltip(*drop, position, tooltipParent);
-        return;
-    case DataType::AccountExp:
-        RewardTooltips::ShowTooltip(texts.GetText("SinglePlayCurrencyTooltip_ExpName"),
-                                    texts.GetText("SinglePlayCurrencyTooltip_ExpDesc"), position, tooltipParent);
-        return;
-    case DataType::Currency: {
-        const CurrencyData* currency = tables ? tables->Currency().GetByDataId(dataId) : nullptr;
-        RewardTooltips::ShowTooltip(currency ? texts.GetText(currency->DisplayName) : std::string(),
-                                    currency ? texts.GetText(currency->Description) : std::string(), position,
-                                    tooltipParent);
-        return;
-    }
-    case DataType::PatrolGold:
-        RewardTooltips::ShowTooltip(texts.GetText("PatrolGoldName", amount), texts.GetText("PatrolGoldDesc", amount),
-                                    position, tooltipParent);
-        return;
-    default:
-        RewardTooltips::ShowTooltip("", "", position, tooltipParent);
-        return;
+        case DataType::Gear:
+        case DataType::Buddy:
+            if (clickCallback)
+                clickCallback();
+            return;
+        case DataType::ValuableDrop:
+            if (const ValuableDropData* drop = tables ? tables->ValuableDrop().GetByDataId(dataId) : nullptr)
+                RewardTooltips::ShowValuableDropTooltip(*drop, position, tooltipParent);
+            return;
+        case DataType::AccountExp:
+            RewardTooltips::ShowTooltip(texts.GetText("SinglePlayCurrencyTooltip_ExpName"),
+                                        texts.GetText("SinglePlayCurrencyTooltip_ExpDesc"), position,
+                                        tooltipParent);
+            return;
+        case DataType::Currency: {
+            const CurrencyData* currency = tables ? tables->Currency().GetByDataId(dataId) : nullptr;
+            RewardTooltips::ShowTooltip(currency ? texts.GetText(currency->DisplayName) : std::string(),
+                                        currency ? texts.GetText(currency->Description) : std::string(),
+                                        position, tooltipParent);
+            return;
+        }
+        case DataType::PatrolGold:
+            RewardTooltips::ShowTooltip(texts.GetText("PatrolGoldName", amount),
+                                        texts.GetText("PatrolGoldDesc", amount), position, tooltipParent);
+            return;
+        default:
+            RewardTooltips::ShowTooltip("", "", position, tooltipParent);
+            return;
     }
 }
 

@@ -43,6 +43,15 @@ GameObject& AddMarker(GameObject& parent, const std::string& name, platform::Vec
     return marker;
 }
 
+// Level pips start hidden; the level shows them.
+GameObject& AddPip(GameObject& parent, const std::string& name, platform::Vector2 size,
+                   platform::Vector2 position) {
+    GameObject& pip = AddChild(parent, name, size, position);
+    pip.AddComponent<platform::Image>()->raycastTarget = false;
+    pip.SetActive(false);
+    return pip;
+}
+
 platform::Slider* AddSlider(GameObject& parent, const std::string& name, platform::Vector2 size,
                             platform::Vector2 position) {
     GameObject& object = AddChild(parent, name, size, position);
@@ -72,7 +81,8 @@ void BuildSkillSlot(GameObject& root) {
     GameObject& grid = AddChild(enable, "goGridSkilllevel", {110, 12}, {0, -60});
     slot->goGridSkilllevel = &grid;
     for (int i = 0; i < kMaxPips; ++i)
-        slot->goLevels.push_back(&AddChild(grid, "goLevel" + std::to_string(i), {14, 10}, {-45.0f + 18 * i, 0}));
+        slot->goLevels.push_back(
+            &AddPip(grid, "goLevel" + std::to_string(i), {14, 10}, {-45.0f + 18 * i, 0}));
     slot->goGridBTSkillLevel = &AddChild(enable, "goGridBTSkillLevel", {110, 12}, {0, -60});
 }
 
@@ -96,7 +106,8 @@ void BuildLevelupCard(GameObject& root) {
     GameObject& grid = AddChild(root, "goGridSkilllevel", {340, 20}, {0, -140});
     card->goGridSkilllevel = &grid;
     for (int i = 0; i < 2 * kMaxPips; ++i)
-        card->goLevels.push_back(&AddChild(grid, "goLevel" + std::to_string(i), {20, 16}, {-150.0f + 26 * i, 0}));
+        card->goLevels.push_back(
+            &AddPip(grid, "goLevel" + std::to_string(i), {20, 16}, {-150.0f + 26 * i, 0}));
     GameObject& btGrid = AddChild(root, "goGridBTSkillLevel", {340, 20}, {0, -140});
     card->goGridBTSkillLevel = &btGrid;
     card->goBTLevel = &AddChild(btGrid, "goBTLevel", {20, 16});
@@ -175,7 +186,8 @@ void BuildRevivalPopup(GameObject& root) {
     auto& popup = AddScreen<UIRevivalPopup>(root, {720, 520}, UIhierarchy::Pop, false, true);
     AddLabel(root, "textTitle", {640, 60}, {0, 200}, "REVIVE?");
     popup.goRevivalAD =
-        &AddButton(root, "btnRevivalAD", popup, &UIRevivalPopup::OnClickRevivalAD, "AD", {-150, 0})->gameObject();
+        &AddButton(root, "btnRevivalAD", popup, &UIRevivalPopup::OnClickRevivalAD, "AD", {-150, 0})
+             ->gameObject();
     popup.goRevivalStone =
         &AddButton(root, "btnRevivalStone", popup, &UIRevivalPopup::OnClickRevivalStone, "Stone", {150, 0})
              ->gameObject();

@@ -90,7 +90,8 @@ void SinglePlaySkillLevelupButton::ResetButton() {
         SetLevel(level);
 }
 
-std::vector<const SkillData*> SinglePlaySkillLevelupButton::GetCombSkillDatas(const SkillData& skillData) const {
+std::vector<const SkillData*> SinglePlaySkillLevelupButton::GetCombSkillDatas(
+    const SkillData& skillData) const {
     std::vector<const SkillData*> result;
     const DataManager* tables = DataManager::Instance();
     if (!tables)
@@ -167,7 +168,8 @@ void SinglePlaySkillLevelupButton::Show(bool isShow, int sibleingIdx) {
     if (sibleingIdx != -1)
         transform().SetSiblingIndex(sibleingIdx);
     const std::vector<const SkillData*> owned = OwnedSkillDatas(singlePlayer);
-    for (int i = 0; i < static_cast<int>(combSkillDatas.size()) && i < static_cast<int>(goBTCombs.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(combSkillDatas.size()) && i < static_cast<int>(goBTCombs.size());
+         ++i) {
         platform::GameObject* entry = goBTCombs[i];
         auto* entryAni = entry ? entry->GetComponent<platform::Animator>() : nullptr;
         if (entryAni)

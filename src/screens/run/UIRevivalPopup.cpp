@@ -16,8 +16,10 @@ namespace tqv {
 namespace {
 
 std::int64_t RevivalStonesOwned() {
-    const MyPlayerCurrencyComponent* currency = MyPlayer::IsReady() ? MyPlayer::Instance().Currency() : nullptr;
-    const PlayerCurrency* stones = currency ? currency->GetByCurrencyType(CurrencyType::RevivalStone) : nullptr;
+    const MyPlayerCurrencyComponent* currency =
+        MyPlayer::IsReady() ? MyPlayer::Instance().Currency() : nullptr;
+    const PlayerCurrency* stones =
+        currency ? currency->GetByCurrencyType(CurrencyType::RevivalStone) : nullptr;
     return stones ? stones->Amount() : 0;
 }
 

@@ -16,6 +16,7 @@
 #include "screens/run/RunControl.h"
 #include "screens/run/SinglePlaySkillLevelupButton.h"
 #include "screens/run/SkillSlotRow.h"
+#include "screens/run/SkillTypeNames.h"
 #include "screens/run/UISinglePlaySkillSlot.h"
 
 namespace tqv {
@@ -75,8 +76,9 @@ void UISinglePlayButtons::SetLevelupButtons(const std::vector<const SkillData*>&
     EnsureCreated();
     curSelectSkills = skills;
     for (auto& [id, card] : singlePlaySkillLevelupButtons) {
-        const bool offered = std::any_of(skills.begin(), skills.end(),
-                                         [id = id](const SkillData* skill) { return skill && skill->Id == id; });
+        const bool offered = std::any_of(skills.begin(), skills.end(), [id = id](const SkillData* skill) {
+            return skill && skill->Id == id;
+        });
         card->gameObject().SetActive(offered);
     }
     IsMakeStart = true;
@@ -105,13 +107,14 @@ void UISinglePlayButtons::SetSkills(const std::vector<PlayerSkill*>& skills) {
     EnsureCreated();
     std::size_t attacks = 0;
     std::size_t passives = 0;
+    // By the record's type, as the skill's own base-skill and attack-skill tests read it.
     for (const PlayerSkill* skill : skills) {
-        if (!skill)
+        if (!skill || !skill->skillData)
             continue;
-        if (skill->IsBaseSkill()) {
+        if (skill->skillData->SkillType == skilltype::kBaseAttack) {
             if (baseSlot_)
                 baseSlot_->SetSkill(skill);
-        } else if (skill->IsAttackSkill()) {
+        } else if (skill->skillData->SkillType == skilltype::kAttack) {
             if (attacks < attackSlots_.size())
                 attackSlots_[attacks++]->SetSkill(skill);
         } else if (passives < passiveSlots_.size()) {

@@ -45,8 +45,9 @@ void UISinglePlayResult::OnCreated() {
         textKillScore->text = std::to_string(run.myPlayer ? run.myPlayer->GetTotalKillScore() : 0);
     if (textChapter) {
         const ChapterData* chapter = RunChapter();
-        textChapter->text = chapter ? LocalizeManager::Instance().GetText(chapter->DisplayName, chapter->Chapter)
-                                    : std::string();
+        textChapter->text = chapter
+                                ? LocalizeManager::Instance().GetText(chapter->DisplayName, chapter->Chapter)
+                                : std::string();
     }
 }
 
@@ -79,20 +80,20 @@ void UISinglePlayResult::SetSkills() {
 
 void UISinglePlayResult::SetTitle() {
     switch (PlayManager::Instance().endGameState) {
-    case PlayManager::END_GAME_STATE::Die:
-        Show(goTitleDie, true);
-        Show(goTime, true);
-        Show(goTitleClaer, false);
-        Show(goClear, false);
-        break;
-    case PlayManager::END_GAME_STATE::Clear:
-        Show(goTitleClaer, true);
-        Show(goClear, true);
-        Show(goTitleDie, false);
-        Show(goTime, false);
-        break;
-    case PlayManager::END_GAME_STATE::Exit:
-        break;
+        case PlayManager::END_GAME_STATE::Die:
+            Show(goTitleDie, true);
+            Show(goTime, true);
+            Show(goTitleClaer, false);
+            Show(goClear, false);
+            break;
+        case PlayManager::END_GAME_STATE::Clear:
+            Show(goTitleClaer, true);
+            Show(goClear, true);
+            Show(goTitleDie, false);
+            Show(goTime, false);
+            break;
+        case PlayManager::END_GAME_STATE::Exit:
+            break;
     }
 }
 
