@@ -4,6 +4,7 @@
 #include "app/RunReport.h"
 #include "battle/RunSummary.h"
 #include "platform/Engine.h"
+#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/UiDriver.h"
 #include "screens/lobby/UISinglePlayLobby.h"
@@ -31,6 +32,9 @@ bool StartupSession::AfterFrame() {
     reporter_.Update();
     outcome_.Update();
     ReportRuns();
+    if (const platform::Scene* scene = platform::SceneManager::ActiveScene();
+        scene && scene->Name().find(kBattleScene) != std::string::npos)
+        enteredRun_ = true;
     if (outcome_.Current() != StartupOutcome::State::Running && !outcomeReported_) {
         outcomeReported_ = true;
         const bool succeeded = outcome_.Current() == StartupOutcome::State::Succeeded;
@@ -41,7 +45,7 @@ bool StartupSession::AfterFrame() {
     if (options_.autoplay)
         autoPlayer_.Update();
     if (outcomeReported_ && PlaysRuns() && platform::UiDriver::IsVisible(kLobby)) {
-        if (runsReported_ > 0)
+        if (enteredRun_)
             return Finish("back in the lobby after the run");
         if (NowEnergy() < UISinglePlayLobby::kStartEnergy)
             return Finish("not enough energy to start a run");

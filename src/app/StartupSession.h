@@ -40,6 +40,8 @@ private:
     long frames_ = 0;
     bool outcomeReported_ = false;
     int runsReported_ = 0;
+    // The battle scene has been active: a lobby seen afterwards is the one the run returned to.
+    bool enteredRun_ = false;
 };
 
 }  // namespace tqv::app
