@@ -184,3 +184,17 @@ TEST_F(Result, TheEndedWithSkillsFillTheSlotsAndBothButtonsLeaveTheRun) {
 
 }  // namespace
 }  // namespace tqv::test
+
+namespace tqv::test {
+namespace {
+
+TEST_F(Result, TheBackKeyLeavesTheResultUp) {
+    EndRun(PlayManager::END_GAME_STATE::Clear, 60, {}, 0);
+    Frame();
+    UIManager::RequestClose();
+    Frame();
+    EXPECT_TRUE(Visible("UISinglePlayResult/btnExit"));
+}
+
+}  // namespace
+}  // namespace tqv::test

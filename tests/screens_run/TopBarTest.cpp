@@ -197,3 +197,17 @@ TEST_F(Joystick, APressOnAButtonShowsNoPad) {
 
 }  // namespace
 }  // namespace tqv::test
+
+namespace tqv::test {
+namespace {
+
+TEST_F(TopBar, TheBarShowsOncePlayBeginsEvenWhenOnlyTaken) {
+    ISinglePlayTop* top = ScreenLinks::Get<ISinglePlayTop>();
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(Visible("UISinglePlayTop"));
+    top->Init();
+    EXPECT_TRUE(Visible("UISinglePlayTop/textTime"));
+}
+
+}  // namespace
+}  // namespace tqv::test

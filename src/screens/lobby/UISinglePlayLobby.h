@@ -1,7 +1,8 @@
 #pragma once
 // The lobby's main page. So far its start button: with 5 energy or more it starts a run of the
 // selected chapter in normal mode (GameStart; the reply loads the battle scene), with less it
-// opens the energy popup instead.
+// opens the energy popup instead. It is the main scene's bottom screen: the back key never hides
+// it.
 #include <functional>
 
 #include "account/links/ISinglePlayLobby.h"
@@ -30,6 +31,7 @@ public:
     void OnCreated() override {}
     void OnDestroyed() override {}
     void OnOpen() override;
+    void OnClickBackButton() override {}
 
     // How the energy popup opens; its screen lives in another part of the lobby.
     static void SetEnergyPopupOpener(std::function<void()> opener);

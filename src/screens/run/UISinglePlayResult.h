@@ -1,7 +1,8 @@
 #pragma once
 // The run's result: clear or death title, chapter name, kills, run time and best time, the skills
 // the character ended with, and the rewards, which appear one slot after another once the screen
-// opens. Both buttons leave the run.
+// opens. Both buttons leave the run; the back key leaves the screen up, since hiding it would
+// strand the run in its result with no way out.
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
     void OnCreated() override;
     void OnDestroyed() override {}
     void OnOpen() override;
+    void OnClickBackButton() override {}
     void Update() override;
 
     int Exp() const { return exp; }

@@ -16,7 +16,10 @@
 
 namespace tqv {
 
+// Play begins here, so the bar shows from now on even when the battle core only took it.
 void UISinglePlayTop::Init() {
+    if (!IsOpen())
+        Open();
     if (feverColor)
         feverOriginalColor = feverColor->color;
 }
