@@ -4,6 +4,8 @@ namespace tqv {
 
 void Mob::AttackBy(SinglePlayer*, float, int, const platform::Vector3&, float, float, int) {}
 void Mob::AttackBy(float, bool, float, const platform::Vector3&, int) {}
+void Mob::Init(const MobData&, const std::string&, float, float, SinglePlayer*, PlayManager*) {}
+void Mob::Suicide() {}
 void Mob::Stun(float) {}
 void Mob::KnockBack(const platform::Vector3&, float) {}
 void Mob::Die() {}

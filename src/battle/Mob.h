@@ -24,6 +24,12 @@ public:
     // Hit entry of buddy projectiles: the damage unchanged.
     void AttackBy(float damage, bool isCrit, float stunTime, const platform::Vector3& knockbackValue,
                   int level);
+    // Spawn set-up: the row, the kind ("normal", "elite", "boss", "creature"), the run's rates times
+    // the spawn's, the player it chases (none when no player lives) and the run manager.
+    void Init(const MobData& data, const std::string& type, float hpRate, float atkRate, SinglePlayer* target,
+              PlayManager* playManager);
+    // Dies at once without score or drops (a boss clears the field).
+    void Suicide();
     void Stun(float time);
     void KnockBack(const platform::Vector3& knockbackValue, float knockbackTime);
     void Die();

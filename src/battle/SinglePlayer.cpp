@@ -27,6 +27,19 @@ std::vector<const SkillData*> SinglePlayer::HasPlayerSkillDatas() const {
 int SinglePlayer::GetTotalKillScore() const {
     return 0;
 }
+void SinglePlayer::Revive() {}
+int SinglePlayer::GetBossKillScore() const {
+    return 0;
+}
+int SinglePlayer::GetMoney() const {
+    return 0;
+}
+float SinglePlayer::GetLastHitTime() const {
+    return 0;
+}
+std::vector<const SkillData*> SinglePlayer::CanLevelUpSkills(int) {
+    return {};
+}
 bool SinglePlayer::IsActiveSkillSlotFull() const {
     return false;
 }

@@ -43,6 +43,15 @@ public:
     bool IsActiveSkillSlotFull() const;
     bool IsPassiveSkillSlotFull() const;
     void ResetSkills() {}
+    // Back to life after a revival offer was taken.
+    void Revive();
+    int GetBossKillScore() const;
+    // The gold gathered in the run.
+    int GetMoney() const;
+    // Seconds since the unit was last hit.
+    float GetLastHitTime() const;
+    // Up to count records the unit may still learn or level up (a skill box's draw).
+    std::vector<const SkillData*> CanLevelUpSkills(int count);
 
     void SetController(std::unique_ptr<IPlayerController> controller);
 
