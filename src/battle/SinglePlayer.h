@@ -109,6 +109,10 @@ public:
     int GetTotalKillScore() const;
     float GetLastHitTime() const;
     bool IsDie() const { return isDie; }
+    platform::Vector3 PrevMoveDir() const { return prevMoveDir; }
+    platform::GameObject* GoSkeleton() const { return skeletonObject; }
+    PlayerSkill* BasePlayerSkill() const { return basePlayerSkill; }
+    bool UndeadMode() const { return undeadMode; }
     bool IsStun() const { return isStun; }
     bool IsKnockback() const { return isKnockback; }
     bool IsInvincible() const { return isInvincible; }
