@@ -118,7 +118,7 @@ void Mob::MakeSkeleton() {
         goSkeleton = body;
         body->transform().SetLocalPosition({});
     } else {
-        Log::Error("no mob body ", mobData->TemplateKey);
+        Log::Error("no mob body", mobData->TemplateKey);
         platform::Transform* own = transform().Find("Skeleton");
         goSkeleton = own ? &own->gameObject() : nullptr;
     }

@@ -35,7 +35,7 @@ SinglePlayMobSkill* Mob::SkillFor(const std::string& key) {
     platform::GameObject* object = ObjectPoolManager::Instance().Get("IngameRes", key);
     SinglePlayMobSkill* skill = object ? object->GetComponent<SinglePlayMobSkill>() : nullptr;
     if (!skill) {
-        Log::Error("no mob skill template ", key);
+        Log::Error("no mob skill template", key);
         if (object)
             ObjectPoolManager::Instance().Return(key, object);
         return nullptr;

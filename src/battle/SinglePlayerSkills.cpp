@@ -51,13 +51,13 @@ PlayerSkill* SinglePlayer::CreatePlayerSkill(int skillId) {
         return owned;
     const SkillData* row = unit_rules::SkillRow(skillId);
     if (!row) {
-        Log::Error("no skill row ", skillId);
+        Log::Error("no skill row", skillId);
         return nullptr;
     }
     platform::GameObject* object = ObjectPoolManager::Instance().Get("IngameRes", row->TemplateKey);
     PlayerSkill* skill = object ? object->GetComponent<PlayerSkill>() : nullptr;
     if (!skill) {
-        Log::Error("no skill template ", row->TemplateKey, " for skill ", skillId);
+        Log::Error("no skill template", row->TemplateKey, skillId);
         if (object)
             ObjectPoolManager::Instance().Return(row->TemplateKey, object);
         return nullptr;
