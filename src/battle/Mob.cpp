@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
+#include "platform/Slider.h"
 
 namespace tqv {
 
@@ -25,6 +26,9 @@ void Mob::Init(const MobData& data, const std::string& mType, float hpMultiplier
     inPool_ = false;
 
     hpBar = nullptr;
+    if (!hpGauge)
+        if (platform::Transform* child = transform().Find("HpGauge"))
+            hpGauge = child->gameObject().GetComponent<platform::Slider>();
     if (IsBoss())
         if (auto* top = ScreenLinks::Get<ISinglePlayTop>())
             hpBar = top->GetMobHpBar();
@@ -144,8 +148,11 @@ void Mob::ReturnBody() {
 }
 
 void Mob::RefreshHpBar() {
+    const float ratio = hpMax > 0 ? curHp / hpMax : 0;
     if (hpBar)
-        hpBar->SetHpGauge(hpMax > 0 ? curHp / hpMax : 0);
+        hpBar->SetHpGauge(ratio);
+    if (hpGauge)
+        hpGauge->SetValueWithoutNotify(ratio);
 }
 
 bool Mob::RunEnded() const {

@@ -21,6 +21,7 @@ class Animator;
 class GameObject;
 class NavMeshAgent;
 class Rigidbody;
+class Slider;
 class SphereCollider;
 class Transform;
 }  // namespace platform
@@ -150,6 +151,7 @@ private:
     AnimEventHandler* animEventHandler = nullptr;
     int destroyEventId = -1;
     ISinglePlayMobHpBar* hpBar = nullptr;
+    platform::Slider* hpGauge = nullptr;
     platform::SphereCollider* atkRangeColl = nullptr;
     ColliderChecker* atkRangeChecker = nullptr;
     ColliderChecker* bodyCollider = nullptr;

@@ -9,6 +9,7 @@
 #include "battle/PlayerSkill.h"
 #include "battle/StatManager.h"
 #include "battle/UnitSkillRules.h"
+#include "battle/links/ILevelupText.h"
 #include "battle/links/ISinglePlayTop.h"
 #include "data/DataManager.h"
 #include "framework/Log.h"
@@ -71,6 +72,7 @@ void SinglePlayer::Init(PlayManager* singlePlayManager, std::unique_ptr<IPlayerC
             skeletonObject = &child->gameObject();
     }
     animator = skeletonObject ? skeletonObject->GetComponent<platform::Animator>() : nullptr;
+    MakeSkeleton();
     playerDefaultSkillDatas = unit_rules::EtcRows();
     curAtkDelay = basePlayerSkill ? unit_rules::EffectiveCooltime(*basePlayerSkill) : 0;
 
@@ -211,7 +213,7 @@ void SinglePlayer::TryAttack() {
     if (!GetTarget(unit_rules::Angle(*basePlayerSkill), unit_rules::EffectiveRange(*basePlayerSkill), true))
         return;
     if (animator)
-        animator->SetTrigger("isAtk");
+        animator->SetTrigger(WearsNamalie() ? "isAtk2" : "isAtk");
     canAtk = false;
     curAtkDelay = 0;
 }
@@ -367,6 +369,9 @@ void SinglePlayer::LevelUp() {
     ++level;
     exp_ -= expMax;
     expMax = ExpThreshold(level);
+    if (IsMine())
+        if (auto* text = ScreenLinks::Get<ILevelupText>())
+            text->ShowText();
     if (levelupHealRate != 0)
         AddCurHP(StatManager::Instance().Health() * levelupHealRate);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/IPlayerController.h"
+#include "data/GearTypeData.h"
 #include "data/SkillData.h"
 #include "platform/AnimationCurve.h"
 #include "platform/Component.h"
@@ -165,6 +166,8 @@ public:
     platform::Animator* animator = nullptr;
     platform::SphereCollider* expRangeCol = nullptr;
     platform::Rigidbody* rigidbody = nullptr;
+    // Gear type rows of the worn gear whose skins the unit shows.
+    std::vector<const GearTypeData*> gearTypeDatas;
 
     platform::Event<float> OnMove;
     platform::Event<SinglePlayer*> OnMenualSkillSelect;
@@ -172,6 +175,8 @@ public:
 
 private:
     void TryAttack();
+    void MakeSkeleton();
+    bool WearsNamalie() const;
     void LevelUp();
     void StartInvincible(float time);
     void StartHitEffect();
