@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FakeTopBar.h"
 #include "UnitFixture.h"
 #include "battle/ColliderChecker.h"
 #include "platform/NavMesh.h"
@@ -293,6 +294,21 @@ TEST_F(MobTest, MeleeMobHitsThePlayerInItsRangeByItsAttackSpeed) {
     Touch(*mob, "AtkRange", *player);
     Seconds(0.25f);
     EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - 2 * row.Atk);
+}
+
+TEST_F(MobTest, BossShowsItsHpOnATopBarGaugeAndGivesItBackAtDeath) {
+    FakeTopBar top;
+    top.Bind();
+    Mob* boss = SpawnMob(MobRow(13), player, 2, 1, "boss");
+    EXPECT_EQ(top.barsTaken, 1);
+    EXPECT_FLOAT_EQ(top.bar.gauge, 1);
+    boss->AttackBy(boss->GetHealth() / 4, false, 0, {}, 1);
+    EXPECT_FLOAT_EQ(top.bar.gauge, 0.75f);
+    boss->AttackBy(boss->GetHealth(), false, 0, {}, 1);
+    EXPECT_EQ(top.barsReturned, 1);
+
+    SpawnMob(MobRow(1), player);
+    EXPECT_EQ(top.barsTaken, 1) << "other kinds have no top bar gauge";
 }
 
 class MissingMobSkillTemplateTest : public MobTest {

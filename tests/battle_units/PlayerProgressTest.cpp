@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FakeTopBar.h"
 #include "UnitFixture.h"
 #include "account/ScreenLinks.h"
 #include "battle/AI1.h"
@@ -30,6 +31,23 @@ TEST_F(PlayerProgressTest, OnePickupWorthThreeThresholdsRaisesThreeLevels) {
 TEST_F(PlayerProgressTest, ThresholdBeyondTheTableIsTheLastRow) {
     const auto rows = DataManager::Instance()->PlayerLevel().All();
     EXPECT_EQ(SinglePlayer::ExpThreshold(rows.back().Level + 10), rows.back().Exp);
+}
+
+TEST_F(PlayerProgressTest, TheOwnUnitShowsItsExperienceAndGoldOnTheTopBar) {
+    FakeTopBar top;
+    top.Bind();
+    SinglePlayer* player = SpawnPlayer({});
+    player->AddExp(static_cast<int>(SinglePlayer::ExpThreshold(1)) + 3);
+    EXPECT_EQ(top.exp, 3);
+    EXPECT_EQ(top.expMax, SinglePlayer::ExpThreshold(2));
+    player->AddMoney(40);
+    player->AddMoney(2);
+    EXPECT_EQ(top.money, 42);
+
+    manager->myPlayer = nullptr;
+    player->AddMoney(8);
+    EXPECT_EQ(top.money, 42) << "a unit that is not the run's own";
+    EXPECT_EQ(player->GetMoney(), 50);
 }
 
 struct LevelTableCase {
