@@ -6,6 +6,8 @@
 #include "account/PlayerGear.h"
 #include "battle/PlayerSkinComposer.h"
 #include "battle/SinglePlayer.h"
+#include "platform/GameObject.h"
+#include "platform/Skeleton.h"
 
 namespace tqv {
 
@@ -31,8 +33,12 @@ void SinglePlayer::MakeSkeleton() {
             }
         }
     }
-    if (skeletonObject)
-        PlayerSkinComposer::ApplySkinOnSinglePlay(skeletonObject, skinNames);
+    if (!skeletonObject)
+        return;
+    PlayerSkinComposer::ApplySkinOnSinglePlay(skeletonObject, skinNames);
+    // The attack animation's event lands the base attack.
+    if (auto* animation = skeletonObject->GetComponent<platform::SkeletonAnimation>())
+        animation->onEvent = [this](const std::string&) { StartAttack(); };
 }
 
 bool SinglePlayer::WearsNamalie() const {

@@ -6,6 +6,7 @@
 #include "UnitFixture.h"
 #include "battle/SinglePlayGoldBox.h"
 #include "platform/Animator.h"
+#include "platform/Skeleton.h"
 
 namespace tqv::test {
 namespace {
@@ -155,7 +156,7 @@ TEST_F(PlayerCombatTest, AttackBeatWaitsForATargetThenActivatesBaseSkills) {
     Seconds(0.25f);
     EXPECT_TRUE(animator->IsTriggerSet("isAtk"));
     EXPECT_FALSE(player->canAtk);
-    player->StartAttack();
+    player->skeletonObject->GetComponent<platform::SkeletonAnimation>()->onEvent("attack");
     EXPECT_EQ(Recording(player->GetPlayerSkill(1))->actives, 1);
     EXPECT_EQ(Recording(player->GetPlayerSkill(2))->actives, 0);
     EXPECT_GT(Recording(player->GetPlayerSkill(2))->procs, 0) << "every active skill is stepped";
