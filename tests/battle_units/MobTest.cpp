@@ -311,6 +311,27 @@ TEST_F(MobTest, BossShowsItsHpOnATopBarGaugeAndGivesItBackAtDeath) {
     EXPECT_EQ(top.barsTaken, 1) << "other kinds have no top bar gauge";
 }
 
+TEST_F(MobTest, ForcedMovesCallBackOnceOnArrivalAndOnResume) {
+    Mob* mob = SpawnMob(MobRow(1), player);
+    mob->transform().SetPosition({});
+    int arrived = 0;
+    mob->SetMoveDestination({0.5f, 0, 0}, [&arrived] { ++arrived; });
+    Seconds(1);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(mob->GetMoveState(), Mob::MoveState::MoveRandom);
+
+    int resumed = 0;
+    mob->StopMoving(1, [&resumed] { ++resumed; });
+    EXPECT_EQ(mob->GetMoveState(), Mob::MoveState::Idle);
+    Seconds(1);
+    EXPECT_EQ(resumed, 0);
+    Seconds(0.5f);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(mob->GetMoveState(), Mob::MoveState::MoveRandom) << "the state before the stop";
+    Seconds(1);
+    EXPECT_EQ(resumed, 1);
+}
+
 class MissingMobSkillTemplateTest : public MobTest {
 protected:
     std::set<std::string> MissingTemplates() const override { return {"SinglePlayMobSkillSlowBall"}; }
