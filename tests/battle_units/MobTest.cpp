@@ -254,16 +254,24 @@ TEST_F(MobTest, ClearingALivingMobEndsItsSkillsAndParksIt) {
     EXPECT_TRUE(manager->singlePlayDieMobSkills.empty());
 }
 
-TEST_F(MobTest, MissileMobPreparesOnItsFirstAttackAndFiresOnItsSecond) {
+TEST_F(MobTest, APlayerWalkingIntoAMissileMobIsHurtByContactWhileTheMissileIsPreparedThenFired) {
     Mob* mob = SpawnMob(MobRow(5), player);
     const std::string missile = MobRow(5).Missile;
-    Touch(*mob, "AtkRange", *player);
-    Seconds(0.25f);
+    player->SetPosition(mob->transform().Position() + Vector3{0.1f, 0, 0});
+    Seconds(0.5f);
     RecordingMobSkill* skill = MobSkill(*mob, missile);
-    ASSERT_NE(skill, nullptr);
+    ASSERT_NE(skill, nullptr) << "the first attack prepares the missile";
     EXPECT_TRUE(skill->fired.empty());
-    Seconds(1.25f);
-    EXPECT_EQ(skill->fired.size(), 1u);
+    EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - MobRow(5).Atk) << "the first contact hits at once";
+    Seconds(1);
+    EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - MobRow(5).Atk);
+    Seconds(0.5f);
+    EXPECT_EQ(skill->fired.size(), 1u) << "the second attack fires it";
+    EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - 2 * MobRow(5).Atk);
+
+    player->SetPosition({-20, 0, 0});
+    Seconds(3);
+    EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - 2 * MobRow(5).Atk) << "no contact, no hit";
 }
 
 TEST_F(MobTest, BodyContactHurtsOnlyMobsWithMissileOrSkillsOncePerInterval) {
@@ -291,9 +299,13 @@ TEST_F(MobTest, MeleeMobHitsThePlayerInItsRangeByItsAttackSpeed) {
     Mob* mob = SpawnMob(row, player, 1, 2);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(player->GetCurHp(), 100) << "nobody in range";
-    Touch(*mob, "AtkRange", *player);
-    Seconds(0.25f);
+    player->SetPosition(mob->transform().Position() + Vector3{0.1f, 0, 0});
+    Seconds(0.5f);
     EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - 2 * row.Atk);
+    Seconds(0.75f);
+    EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - 2 * row.Atk) << "the attack delay runs";
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - 4 * row.Atk);
 }
 
 TEST_F(MobTest, BossShowsItsHpOnATopBarGaugeAndGivesItBackAtDeath) {
