@@ -22,7 +22,8 @@ void Mob::Init(const MobData& data, const std::string& mType, float hpMultiplier
     mobType = mType;
     singlePlayManager = manager;
     rigid = GetComponent<platform::Rigidbody>();
-    mobData = &data;
+    singlePlayMobData = data;
+    mobData = &singlePlayMobData;
     inPool_ = false;
 
     hpBar = nullptr;
@@ -36,7 +37,7 @@ void Mob::Init(const MobData& data, const std::string& mType, float hpMultiplier
     agent = GetComponent<platform::NavMeshAgent>();
     if (agent) {
         agent->SetEnabled(true);
-        agent->speed = data.MoveSpeed;
+        agent->speed = mobData->MoveSpeed;
         agent->isStopped = false;
     }
     hpRate = hpMultiplier;

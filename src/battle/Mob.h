@@ -104,6 +104,7 @@ public:
     bool isDie = false;
     std::string mobType;
     PlayManager* singlePlayManager = nullptr;
+    // Points at the mob's own copy of its row, so a spawn may pass any row.
     const MobData* mobData = nullptr;
     int TeamId = 0;
     // Raised once with the mob when it dies, after the play manager's bookkeeping; then cleared.
@@ -143,6 +144,7 @@ private:
     bool RunEnded() const;
     void ApplyScale(float sx, float sy);
 
+    MobData singlePlayMobData;
     platform::NavMeshAgent* agent = nullptr;
     platform::Rigidbody* rigid = nullptr;
     platform::GameObject* goSkeleton = nullptr;
