@@ -27,6 +27,9 @@ std::vector<const SkillData*> SinglePlayer::HasPlayerSkillDatas() const {
 int SinglePlayer::GetTotalKillScore() const {
     return 0;
 }
+void SinglePlayer::AddEliteKillScore(int) {}
+void SinglePlayer::AddBossKillScore(int) {}
+void SinglePlayer::AddNormalKillScore(int) {}
 bool SinglePlayer::IsActiveSkillSlotFull() const {
     return false;
 }

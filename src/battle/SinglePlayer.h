@@ -40,6 +40,9 @@ public:
     int GetSkillLevel(int id) const;
     std::vector<const SkillData*> HasPlayerSkillDatas() const;
     int GetTotalKillScore() const;
+    void AddEliteKillScore(int value);
+    void AddBossKillScore(int value);
+    void AddNormalKillScore(int value);
     bool IsActiveSkillSlotFull() const;
     bool IsPassiveSkillSlotFull() const;
     void ResetSkills() {}
