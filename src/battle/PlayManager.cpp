@@ -42,13 +42,5 @@ void PlayManager::ExitGame() {}
 void PlayManager::OnClickExitBtn() {}
 void PlayManager::OnMobDie(Mob*) {}
 void PlayManager::AddSkill(int) {}
-bool PlayManager::TimelineHasEvents() const {
-    return true;
-}
-float PlayManager::TimelineTime() const {
-    return 0;
-}
-void PlayManager::ClearReserveSpawnMob() {}
-void PlayManager::OnChallengeBossDie(Mob*) {}
 
 }  // namespace tqv

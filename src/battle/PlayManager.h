@@ -106,12 +106,10 @@ public:
     void RemoveExp(SinglePlayExp* exp);
     void RemoveGoldBox(SinglePlayGoldBox* goldBox);
     void MagnetAllExps(SinglePlayer* target);
-    // What the drops read of the timeline, the spawn queue and the challenge steps.
+    // What the drops read of the timeline and the spawn queue (in PlayManagerDrops.cpp).
     bool TimelineHasEvents() const;
     float TimelineTime() const;
     void ClearReserveSpawnMob();
-    // Challenge mode: a boss died and no boss is left in singlePlayMobs.
-    void OnChallengeBossDie(Mob* boss);
     int totalMobCnt = 0;
     platform::GameObject* goExpGuide = nullptr;
 

@@ -60,11 +60,17 @@ platform::Vector3 RandomFlatDirection() {
     return {std::sin(angle), 0, std::cos(angle)};
 }
 
-bool IsBoss(const Mob* mob) {
-    return mob && mob->mobType == "boss";
-}
-
 }  // namespace
+
+// Until the run's timeline and spawn queue are reachable here: a timeline that always has events,
+// at time 0, and an empty queue.
+bool PlayManager::TimelineHasEvents() const {
+    return true;
+}
+float PlayManager::TimelineTime() const {
+    return 0;
+}
+void PlayManager::ClearReserveSpawnMob() {}
 
 void PlayManager::DieDummy(Mob* singlePlayMob, bool isMakeRoot) {
     Erase(singlePlayMobs, singlePlayMob);
@@ -80,11 +86,9 @@ void PlayManager::DieDummy(Mob* singlePlayMob, bool isMakeRoot) {
         AnalyticsManager::Instance().LogEvent(AnalyticsKey::TutoPlay04KillElite);
         if (TimelineHasEvents())
             MakeBox(position);
-    } else if (IsBoss(singlePlayMob)) {
-        if (gameMode == GameMode::Challenge) {
-            if (std::none_of(singlePlayMobs.begin(), singlePlayMobs.end(), IsBoss))
-                OnChallengeBossDie(singlePlayMob);
-        } else {
+    } else if (singlePlayMob->mobType == "boss") {
+        // In challenge mode the run's frame sees that no boss is left and makes the next step.
+        if (gameMode != GameMode::Challenge) {
             if (TimelineHasEvents()) {
                 MakePotion(position + RandomFlatDirection());
                 MakeMagnet(position + RandomFlatDirection());
