@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BattleStatsFixture.h"
+#include "account/ScreenLinks.h"
 #include "battle/Item.h"
 #include "battle/Mob.h"
 #include "battle/PlayManager.h"
@@ -17,6 +18,7 @@
 #include "battle/SinglePlayMagnet.h"
 #include "battle/SinglePlayPotion.h"
 #include "battle/SinglePlayer.h"
+#include "battle/links/ISinglePlayTop.h"
 #include "framework/ObjectPoolManager.h"
 #include "platform/Engine.h"
 #include "platform/FakeServices.h"
@@ -41,6 +43,23 @@ std::uint64_t SeedWhoseFirstDraw(int max, const std::function<bool(int)>& wanted
     return 0;
 }
 
+// The top bar's kill score as shown.
+class ShownKillScore : public ISinglePlayTop {
+public:
+    void Init() override {}
+    void SetTime(float) override {}
+    void SetMoney(int) override {}
+    void SetExp(long long, long long) override {}
+    void SetLevel(int) override {}
+    void SetKillScore(int score) override { shown.push_back(score); }
+    void SetFeverVisible(bool) override {}
+    void SetBossWarning() override {}
+    void SetManyWarning() override {}
+    ISinglePlayMobHpBar* GetMobHpBar() override { return nullptr; }
+    void ReturnMobHpBar(ISinglePlayMobHpBar*) override {}
+    std::vector<int> shown;
+};
+
 template <typename Kind>
 std::vector<Kind*> ItemsOf(const PlayManager& manager) {
     std::vector<Kind*> found;
@@ -64,6 +83,9 @@ protected:
         pickupSphere_ = sphere->AddComponent<platform::SphereCollider>();
         pickupSphere_->isTrigger = true;
         manager_->myPlayer = player_;
+        ScreenLinks::Binding<ISinglePlayTop> top;
+        top.get = [this] { return &top_; };
+        ScreenLinks::Bind<ISinglePlayTop>(std::move(top));
     }
 
     Mob* SpawnedMob(const std::string& type, Vector3 at) {
@@ -85,6 +107,7 @@ protected:
     SinglePlayer* player_ = nullptr;
     platform::SphereCollider* body_ = nullptr;
     platform::SphereCollider* pickupSphere_ = nullptr;
+    ShownKillScore top_;
 };
 
 TEST_F(DropsTest, DeathDropsByMobKind) {
@@ -102,6 +125,7 @@ TEST_F(DropsTest, DeathDropsByMobKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + (c.isMakeRoot ? "" : " without root"));
         manager_->Items.clear();
+        top_.shown.clear();
         platform::FakeServices::Analytics().Clear();
         SpawnedMob("normal", {9, 0, 9});
         Mob* dying = SpawnedMob(c.type, {4, 0, 2});
@@ -112,6 +136,7 @@ TEST_F(DropsTest, DeathDropsByMobKind) {
         EXPECT_EQ(ItemsOf<SinglePlayPotion>(*manager_).size(), c.potions);
         EXPECT_EQ(ItemsOf<SinglePlayMagnet>(*manager_).size(), c.magnets);
         EXPECT_TRUE(manager_->singlePlayExps.empty());
+        EXPECT_EQ(top_.shown.size(), c.isMakeRoot ? 1u : 0u);
         EXPECT_EQ(platform::FakeServices::Analytics().Count(c.event ? c.event : "tutoplay_04_kill_elite"),
                   c.event ? 1 : 0);
     }
