@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "battle/SinglePlayMagnet.h"
 #include "battle/SinglePlayPotion.h"
 #include "battle/SinglePlayer.h"
+#include "battle/links/IItemIndicator.h"
 #include "battle/links/ISinglePlayTop.h"
 #include "framework/ObjectPoolManager.h"
 #include "platform/Engine.h"
@@ -25,6 +28,7 @@
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
+#include "platform/Templates.h"
 #include "platform/Time.h"
 
 namespace tqv::test {
@@ -347,6 +351,62 @@ TEST_F(DropsTest, MagnetSendsEveryOrbOnTheGroundToThePlayer) {
         EXPECT_EQ(orb->Target(), player_);
     }
     ASSERT_TRUE(RunUntil([&] { return manager_->singlePlayExps.empty(); }));
+}
+
+}  // namespace
+}  // namespace tqv::test
+
+namespace tqv::test {
+namespace {
+
+// The screen-edge arrow of a pickup, as the screens give it.
+class RecordedIndicator : public platform::Component, public IItemIndicator {
+public:
+    void Init(platform::Transform* canvasGiven, platform::Transform* targetGiven,
+              std::shared_ptr<platform::Sprite>) override {
+        canvas = canvasGiven;
+        target = targetGiven;
+    }
+    platform::Transform* canvas = nullptr;
+    platform::Transform* target = nullptr;
+};
+
+class IndicatedDropsTest : public DropsTest {
+protected:
+    // The drops' group as shipped, and a screen group that holds the indicator.
+    void SetUp() override {
+        BattleStatsFixture::SetUp();
+        std::filesystem::create_directories(Root() / "groups");
+        std::filesystem::copy_file(
+            std::string(TQV_SOURCE_DIR) + "/content/assets/groups/IngameRes_Drops.json",
+            Root() / "groups" / "IngameRes_Drops.json");
+        WriteFile("groups/Template.json",
+                  R"({"label": "Template", "assets": [{"name": "UIItemIndicator", "type": "Template"}]})");
+        ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
+        RegisterDropContent();
+        platform::Templates::Register(
+            "UIItemIndicator", [](platform::GameObject& root) { root.AddComponent<RecordedIndicator>(); });
+        LoadGroup("IngameRes");
+        LoadGroup("Template");
+        manager_ = platform::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
+        manager_->damageCanvas = &platform::GameObject::Create("DamageCanvas")->transform();
+        player_ = platform::GameObject::Create("SinglePlayer")->AddComponent<SinglePlayer>();
+    }
+};
+
+TEST_F(IndicatedDropsTest, DroppedBoxPointsItsIndicatorAtItAndReturnsItWhenTaken) {
+    manager_->MakeBox({2, 0, 2});
+    Item* box = manager_->Items.back();
+    auto* indicator = dynamic_cast<RecordedIndicator*>(box->itemIndicator);
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(indicator->target, &box->transform());
+    EXPECT_EQ(indicator->canvas, manager_->damageCanvas);
+    EXPECT_EQ(indicator->transform().Parent(), manager_->damageCanvas);
+
+    box->SetTarget(player_);
+    box->GetItem();
+    EXPECT_FALSE(indicator->gameObject().ActiveSelf());
+    EXPECT_EQ(ObjectPoolManager::Instance().Get("Template", "UIItemIndicator"), &indicator->gameObject());
 }
 
 }  // namespace
