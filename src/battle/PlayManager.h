@@ -177,6 +177,12 @@ public:
     void RemoveExp(SinglePlayExp* exp);
     void RemoveGoldBox(SinglePlayGoldBox* goldBox);
     void MagnetAllExps(SinglePlayer* target);
+    // What the drops read of the timeline and the spawn queue (in PlayManagerDrops.cpp).
+    bool TimelineHasEvents() const;
+    float TimelineTime() const;
+    void ClearReserveSpawnMob();
+    int totalMobCnt = 0;
+    platform::GameObject* goExpGuide = nullptr;
 
     void ActiveIngameCanvas(bool active);
 
