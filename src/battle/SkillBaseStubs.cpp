@@ -1,6 +1,4 @@
-#include "battle/BuddySkill.h"
 #include "battle/PlayerSkill.h"
-#include "battle/SinglePlayMobSkill.h"
 #include "battle/Skill.h"
 
 namespace tqv {
@@ -28,17 +26,6 @@ bool PlayerSkill::IsPassiveSkill() const {
 bool PlayerSkill::IsBreakThroughSkill() const {
     return false;
 }
-
-void BuddySkill::Init(Buddy* o, int id) {
-    owner = o;
-    skillId = id;
-}
-void BuddySkill::ClearProc() {}
-
-void SinglePlayMobSkill::Init(Mob* o) {
-    owner = o;
-}
-void SinglePlayMobSkill::Cancle(Mob*) {}
 
 std::vector<const SkillData*> Skill::AllAttackSkills() {
     return {};

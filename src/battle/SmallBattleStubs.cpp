@@ -1,5 +1,3 @@
-#include "battle/AtkEffect.h"
-#include "battle/AtkEffectUI.h"
 #include "battle/CameraViewController.h"
 #include "battle/IngameMap.h"
 #include "battle/PlayerSkinComposer.h"
@@ -15,9 +13,6 @@ platform::Camera* CameraViewController::MainCamera() {
     return nullptr;
 }
 void CameraViewController::SetOrthographic(bool) {}
-void AtkEffect::Init(const std::string&, float) {}
-void AtkEffect::Play() {}
-void AtkEffectUI::Init(const std::string&, const platform::Vector3&, float) {}
 void PlayerSkinComposer::ApplySkinOnSinglePlay(platform::GameObject*, const std::vector<std::string>&) {}
 void PlayerSkinComposer::ApplySkinOnSinglePlayScreen(platform::GameObject*, const std::vector<std::string>&) {
 }
