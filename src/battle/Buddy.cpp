@@ -1,6 +1,7 @@
 #include "battle/Buddy.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "battle/BuddySkill.h"
@@ -140,6 +141,38 @@ void Buddy::MakeDamageText(float damage) {
     const float y = random.Range(-0.3f, 0.3f);
     SinglePlayDamage::ShowPlayer(playManager->damageCanvas, player->transform().Position() + Vector3{x, y, 0},
                                  damage);
+}
+
+void Buddy::PlayCinemaAction(int id) {
+    platform::Animator* animator = animator_.Get();
+    if (!animator)
+        return;
+    const auto current = animator->LastPlayed();
+    bool inEmote = false;
+    for (int state = 1; state <= 5 && current; ++state)
+        inEmote = inEmote || current->state == "etc_" + std::to_string(state);
+    if (inEmote) {
+        animator->SetTrigger("isIdle");
+        // Our animator records states without transitions: play the state the trigger leads to.
+        animator->Play("idle");
+        isCinema = false;
+        if (platform::GameObject* shown = emoticon_.Get())
+            platform::Destroy(shown);
+        emoticon_.Reset();
+        return;
+    }
+    isCinema = true;
+    animator->Play("etc_" + std::to_string(id));
+    platform::Transform* holder = transform().Find("EmoticonHolder");
+    char name[16];
+    std::snprintf(name, sizeof name, "emoticon_%03d", platform::Random::Engine().Range(1, 16));
+    const platform::GameObject* original =
+        AssetManager::Instance().GetAsset<platform::GameObject>(AssetKey::TemplateKey, name);
+    platform::GameObject* shown = original && holder ? platform::Instantiate(*original, holder) : nullptr;
+    if (!shown)
+        return;
+    shown->transform().SetLocalScale(Vector3::One());
+    emoticon_ = platform::Handle<platform::GameObject>(shown);
 }
 
 platform::Vector3 Buddy::GetMoveDir() {

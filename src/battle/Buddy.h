@@ -51,6 +51,9 @@ public:
     void Show(bool show);
     // The player's damage number near the player; nothing in the run calls it.
     void MakeDamageText(float damage);
+    // Emote toggle: ends a running "etc_1" to "etc_5" state, else plays "etc_{id}" with a random
+    // emoticon ("emoticon_001" to "emoticon_015" of the "Template" group) under "EmoticonHolder".
+    void PlayCinemaAction(int id);
 
     const BuddyData* buddyData = nullptr;
     int level = 1;
@@ -62,6 +65,7 @@ public:
     std::map<int, BuddySkill*> skills;
     bool canAtk = true;
     float curAtkDelay = 0;
+    bool isCinema = false;
 
 protected:
     void Update() override;
@@ -77,6 +81,7 @@ private:
     platform::Handle<platform::GameObject> moveTarget_;
     platform::Handle<platform::GameObject> goSkeleton_;
     platform::Handle<platform::Animator> animator_;
+    platform::Handle<platform::GameObject> emoticon_;
     int firstSkillId_ = 0;
 };
 

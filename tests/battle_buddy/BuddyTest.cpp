@@ -213,6 +213,47 @@ TEST_F(BuddyTest, TargetIsTheNearestLivingMobInFrontWithinTheSkillsRangeAndAngle
     }
 }
 
+TEST_F(BuddyTest, BodyFacesItsTargetElseItsWay) {
+    struct Case {
+        const char* name;
+        std::vector<int> skillIds;
+        Vector3 mob;       // none when the buddy has no skill
+        Vector3 playerAt;  // followed when the buddy has no skill
+        float scaleX;      // the body's x scale afterwards (1 at start)
+    };
+    const Case cases[] = {
+        {"target on the right", {4}, {2, 0, 0.5f}, {}, -1},
+        {"target on the left", {4}, {-2, 0, 0}, {}, 1},
+        {"straight ahead keeps the facing", {4}, {0, 0, -2}, {}, 1},
+        {"walking right", {}, {}, {3, 0, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run->singlePlayMobs.clear();
+        player->transform().SetPosition(c.playerAt);
+        if (!c.skillIds.empty())
+            AddMob(c.mob);
+        Buddy* buddy = SpawnBuddy(Variant(1, c.skillIds), {0, 0, 0},
+                                  c.skillIds.empty() ? &player->gameObject() : nullptr);
+        Frames(2);
+        EXPECT_EQ(buddy->GoSkeleton()->transform().LocalScale().x, c.scaleX);
+        buddy->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(BuddyTest, CinemaActionTogglesTheEmoteState) {
+    Buddy* buddy = SpawnBuddy(Variant(1, {4}), {0, 0, 0});
+    const auto* animator = buddy->GoSkeleton()->GetComponent<platform::Animator>();
+    buddy->PlayCinemaAction(3);
+    EXPECT_TRUE(buddy->isCinema);
+    EXPECT_EQ(animator->LastPlayed()->state, "etc_3");
+    buddy->PlayCinemaAction(3);
+    EXPECT_FALSE(buddy->isCinema);
+    EXPECT_EQ(animator->TriggerHistory().back(), "isIdle");
+    buddy->PlayCinemaAction(5);
+    EXPECT_EQ(animator->LastPlayed()->state, "etc_5");
+}
+
 TEST_F(BuddyTest, AttacksComeEveryAttackSpeedSecondsThroughTheAnimationEvent) {
     struct Case {
         float attackSpeed;
