@@ -44,6 +44,7 @@ void Buddy::Init(const BuddyData& data, int lvl, SinglePlayer* owner, platform::
     playManager = owner ? owner->playManager : nullptr;
     moveTarget_ = platform::Handle<platform::GameObject>(follow);
     targetMob = nullptr;
+    target_.Reset();
     MakeSkill();
     MakeSkeleton(data.Template);
     canAtk = true;
@@ -52,6 +53,7 @@ void Buddy::Init(const BuddyData& data, int lvl, SinglePlayer* owner, platform::
 
 void Buddy::MakeSkill() {
     skills.clear();
+    skillHandles_.clear();
     firstSkillId_ = 0;
     if (buddyData->SkillIds.empty())
         return;
@@ -73,6 +75,7 @@ void Buddy::MakeSkill() {
     }
     skill->Init(this, id);
     skills[id] = skill;
+    skillHandles_[id] = platform::Handle<BuddySkill>(skill);
     firstSkillId_ = id;
 }
 
@@ -98,19 +101,23 @@ void Buddy::MakeSkeleton(const std::string& templateName) {
     });
 }
 
+template <typename Action>
+void Buddy::ForEachSkill(Action action) {
+    for (auto& [id, handle] : skillHandles_)
+        if (BuddySkill* skill = handle.Get())
+            action(*skill);
+}
+
 void Buddy::StartAttack() {
-    for (auto& [id, skill] : skills)
-        skill->Active();
+    ForEachSkill([](BuddySkill& skill) { skill.Active(); });
 }
 
 void Buddy::SkillLevelUp() {
-    for (auto& [id, skill] : skills)
-        skill->Levelup(1);
+    ForEachSkill([](BuddySkill& skill) { skill.Levelup(1); });
 }
 
 void Buddy::ClearSkill() {
-    for (auto& [id, skill] : skills)
-        skill->ClearProc();
+    ForEachSkill([](BuddySkill& skill) { skill.ClearProc(); });
 }
 
 float Buddy::Damage() const {
@@ -190,6 +197,7 @@ bool Buddy::ShouldStand() const {
 }
 
 void Buddy::Update() {
+    targetMob = target_.Get();
     if (!buddyData || ShouldStand())
         return;
     const Vector3 dir = GetMoveDir();
@@ -212,8 +220,7 @@ void Buddy::Update() {
         curAtkDelay += platform::Time::DeltaTime();
     }
 
-    for (auto& [id, skill] : skills)
-        skill->Proc();
+    ForEachSkill([](BuddySkill& skill) { skill.Proc(); });
 
     if (const platform::GameObject* target = moveTarget_.Get()) {
         const float distance = Vector3::Distance(target->transform().Position(), transform().Position());
@@ -231,10 +238,12 @@ void Buddy::Face(const Vector3& dir) {
 }
 
 void Buddy::TryAttack() {
-    const auto first = skills.find(firstSkillId_);
-    if (first == skills.end())
+    const auto first = skillHandles_.find(firstSkillId_);
+    const BuddySkill* skill = first == skillHandles_.end() ? nullptr : first->second.Get();
+    if (!skill)
         return;
-    targetMob = FindTarget(first->second->range, first->second->angle);
+    targetMob = FindTarget(skill->range, skill->angle);
+    target_ = platform::Handle<Mob>(targetMob);
     if (!targetMob)
         return;
     if (platform::Animator* animator = animator_.Get())

@@ -75,6 +75,8 @@ private:
     void MakeSkeleton(const std::string& templateName);
     void TryAttack();
     Mob* FindTarget(float range, float angle) const;
+    template <typename Action>
+    void ForEachSkill(Action action);
     void Face(const platform::Vector3& dir);
     bool ShouldStand() const;
 
@@ -82,6 +84,10 @@ private:
     platform::Handle<platform::GameObject> goSkeleton_;
     platform::Handle<platform::Animator> animator_;
     platform::Handle<platform::GameObject> emoticon_;
+    // The skills as handles: a skill destroyed with the run's pools is skipped, never reached.
+    std::map<int, platform::Handle<BuddySkill>> skillHandles_;
+    // targetMob as a handle: a target destroyed since the last frame reads none.
+    platform::Handle<Mob> target_;
     int firstSkillId_ = 0;
 };
 

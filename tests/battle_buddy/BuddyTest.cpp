@@ -213,6 +213,17 @@ TEST_F(BuddyTest, TargetIsTheNearestLivingMobInFrontWithinTheSkillsRangeAndAngle
     }
 }
 
+TEST_F(BuddyTest, DestroyedTargetReadsNoneOnTheNextFrame) {
+    Mob* mob = AddMob({-2, 0, 0});
+    Buddy* buddy = SpawnBuddy(Variant(1, {4}), {0, 0, 0});
+    Frames(1);
+    ASSERT_EQ(buddy->GetTarget(), mob);
+    run->singlePlayMobs.clear();
+    platform::Destroy(&mob->gameObject());
+    Frames(2);
+    EXPECT_EQ(buddy->GetTarget(), nullptr);
+}
+
 TEST_F(BuddyTest, BodyFacesItsTargetElseItsWay) {
     struct Case {
         const char* name;
