@@ -181,8 +181,6 @@ public:
     bool TimelineHasEvents() const;
     float TimelineTime() const;
     void ClearReserveSpawnMob();
-    int totalMobCnt = 0;
-    platform::GameObject* goExpGuide = nullptr;
 
     void ActiveIngameCanvas(bool active);
 

@@ -8,6 +8,8 @@
 #include "battle/Item.h"
 #include "battle/Mob.h"
 #include "battle/PlayManager.h"
+
+#include "battle/ChapterSequencer.h"
 #include "battle/SinglePlayBox.h"
 #include "battle/SinglePlayExp.h"
 #include "battle/SinglePlayGold.h"
@@ -62,15 +64,16 @@ platform::Vector3 RandomFlatDirection() {
 
 }  // namespace
 
-// Until the run's timeline and spawn queue are reachable here: a timeline that always has events,
-// at time 0, and an empty queue.
+// Without a timeline (challenge mode) there are no events and the time stands at 0.
 bool PlayManager::TimelineHasEvents() const {
-    return true;
+    return chapterSequencer && !chapterSequencer->IsEmptyEvents();
 }
 float PlayManager::TimelineTime() const {
-    return 0;
+    return chapterSequencer ? chapterSequencer->CurrentTime() : 0;
 }
-void PlayManager::ClearReserveSpawnMob() {}
+void PlayManager::ClearReserveSpawnMob() {
+    reserveSpawnMob.clear();
+}
 
 void PlayManager::DieDummy(Mob* singlePlayMob, bool isMakeRoot) {
     Erase(singlePlayMobs, singlePlayMob);
