@@ -11,6 +11,7 @@
 #include "battle/SinglePlayMobSkill.h"
 #include "battle/SinglePlayer.h"
 #include "battle/StatManager.h"
+#include "battle/links/ISinglePlayJoystick.h"
 #include "battle/links/ISinglePlayTop.h"
 #include "data/DataManager.h"
 #include "framework/AnalyticsManager.h"
@@ -19,6 +20,7 @@
 #include "framework/PlayerPrefsKey.h"
 #include "framework/SoundManager.h"
 #include "framework/TimeScale.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/EngineLog.h"
 #include "platform/GameObject.h"
@@ -60,6 +62,11 @@ PlayManager::PlayManager() = default;
 PlayManager::~PlayManager() = default;
 
 void PlayManager::Start() {
+    platform::Handle<PlayManager> self(this);
+    focusListener_ = platform::Application::FocusChanged().AddListener([self](bool focus) {
+        if (PlayManager* manager = self.Get())
+            manager->OnApplicationFocus(focus);
+    });
     StartRun();
 }
 
@@ -71,6 +78,7 @@ void PlayManager::Update() {
 }
 
 void PlayManager::OnDestroy() {
+    platform::Application::FocusChanged().RemoveListener(focusListener_);
     StopWatchingGameEnd();
 }
 
@@ -180,6 +188,11 @@ void PlayManager::SetPause(bool pause) {
         TimeScale::Push(kTimeScaleLayer, 0);
     else
         TimeScale::Pop(kTimeScaleLayer);
+}
+
+ISinglePlayJoystick* PlayManager::JoyStick() const {
+    return goSinglePlayJoystick ? goSinglePlayJoystick->GetComponentInChildren<ISinglePlayJoystick>(true)
+                                : nullptr;
 }
 
 float PlayManager::ChapterTime() const {

@@ -34,6 +34,7 @@ class CameraViewController;
 class CameraViewSettingSO;
 class ChapterSequencer;
 class IPlayerController;
+class ISinglePlayJoystick;
 class IngameMap;
 class Item;
 class Mob;
@@ -102,6 +103,8 @@ public:
     bool IsGameEnd() const { return isGameEnd; }
     bool IsPause() const { return isPause; }
     void SetPause(bool pause);
+    // The joystick under goSinglePlayJoystick; none without one.
+    ISinglePlayJoystick* JoyStick() const;
     int RevivalADCount() const { return revivalADCount; }
     int RevivalStoneCount() const { return revivalStoneCount; }
     END_GAME_STATE GetEndGameState() const { return endGameState; }
@@ -327,6 +330,7 @@ private:
     bool playerPosKnown_ = false;
     // The leave question of the pause screen, while it is asked.
     platform::Handle<UIBase> exitQuestion_;
+    int focusListener_ = 0;
     int networkErrorListener_ = 0;
     int networkTimeoutListener_ = 0;
 };

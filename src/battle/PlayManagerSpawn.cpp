@@ -34,7 +34,6 @@ constexpr const char* kIngameRes = "IngameRes";
 constexpr const char* kMobPool = "SinglePlayMob";
 constexpr const char* kBossSpawnEffect = "bossspawn";
 constexpr float kRayDistance = 100;
-constexpr int kFloorRayHits = 8;
 
 bool IsBoss(const Mob* mob) {
     return mob && mob->mobType == "boss";
@@ -205,23 +204,11 @@ platform::Vector3 PlayManager::GetRayFromScreenPoint(float x, float y) {
         camera = platform::Camera::main();
     if (!camera)
         return {};
-    const platform::Vector3 nearPoint = camera->ScreenToWorldPoint({x, y, camera->nearClipPlane});
-    const platform::Vector3 farPoint =
-        camera->ScreenToWorldPoint({x, y, camera->nearClipPlane + kRayDistance});
-    const platform::Vector3 direction = (farPoint - nearPoint).Normalized();
-    // The physics gives the nearest hit only; cast on past hits that are not the floor.
-    platform::Vector3 origin = nearPoint;
-    float left = kRayDistance;
-    for (int i = 0; i < kFloorRayHits && left > 0; ++i) {
-        platform::RaycastHit hit;
-        if (!platform::Physics::Raycast(origin, direction, left, hit))
-            break;
+    std::vector<platform::RaycastHit> hits;
+    platform::Physics::RaycastAll(camera->ScreenPointToRay({x, y, 0}), kRayDistance, hits);
+    for (const platform::RaycastHit& hit : hits)
         if (hit.ColliderName() == "floor")
             return hit.point;
-        const float step = std::max(hit.distance, 0.0f) + 0.01f;
-        origin = hit.point + direction * 0.01f;
-        left -= step;
-    }
     return {};
 }
 

@@ -43,6 +43,32 @@ namespace {
 
 constexpr const char* kIngameRes = "IngameRes";
 
+// The unit's own set-up with its run manager and controller when it has one, else both given as
+// fields; its level-up events, when it raises them, lead to the run manager's skill choice.
+template <class Unit>
+void InitUnit(Unit& unit, PlayManager& manager, std::unique_ptr<IPlayerController> controller) {
+    if constexpr (requires { unit.Init(&manager, std::move(controller)); }) {
+        unit.Init(&manager, std::move(controller));
+    } else {
+        unit.playManager = &manager;
+        if (controller)
+            unit.SetController(std::move(controller));
+    }
+    platform::Handle<PlayManager> self(&manager);
+    if constexpr (requires { unit.OnMenualSkillSelect.AddListener([](SinglePlayer*) {}); }) {
+        unit.OnMenualSkillSelect.AddListener([self](SinglePlayer* player) {
+            if (PlayManager* live = self.Get())
+                live->Player_OnMenualSkillSelect(player);
+        });
+    }
+    if constexpr (requires { unit.OnAutoSkillSelect.AddListener([](SinglePlayer*) {}); }) {
+        unit.OnAutoSkillSelect.AddListener([self](SinglePlayer* player) {
+            if (PlayManager* live = self.Get())
+                live->Player_OnAutoSkillSelect(player);
+        });
+    }
+}
+
 double GameTime() {
     return platform::Time::TimeSinceStart();
 }
@@ -285,9 +311,7 @@ SinglePlayer* PlayManager::SpawnPlayer(std::unique_ptr<IPlayerController> contro
         platform::EngineLog::Error("PlayManager: NO SinglePlayer TEMPLATE");
         return nullptr;
     }
-    player->playManager = this;
-    if (controller)
-        player->SetController(std::move(controller));
+    InitUnit(*player, *this, std::move(controller));
     object->SetActive(true);
     players.push_back(player);
     player->transform().SetPosition({0, 0.5f, 0});
@@ -396,8 +420,6 @@ void PlayManager::NormalPlay() {
     if (ISinglePlayTop* top = ScreenLinks::Get<ISinglePlayTop>())
         top->SetTime(timeline.CurrentTime());
     StartChoices(timeline.CurrentTime());
-    if (state != STATE::Play)
-        return;
     timeline.Update(platform::Time::DeltaTime());
     if (timeline.CurrentTime() >= itemRegenTime * static_cast<float>(itemRegenNum + 1)) {
         ++itemRegenNum;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "RunFixture.h"
 #include "battle/IngameMap.h"
+#include "battle/SinglePlayGoldBox.h"
 #include "battle/SinglePlayMobSkill.h"
 #include "packets/RequestPackets/GameEnd.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 
@@ -242,6 +245,63 @@ TEST_F(RunSpawnTest, ChallengeStepsBringTheirBossesInTurnThenEndWithoutAReport) 
     EXPECT_TRUE(screens_.result.open) << "2 s of game time after the end";
     for (std::size_t i = 0; i < PostQueued(); ++i)
         EXPECT_FALSE(Posted<RequestPackets::GameEnd>(i)) << "challenge mode reports nothing";
+}
+
+// The screen's corners seen from above the player, on the map's floor (its top at height 0).
+TEST_F(RunSpawnTest, ScreenGroundPointsAreWhereTheCornerRaysMeetTheFloor) {
+    PlayManager& manager = StartQuietRun();
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->transform().SetPosition({0, 10, 0});
+    camera->transform().SetEulerAngles({90, 0, 0});
+    camera->fieldOfView = 60;
+    Frames(2);
+    manager.SinglePlayer_OnMove(1);
+
+    EXPECT_NEAR(manager.screenCenter.x, 0, 0.01f);
+    EXPECT_NEAR(manager.screenCenter.z, 0, 0.01f);
+    EXPECT_NEAR(manager.screenCenter.y, 0, 0.01f);
+    const float halfHeight = 10 * std::tan(30 * 3.14159265f / 180);
+    const float halfWidth = halfHeight * 1920 / 1080;
+    EXPECT_NEAR(manager.screenLeftBottom.x, -halfWidth, 0.05f);
+    EXPECT_NEAR(manager.screenRightTop.x, halfWidth, 0.05f);
+    EXPECT_NEAR(manager.screenRightTop.z, halfHeight, 0.05f);
+    EXPECT_NEAR(manager.screenLeftBottom.z, -halfHeight, 0.05f);
+
+    camera->transform().SetEulerAngles({-90, 0, 0});
+    Frames(2);
+    manager.SinglePlayer_OnMove(1);
+    EXPECT_EQ(manager.screenCenter, (platform::Vector3{0, 0, 0})) << "no floor under a ray gives the origin";
+}
+
+TEST_F(RunSpawnTest, RandomTargetsComeFromTheMobsAndGoldBoxesAndTheOnScreenOnesFromWhatTheCameraSees) {
+    PlayManager& manager = StartQuietRun();
+    EXPECT_EQ(manager.GetRandomTarget(), nullptr);
+    EXPECT_EQ(manager.GetRandomTargetInScreen(), nullptr);
+    platform::Camera* camera = platform::Camera::main();
+    camera->transform().SetPosition({0, 10, 0});
+    camera->transform().SetEulerAngles({90, 0, 0});
+    Mob* near = FieldMob(manager, "normal", {1, 0, 1});
+    Mob* far = FieldMob(manager, "normal", {80, 0, 0});
+    platform::GameObject* boxObject = platform::GameObject::Create("box");
+    boxObject->transform().SetPosition({-1, 0, 0});
+    manager.GetObjects().push_back(boxObject->AddComponent<SinglePlayGoldBox>());
+
+    std::set<platform::Transform*> drawn, drawnInScreen;
+    for (int i = 0; i < 200; ++i) {
+        drawn.insert(manager.GetRandomTarget());
+        drawnInScreen.insert(manager.GetRandomTargetInScreen());
+    }
+    EXPECT_EQ(drawn, (std::set<platform::Transform*>{&near->transform(), &far->transform(),
+                                                     &boxObject->transform()}));
+    EXPECT_EQ(drawnInScreen, (std::set<platform::Transform*>{&near->transform(), &boxObject->transform()}));
+}
+
+TEST_F(RunSpawnTest, ARandomPlayerIsALivingOne) {
+    PlayManager& manager = StartQuietRun();
+    EXPECT_EQ(manager.GetRandomPlayer(), manager.MyPlayer());
+    manager.MyPlayer()->isDie = true;
+    EXPECT_EQ(manager.GetRandomPlayer(), nullptr);
 }
 
 // Two runs from the same seed place the same mobs at the same points.

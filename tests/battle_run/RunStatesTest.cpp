@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,18 @@ TEST_F(RunStatesTest, WithoutTheCameraSettingsTheRunLogsAndStaysInLoadMap) {
     PlayManager::Live()->cameraViewSettingSo = nullptr;
     Frames(30);
     EXPECT_EQ(PlayManager::Live()->state, STATE::LoadMap);
+}
+
+TEST_F(RunStatesTest, AZeroFadeTimeAndZeroFeverTimeGiveNoStuckFadeAndNoNaN) {
+    SelectRun("Normal", 1);
+    AssetManager::Instance().LoadScene("SingleModeScene");
+    ASSERT_TRUE(platform::Engine::RunUntil([] { return PlayManager::Live() != nullptr; }, 20));
+    PlayManager& manager = *PlayManager::Live();
+    manager.fadeTime = 0;
+    manager.feverTime = 0;
+    ASSERT_TRUE(platform::Engine::RunUntil([&manager] { return manager.state == STATE::Play; }, 120));
+    EXPECT_FALSE(std::isnan(manager.FeverTimeRemainRate()));
+    EXPECT_FALSE(std::isnan(manager.FeverChargeRate()));
 }
 
 // A pushed state: how it is entered and left, and whether the run is paused while it lasts.
