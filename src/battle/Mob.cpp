@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
+#include "platform/Skeleton.h"
 #include "platform/Slider.h"
 
 namespace tqv {
@@ -130,6 +131,9 @@ void Mob::MakeSkeleton() {
     animator = goSkeleton ? goSkeleton->GetComponentInChildren<platform::Animator>(true) : nullptr;
     if (!goSkeleton)
         return;
+    // A pooled body may come back from a mob that stopped its animation.
+    if (auto* animation = goSkeleton->GetComponentInChildren<platform::SkeletonAnimation>(true))
+        animation->timeScale = 1;
     animEventHandler = goSkeleton->GetComponent<AnimEventHandler>();
     if (!animEventHandler)
         animEventHandler = goSkeleton->AddComponent<AnimEventHandler>();

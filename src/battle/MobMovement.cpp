@@ -11,6 +11,7 @@
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
+#include "platform/Skeleton.h"
 #include "platform/Time.h"
 
 namespace tqv {
@@ -192,9 +193,9 @@ void Mob::StopMove() {
 }
 
 void Mob::StopAnimation() {
-    // The animator is drawn elsewhere; a stopped mob simply stops asking for its move animation.
-    if (animator)
-        animator->SetBool("isMove", false);
+    if (auto* animation =
+            goSkeleton ? goSkeleton->GetComponentInChildren<platform::SkeletonAnimation>(true) : nullptr)
+        animation->timeScale = 0;
 }
 
 void Mob::Stun(float time) {

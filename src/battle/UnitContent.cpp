@@ -50,10 +50,11 @@ void BuildSinglePlayMob(platform::GameObject& root) {
     platform::GameObject& body = Child(root, "Body");
     auto* contact = body.AddComponent<platform::SphereCollider>();
     contact->isTrigger = true;
-    contact->radius = 0.6f;
+    contact->radius = 0.3f;
     body.AddComponent<ColliderChecker>();
 
     platform::GameObject& skeleton = Child(root, "Skeleton");
+    skeleton.AddComponent<platform::SkeletonAnimation>();
     skeleton.AddComponent<platform::Animator>();
 
     Child(root, "HpGauge").AddComponent<platform::Slider>()->SetValueWithoutNotify(1);

@@ -344,6 +344,26 @@ TEST_F(MobTest, ForcedMovesCallBackOnceOnArrivalAndOnResume) {
     EXPECT_EQ(resumed, 1);
 }
 
+TEST_F(MobTest, APooledMobStartsItsNextLifeAfresh) {
+    Mob* first = SpawnMob(MobRow(11), player, 1, 1, "elite");
+    first->Stun(5);
+    first->Burn(10, 1, 0.01f);
+    first->StopAnimation();
+    first->AttackBy(first->GetHealth() + 1, false, 0, {}, 1);
+    first->Destroy();
+    first->Destroy();
+
+    Mob* again = SpawnMob(MobRow(1), player, 3);
+    ASSERT_EQ(again, first);
+    EXPECT_FALSE(again->IsDie());
+    EXPECT_FALSE(again->IsStun());
+    EXPECT_FALSE(again->IsBurn());
+    EXPECT_FLOAT_EQ(again->CurHp(), 3.0f * MobRow(1).Hp);
+    EXPECT_TRUE(again->Skills().empty());
+    EXPECT_NE(ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayMob"), &again->gameObject())
+        << "returned once for two destroys";
+}
+
 class MissingMobSkillTemplateTest : public MobTest {
 protected:
     std::set<std::string> MissingTemplates() const override { return {"SinglePlayMobSkillSlowBall"}; }

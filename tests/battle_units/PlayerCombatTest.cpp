@@ -183,6 +183,40 @@ TEST_F(PlayerCombatTest, FacingFollowsTheMoveAndStunKeepsTheLastDirection) {
     EXPECT_FLOAT_EQ(player->skeletonObject->transform().LocalScale().x, magnitude);
 }
 
+TEST_F(PlayerCombatTest, RevivalHealsFullyUnderAWhileOfInvincibility) {
+    SinglePlayer* player = SpawnPlayer({});
+    player->revivalInvincibleTime = 2;
+    player->AttackBy(500, {}, 0, 0);
+    ASSERT_TRUE(player->IsDie());
+    player->Revive();
+    EXPECT_FALSE(player->IsDie());
+    EXPECT_FLOAT_EQ(player->GetCurHp(), 100);
+    player->AttackBy(500, {}, 0, 0);
+    EXPECT_FLOAT_EQ(player->GetCurHp(), 100);
+    Seconds(2);
+    player->AttackBy(30, {}, 0, 0);
+    EXPECT_FLOAT_EQ(player->GetCurHp(), 70);
+}
+
+TEST_F(PlayerCombatTest, HpRegeneratesEachTickBelowTheMaximumUnlessTheStageIsClear) {
+    struct Case {
+        bool stageClear;
+        float hpAfterTwoTicks;
+    };
+    Stats().InHealthRegen = 0.1f;
+    for (const Case& c : {Case{false, 70}, Case{true, 50}}) {
+        SCOPED_TRACE(c.stageClear);
+        manager->isStageClear = c.stageClear;
+        SinglePlayer* player = SpawnPlayer({});
+        player->AddCurHP(-50);
+        Seconds(2);
+        EXPECT_FLOAT_EQ(player->GetCurHp(), c.hpAfterTwoTicks);
+        Seconds(10);
+        EXPECT_LE(player->GetCurHp(), 100);
+        ObjectPoolManager::Instance().Return("SinglePlayer", &player->gameObject());
+    }
+}
+
 TEST_F(PlayerCombatTest, HasteAddsSpeedBonusAndTakesBackWhatItAdded) {
     SinglePlayer* player = SpawnPlayer({});
     Stats().InSpeed = 0.25f;

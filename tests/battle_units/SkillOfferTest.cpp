@@ -4,6 +4,7 @@
 #include <set>
 
 #include "UnitFixture.h"
+#include "platform/Random.h"
 
 namespace tqv::test {
 namespace {
@@ -55,6 +56,28 @@ TEST_F(SkillOfferTest, FromLevelFiveALateRunAsksForOneAttackEntry) {
     EXPECT_TRUE(IsType(offer[1], "passive"));
     EXPECT_TRUE(IsType(offer[2], "passive"));
     EXPECT_EQ(player->activeSkillCount, 43);
+}
+
+TEST_F(SkillOfferTest, FromLevelFiveEachFurtherAttackEntryIsADrawAtFortyPercent) {
+    SinglePlayer* player = SpawnPlayer({{1, 1}});
+    player->level = 5;
+    std::set<int> attackCounts;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        platform::Random::Engine().Seed(seed);
+        platform::Random script(seed);
+        int expected = 1;
+        for (int trial = 0; trial < 2; ++trial)
+            expected += script.Value() <= 0.4f;
+        player->activeSkillCount = 0;
+        const std::vector<int> offer = Ids(player->GetSinglePlaySelectSkills());
+        ASSERT_EQ(offer.size(), 3u);
+        const auto attacks =
+            std::count_if(offer.begin(), offer.end(), [](int id) { return !IsType(id, "passive"); });
+        EXPECT_EQ(attacks, expected) << seed;
+        EXPECT_EQ(player->activeSkillCount, expected);
+        attackCounts.insert(expected);
+    }
+    EXPECT_EQ(attackCounts, (std::set<int>{1, 2, 3}));
 }
 
 TEST_F(SkillOfferTest, NothingLeftToOfferGivesTheEtcPicks) {
