@@ -39,7 +39,7 @@ void PlayerSkill::Init(SinglePlayer* o, int id, int lvl) {
     const DataManager* data = DataManager::Instance();
     skillData = data ? data->Skill().GetByDataId(skillId) : nullptr;
     if (!skillData)
-        Log::Error("SkillData가 존재하지 않습니다.", skillId);
+        Log::Error("PlayerSkill.Init: no SkillData", skillId);
     SetLevelData();
     ResetSkill();
     curCooltime = std::numeric_limits<float>::max();

@@ -40,6 +40,11 @@ platform::GameObject* BeatLauncher::TakeObject() const {
     return object;
 }
 
+void BeatLauncher::GiveBack(platform::GameObject& object) const {
+    Log::Error("BeatLauncher: not a projectile", projectileKey_);
+    ObjectPoolManager::Instance().Return(projectileKey_, &object);
+}
+
 void BeatLauncher::AddLive(Projectile* projectile) {
     live_.push_back(platform::Handle<Projectile>(projectile));
 }

@@ -35,6 +35,8 @@ protected:
 
 private:
     platform::GameObject* TakeObject() const;
+    // An object without the projectile's component, logged and put back.
+    void GiveBack(platform::GameObject& object) const;
     void RemoveProc();
 
     std::string projectileKey_;
@@ -45,7 +47,12 @@ private:
 template <typename T>
 T* BeatLauncher::TakeProjectile() const {
     platform::GameObject* object = TakeObject();
-    return object ? object->GetComponent<T>() : nullptr;
+    if (!object)
+        return nullptr;
+    T* projectile = object->GetComponent<T>();
+    if (!projectile)
+        GiveBack(*object);
+    return projectile;
 }
 
 }  // namespace tqv
