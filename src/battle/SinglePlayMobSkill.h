@@ -16,7 +16,8 @@ class Mob;
 class SinglePlayMobSkill : public platform::Component {
 public:
     // Stores the owner and subscribes Cancle to its dieCallback. A second Init moves the
-    // subscription to the new owner, so one death cancels the skill once.
+    // subscription to the new owner, so one death cancels the skill once. Kinds that override it
+    // call this one first.
     virtual void Init(Mob* owner);
     virtual void Active() {}
     virtual void Proc() {}
@@ -33,6 +34,7 @@ public:
     bool isBlockAble = false;
 
 protected:
+    // Leaves the owner's dieCallback; kinds that override it call this one.
     void OnDestroy() override;
 
 private:
