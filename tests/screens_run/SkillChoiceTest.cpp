@@ -241,3 +241,23 @@ TEST_F(SkillChoice, OpeningShowsTheLevelAndExpOfTheCharacter) {
 
 }  // namespace
 }  // namespace tqv::test
+
+namespace tqv::test {
+namespace {
+
+TEST_F(SkillChoice, AScreenTakenBeforeTheCharacterSpawnedServesTheCharacterLater) {
+    PlayManager::Instance().myPlayer = nullptr;
+    ScreenLinks::Get<ISinglePlayButtons>()->SetSkills({});
+    PlayManager::Instance().myPlayer = player_;
+    Own(2, 1);
+    UISinglePlayButtons& screen = Offer({2});
+    EXPECT_EQ(Card(screen, 2).Level(), 2);
+    EXPECT_FALSE(screen.AttackSlots().empty());
+    Frame();
+    screen.ClickLevelUpBtn(0);
+    Frames(20);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"SelectSkill", "OnSelectedSkills 2"}));
+}
+
+}  // namespace
+}  // namespace tqv::test

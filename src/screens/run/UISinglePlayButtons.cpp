@@ -31,32 +31,43 @@ void UISinglePlayButtons::OnCreated() {
 }
 
 // Also reached from the first offer, which may come before the screen's first opening wakes it.
+// The cards and slots follow the run's character: one taken before the character was spawned is
+// made again for it.
 void UISinglePlayButtons::EnsureCreated() {
-    if (created_)
+    SinglePlayer* runPlayer = PlayManager::Instance().myPlayer;
+    if (created_ && runPlayer == singlePlayer)
         return;
-    created_ = true;
-    singlePlayer = PlayManager::Instance().myPlayer;
-    const DataManager* tables = DataManager::Instance();
-    if (tables && buttonContainer) {
-        for (const SkillData& row : tables->Skill().All()) {
-            auto* card = InstantiateTemplate<SinglePlaySkillLevelupButton>(kCardTemplate, buttonContainer);
-            if (!card)
-                break;
-            card->Build(singlePlayer, &PlayManager::Instance(), row);
-            card->gameObject().SetActive(false);
-            card->OnClickCallback = [this](SinglePlaySkillLevelupButton* clicked) { OnCardClicked(clicked); };
-            card->OnClose = [this](SinglePlaySkillLevelupButton* closed) { OnCardClosed(closed); };
-            singlePlaySkillLevelupButtons[row.Id] = card;
-        }
-    }
+    singlePlayer = runPlayer;
+    if (!created_)
+        MakeCards();
     for (auto& [id, card] : singlePlaySkillLevelupButtons) {
+        if (const SkillData* row = card->GetSkillData())
+            card->Build(singlePlayer, &PlayManager::Instance(), *row);
         card->ResetButton();
         card->gameObject().SetActive(false);
     }
-    SkillSlotRow row = SkillSlotRow::Make(singlePlayer, baseAttackRoot, attackRoot, passiveRoot);
-    baseSlot_ = row.base;
-    attackSlots_ = std::move(row.attacks);
-    passiveSlots_ = std::move(row.passives);
+    created_ = true;
+    if (!baseSlot_ && attackSlots_.empty() && passiveSlots_.empty()) {
+        SkillSlotRow row = SkillSlotRow::Make(singlePlayer, baseAttackRoot, attackRoot, passiveRoot);
+        baseSlot_ = row.base;
+        attackSlots_ = std::move(row.attacks);
+        passiveSlots_ = std::move(row.passives);
+    }
+}
+
+void UISinglePlayButtons::MakeCards() {
+    const DataManager* tables = DataManager::Instance();
+    if (!tables || !buttonContainer)
+        return;
+    for (const SkillData& row : tables->Skill().All()) {
+        auto* card = InstantiateTemplate<SinglePlaySkillLevelupButton>(kCardTemplate, buttonContainer);
+        if (!card)
+            return;
+        card->Build(singlePlayer, &PlayManager::Instance(), row);
+        card->OnClickCallback = [this](SinglePlaySkillLevelupButton* clicked) { OnCardClicked(clicked); };
+        card->OnClose = [this](SinglePlaySkillLevelupButton* closed) { OnCardClosed(closed); };
+        singlePlaySkillLevelupButtons[row.Id] = card;
+    }
 }
 
 void UISinglePlayButtons::OnOpen() {

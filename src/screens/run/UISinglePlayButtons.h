@@ -56,6 +56,7 @@ public:
 
 private:
     void EnsureCreated();
+    void MakeCards();
     void OnCardClicked(SinglePlaySkillLevelupButton* card);
     void OnCardClosed(SinglePlaySkillLevelupButton* card);
 
