@@ -2,7 +2,8 @@
 # Plays the game against a local server: tools/run-local.sh BUILD_DIR [tqv options...]
 # Starts BUILD_DIR/server/tqv-server on a free port with its data under the user's data folder,
 # runs BUILD_DIR/src/app/tqv against it (headless and on autoplay when there is no display), stops
-# the server on every way out, and exits with the client's exit code.
+# the server on every way out, and exits with the client's exit code. The runs played end with
+# their summary lines (chapter, time, kills, level, clear or death, gold).
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
@@ -65,11 +66,13 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "run-local: no display; playing headless on autoplay"
     options+=(--headless --autoplay)
 fi
+client_log="$data_home/client.log"
 echo "run-local: starting tqv ${options[*]} $*"
 set +e
-"$client" "${options[@]}" "$@"
-code=$?
+"$client" "${options[@]}" "$@" | tee "$client_log"
+code=${PIPESTATUS[0]}
 set -e
 echo "run-local: tqv exited with $code"
+grep -E '^\[run\] ' "$client_log" | sed 's/^\[run\] /run-local: summary: /' || true
 stop_server
 exit "$code"

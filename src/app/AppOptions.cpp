@@ -81,7 +81,7 @@ std::string AppOptions::HelpText() {
            "Options:\n"
            "  --server URL       game and content server address (http:// or https://)\n"
            "  --headless         run without a window, printing the start-up progress\n"
-           "  --autoplay         play by itself: confirm the download and go through start-up\n"
+           "  --autoplay         play by itself: go through start-up, play one run and stop in the lobby\n"
            "  --seed N           seed of the game's random source\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  with a window: write the last frame to FILE (PNG)\n"

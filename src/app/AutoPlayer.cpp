@@ -31,8 +31,22 @@ void AutoPlayer::Update() {
         UiDriver::Click("UIAccountConnectPopup/btnCancel");
         return;
     }
-    if (PageWaitsForDownload())
+    if (PageWaitsForDownload()) {
         UiDriver::Click("LoadingPage/btnOk");
+        return;
+    }
+    if (UiDriver::IsVisible("UIRevivalPopup/btnClose")) {
+        UiDriver::Click("UIRevivalPopup/btnClose");
+        return;
+    }
+    if (UiDriver::IsVisible("UISinglePlayResult/btnExit")) {
+        UiDriver::Click("UISinglePlayResult/btnExit");
+        return;
+    }
+    if (!startPressed_ && UiDriver::IsVisible("UISinglePlayLobby/btnStart")) {
+        startPressed_ = true;
+        UiDriver::Click("UISinglePlayLobby/btnStart");
+    }
 }
 
 }  // namespace tqv::app

@@ -4,10 +4,14 @@
 
 #include "account/ReplyPacketHandler.h"
 #include "framework/BuildTypeSettingSO.h"
+#include "framework/GameSettings.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "screens/GameContent.h"
+#include "screens/ScreenContent.h"
+#include "startup/DummyLobbyMainPanel.h"
 #include "startup/StartupContent.h"
 #include "startup/StartupScenes.h"
 
@@ -24,7 +28,10 @@ ClientSetup::ClientSetup(const AppOptions& options) {
     platform::HttpClient::Set(http_);
     platform::Services::InstallLocal();
     ReplyPacketHandler::Install();
+    GameSettings::AutoPlay = options.autoplay;
     RegisterStartupContent();
+    RegisterGameContent();
+    DummyLobbyMainPanel::SetLobbyOpener(&OpenSinglePlayLobby);
     platform::SceneManager::LoadSceneAsync(StartupScenes::kLoadingScene);
 }
 

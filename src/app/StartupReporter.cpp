@@ -33,6 +33,10 @@ void StartupReporter::Print(const std::string& line) {
     out_ << kPrefix << line << '\n' << std::flush;
 }
 
+void StartupReporter::PrintRaw(const std::string& line) {
+    out_ << line << '\n' << std::flush;
+}
+
 void StartupReporter::Update() {
     ReportScene();
     platform::GameObject* pageObject = page_.Get();

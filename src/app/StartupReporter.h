@@ -29,6 +29,8 @@ public:
     void Update();
     // A line of the caller's own (the outcome, for instance).
     void Print(const std::string& line);
+    // A line of the caller's own without the prefix.
+    void PrintRaw(const std::string& line);
 
 private:
     struct Popup {

@@ -3,9 +3,12 @@
 // outcome, lets the auto player act, and says whether to go on; at the end it gives the exit code.
 //
 // A run ends when the game quits, when --frames frames have passed, or when the outcome is decided
-// and nobody is there to go on by hand (headless, or --autoplay). Exit code 1 when the outcome
-// failed, else 0.
+// and nobody is there to go on by hand (headless, or --autoplay). On --autoplay, when the build
+// has the battle scene, a successful login goes on to play one run (the first chapter of a new
+// account, or the lobby's start) and the session ends back in the lobby after it. Every finished
+// run prints its summary line. Exit code 1 when the outcome failed, else 0.
 #include <ostream>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/AutoPlayer.h"
@@ -25,6 +28,9 @@ public:
 
 private:
     bool Finish(const std::string& line);
+    // Autoplay goes on past the login to play a run.
+    bool PlaysRuns() const;
+    void ReportRuns();
 
     const AppOptions& options_;
     bool unattended_;
@@ -33,6 +39,9 @@ private:
     AutoPlayer autoPlayer_;
     long frames_ = 0;
     bool outcomeReported_ = false;
+    int runsReported_ = 0;
+    // The battle scene has been active: a lobby seen afterwards is the one the run returned to.
+    bool enteredRun_ = false;
 };
 
 }  // namespace tqv::app

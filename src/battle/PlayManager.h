@@ -183,6 +183,10 @@ public:
     void RemoveExp(SinglePlayExp* exp);
     void RemoveGoldBox(SinglePlayGoldBox* goldBox);
     void MagnetAllExps(SinglePlayer* target);
+    // What the drops read of the timeline and the spawn queue (in PlayManagerDrops.cpp).
+    bool TimelineHasEvents() const;
+    float TimelineTime() const;
+    void ClearReserveSpawnMob();
 
     void ActiveIngameCanvas(bool active);
 

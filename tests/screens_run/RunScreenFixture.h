@@ -1,0 +1,127 @@
+#pragma once
+// The run's screens over the shipped tables and their real templates: the client fixture with the
+// account, the network manager and the real reply handler, the scene's PlayManager with a
+// character, and a recording stand-in for what the screens ask of the battle core.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/AccountFixture.h"
+#include "account/ScreenLinks.h"
+#include "battle/PlayManager.h"
+#include "battle/PlayerSkill.h"
+#include "battle/SinglePlayer.h"
+#include "data/ClientDataByteReader.h"
+#include "data/DataManager.h"
+#include "framework/StartupPopupTemplates.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/UiDriver.h"
+#include "screens/ScreenContent.h"
+#include "screens/run/RunControl.h"
+
+namespace tqv::test {
+
+// Each call the screens made, as "SelectSkill", "OnSelectedSkills 2", "PlayerRevive true" ...
+class RecordingRunControl : public RunControl {
+public:
+    void SelectSkill() override { calls.push_back("SelectSkill"); }
+    void OnSelectedSkills(SinglePlayer&, const SkillData& skill) override {
+        calls.push_back("OnSelectedSkills " + std::to_string(skill.Id));
+    }
+    void OnClickRerollBtn() override { calls.push_back("OnClickRerollBtn"); }
+    void RequestPauseResume() override { calls.push_back("RequestPauseResume"); }
+    void EndGame() override { calls.push_back("EndGame"); }
+    void PlayerRevive(bool isReviveAD) override {
+        calls.push_back(std::string("PlayerRevive ") + (isReviveAD ? "true" : "false"));
+    }
+    void ExitGame() override { calls.push_back("ExitGame"); }
+
+    std::vector<std::string> calls;
+};
+
+class RunScreenFixture : public AccountFixture {
+protected:
+    void SetUp() override {
+        ResetAll();
+        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
+        ReplyPacketHandler::Install();
+        ApiNetworkManager::Instance().Initialize();
+        ApiNetworkManager::Instance().SetUserHashId(kUserHashId);
+        MyPlayer::Instance().Initialize();
+        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
+                                            std::make_shared<ClientDataByteReader>())
+                        .ok);
+        control_ = std::make_shared<RecordingRunControl>();
+        RunControl::Install(control_);
+        player_ = platform::GameObject::Create("Player")->AddComponent<SinglePlayer>();
+        PlayManager::Instance().myPlayer = player_;
+    }
+
+    void TearDown() override {
+        platform::Time::SetTimeScale(1);
+        AccountFixture::TearDown();
+    }
+
+    static std::vector<std::string> Templates() {
+        return {"UIParent",
+                "UIWarning",
+                "UISinglePlayButtons",
+                "SinglePlaySkillLevelupButton",
+                "UISinglePlaySkillSlot",
+                "UISinglePlayTop",
+                "UISinglePlayMobHpBar",
+                "UILevelupText",
+                "SinglePlayJoystick",
+                "UIRevivalPopup",
+                "UISinglePlayResult",
+                "UIRewardSlot",
+                "UIIngameResultRewardSlot",
+                "SinglePlayCurrencyTooltip",
+                "UIValuableDropTooltip",
+                "UIBoxRewardTooltip",
+                "UISinglePlayLobby"};
+    }
+    static void RegisterTemplates() {
+        RegisterStartupPopupTemplates();
+        RegisterScreenContent();
+    }
+
+    static const SkillData& Row(int id) {
+        const SkillData* row = DataManager::Instance()->Skill().GetByDataId(id);
+        EXPECT_NE(row, nullptr) << "skill " << id;
+        return *row;
+    }
+
+    // A skill the character owns, at that level; the base skill when it is a base attack and the
+    // character has none yet.
+    PlayerSkill* Own(int id, int level) {
+        auto* skill = platform::GameObject::Create("Skill" + std::to_string(id), &player_->transform())
+                          ->AddComponent<PlayerSkill>();
+        skill->skillId = id;
+        skill->level = level;
+        skill->skillData = &Row(id);
+        player_->playerSkills.push_back(skill);
+        if (skill->skillData->SkillType == "baseAttack" && !player_->basePlayerSkill)
+            player_->basePlayerSkill = skill;
+        return skill;
+    }
+
+    // Frames of that many seconds each, on the engine's clock.
+    static void Frames(int count, float dt = kFrame) {
+        for (int i = 0; i < count; ++i)
+            Frame(dt);
+    }
+
+    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
+    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
+
+    std::vector<std::string>& Calls() { return control_->calls; }
+
+    std::shared_ptr<RecordingRunControl> control_;
+    SinglePlayer* player_ = nullptr;
+};
+
+}  // namespace tqv::test
