@@ -85,8 +85,6 @@ public:
 
     // The live run manager of the loaded scenes, or none (never creates one).
     static PlayManager* Live();
-    // Makes the manual controller of the player's unit; set by the units' registration.
-    static inline std::function<std::unique_ptr<IPlayerController>()> manualControllerFactory;
 
     PlayManager();
     ~PlayManager() override;
@@ -308,7 +306,6 @@ private:
     void SpawnChallengeStep();
     void WatchBosses();
     void RecycleHiddenMobs();
-    void TrackPlayerMove();
     float GameRate(bool hp) const;
     void OnBossWarning(bool begin);
 
@@ -331,9 +328,7 @@ private:
     bool isExiting_ = false;
     std::optional<double> modalGoneSince_;
     bool gameEndSent_ = false;
-    platform::Vector3 lastPlayerPos_{};
     platform::Vector3 lastBossPos_{};
-    bool playerPosKnown_ = false;
     // The leave question of the pause screen, while it is asked.
     platform::Handle<UIBase> exitQuestion_;
     int focusListener_ = 0;

@@ -17,6 +17,7 @@
 #include "battle/IPlayerController.h"
 #include "battle/IngameMap.h"
 #include "battle/Mob.h"
+#include "battle/My.h"
 #include "battle/PlayManager.h"
 #include "battle/SinglePlayer.h"
 #include "battle/links/ISinglePlayButtons.h"
@@ -44,32 +45,6 @@ namespace tqv {
 namespace {
 
 constexpr const char* kIngameRes = "IngameRes";
-
-// The unit's own set-up with its run manager and controller when it has one, else both given as
-// fields; its level-up events, when it raises them, lead to the run manager's skill choice.
-template <class Unit>
-void InitUnit(Unit& unit, PlayManager& manager, std::unique_ptr<IPlayerController> controller) {
-    if constexpr (requires { unit.Init(&manager, std::move(controller)); }) {
-        unit.Init(&manager, std::move(controller));
-    } else {
-        unit.playManager = &manager;
-        if (controller)
-            unit.SetController(std::move(controller));
-    }
-    platform::Handle<PlayManager> self(&manager);
-    if constexpr (requires { unit.OnMenualSkillSelect.AddListener([](SinglePlayer*) {}); }) {
-        unit.OnMenualSkillSelect.AddListener([self](SinglePlayer* player) {
-            if (PlayManager* live = self.Get())
-                live->Player_OnMenualSkillSelect(player);
-        });
-    }
-    if constexpr (requires { unit.OnAutoSkillSelect.AddListener([](SinglePlayer*) {}); }) {
-        unit.OnAutoSkillSelect.AddListener([self](SinglePlayer* player) {
-            if (PlayManager* live = self.Get())
-                live->Player_OnAutoSkillSelect(player);
-        });
-    }
-}
 
 double GameTime() {
     return platform::Time::TimeSinceStart();
@@ -284,15 +259,24 @@ platform::Routine PlayManager::StartFadeIn(bool fadeIn, std::function<void()> ca
 // Spawning the player.
 
 void PlayManager::EnterSpawnPlayer() {
-    std::unique_ptr<IPlayerController> controller =
-        manualControllerFactory ? manualControllerFactory() : std::unique_ptr<IPlayerController>();
-    myPlayer = SpawnPlayer(std::move(controller), {0, 0.5f, 0});
+    myPlayer = SpawnPlayer(std::make_unique<My>(), {0, 0.5f, 0});
     if (myPlayer) {
+        platform::Handle<PlayManager> self(this);
+        myPlayer->OnMove.AddListener([self](float distance) {
+            if (PlayManager* manager = self.Get())
+                manager->SinglePlayer_OnMove(distance);
+        });
+        myPlayer->OnMenualSkillSelect.AddListener([self](SinglePlayer* player) {
+            if (PlayManager* manager = self.Get())
+                manager->Player_OnMenualSkillSelect(player);
+        });
+        myPlayer->OnAutoSkillSelect.AddListener([self](SinglePlayer* player) {
+            if (PlayManager* manager = self.Get())
+                manager->Player_OnAutoSkillSelect(player);
+        });
         SoundManager::SetListenerTarget(&myPlayer->transform());
         if (cameraViewController)
             cameraViewController->SetTarget(&myPlayer->transform());
-        lastPlayerPos_ = myPlayer->transform().Position();
-        playerPosKnown_ = true;
         SinglePlayer_OnMove(100);
         SpawnBuddy();
         LayStartingExp();
@@ -313,7 +297,7 @@ SinglePlayer* PlayManager::SpawnPlayer(std::unique_ptr<IPlayerController> contro
         platform::EngineLog::Error("PlayManager: NO SinglePlayer TEMPLATE");
         return nullptr;
     }
-    InitUnit(*player, *this, std::move(controller));
+    player->Init(this, std::move(controller));
     object->SetActive(true);
     players.push_back(player);
     player->transform().SetPosition({0, 0.5f, 0});

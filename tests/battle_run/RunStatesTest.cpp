@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -211,12 +212,61 @@ TEST_F(RunStatesTest, ARevivalOfferClosedByTheBackKeyOpensAgain) {
     EXPECT_TRUE(Paused());
 }
 
-TEST_F(RunStatesTest, ABoxWithNothingToDrawChangesNothing) {
+// The levels the drawn skills the unit keeps will have: one more per draw of each ("etc" draws
+// take effect at once and are not kept).
+std::map<int, int> LevelsAfter(const SinglePlayer& unit, const std::vector<const SkillData*>& drawn) {
+    std::map<int, int> levels;
+    for (const SkillData* skill : drawn)
+        if (skill->SkillType != "etc")
+            levels.try_emplace(skill->Id, unit.GetSkillLevel(skill->Id));
+    for (const SkillData* skill : drawn)
+        if (skill->SkillType != "etc")
+            ++levels[skill->Id];
+    return levels;
+}
+
+std::map<int, int> LevelsNow(const SinglePlayer& unit, const std::map<int, int>& expected) {
+    std::map<int, int> levels;
+    for (const auto& [id, level] : expected)
+        levels[id] = unit.GetSkillLevel(id);
+    return levels;
+}
+
+TEST_F(RunStatesTest, ASkillBoxShowsItsReelThenItsResultAndGivesTheDrawnSkills) {
     PlayManager& manager = StartQuietRun();
     manager.GetBox();
     Frames(1);
+    ASSERT_EQ(manager.state, STATE::GetBox);
+    EXPECT_TRUE(Paused());
+    ASSERT_TRUE(screens_.slotMachine.open);
+    ASSERT_TRUE(screens_.slotCallback);
+
+    screens_.slotCallback();
+    EXPECT_FALSE(screens_.slotMachine.open);
+    EXPECT_TRUE(screens_.slotResult.open);
+    const std::vector<const SkillData*> drawn = screens_.drawn;
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(drawn.size() == 1 || drawn.size() == 3 || drawn.size() == 5);
+    const std::map<int, int> expected = LevelsAfter(*manager.MyPlayer(), drawn);
+
+    manager.EndGetBox(drawn);
     EXPECT_EQ(manager.state, STATE::Play);
     EXPECT_FALSE(Paused());
+    EXPECT_EQ(LevelsNow(*manager.MyPlayer(), expected), expected);
+}
+
+TEST_F(RunStatesTest, ABoxWhoseScreensAreClosedByTheBackKeyStillGivesItsSkills) {
+    PlayManager& manager = StartQuietRun();
+    manager.GetBox();
+    Frames(1);
+    ASSERT_TRUE(screens_.slotCallback);
+    screens_.slotCallback();
+    const std::map<int, int> expected = LevelsAfter(*manager.MyPlayer(), screens_.drawn);
+    ScreenLinks::Close<ISlotMachineResultPopup>();
+    Frames(40);
+    EXPECT_EQ(manager.state, STATE::Play);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(LevelsNow(*manager.MyPlayer(), expected), expected);
 }
 
 struct RevivalCase {
