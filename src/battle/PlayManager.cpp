@@ -67,7 +67,8 @@ void PlayManager::Start() {
         if (PlayManager* manager = self.Get())
             manager->OnApplicationFocus(focus);
     });
-    StartRun();
+    if (ownsRun)
+        StartRun();
 }
 
 void PlayManager::Update() {

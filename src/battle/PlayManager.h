@@ -188,6 +188,9 @@ public:
 
     void ActiveIngameCanvas(bool active);
 
+    // Set by the battle scene: only its run manager starts a run. One made elsewhere on demand
+    // (Instance outside the battle scene) keeps the run's lists and look-ups without loading anything.
+    bool ownsRun = false;
     GameMode gameMode = GameMode::Normal;
     STATE state = STATE::LoadRes;
     std::vector<STATE> stateStack;
@@ -318,6 +321,7 @@ private:
     void StopWatchingGameEnd();
     void CopySkillCountsFromStats();
     void LogIngameEnd();
+    void PublishRunSummary() const;
     void Clear();
 
     std::vector<const SkillData*> currentOffer_;

@@ -16,6 +16,7 @@
 #include "battle/ChapterSequencer.h"
 #include "battle/PlayManager.h"
 #include "battle/PlayerSkill.h"
+#include "battle/RunSummary.h"
 #include "battle/SinglePlayer.h"
 #include "battle/StatManager.h"
 #include "battle/links/ISinglePlayButtons.h"
@@ -212,6 +213,7 @@ void PlayManager::ExitGame() {
     ScreenLinks::Close<ISinglePlayTop>();
     ScreenLinks::Close<ISinglePlayResultScreen>();
     curResultTime = std::numeric_limits<float>::lowest();
+    PublishRunSummary();
     if (gameMode == GameMode::Normal) {
         if (isTutorialPlay && myPlayer && myPlayer->isDie && endGameState == END_GAME_STATE::Die)
             AnalyticsManager::Instance().LogEvent("tutoplay_fail", "seconds",
@@ -230,6 +232,27 @@ void PlayManager::ExitGame() {
         PlayerSettings::prevSceneName = kBattleScene;
         AssetManager::Instance().LoadScene(kMainScene);
     });
+}
+
+void PlayManager::PublishRunSummary() const {
+    RunSummary summary;
+    summary.chapter = curChapter;
+    summary.seconds = ChapterTime();
+    summary.kills = myPlayer ? myPlayer->GetTotalKillScore() : 0;
+    summary.level = myPlayer ? myPlayer->level : 0;
+    summary.gold = myPlayer ? myPlayer->GetMoney() : 0;
+    switch (endGameState) {
+        case END_GAME_STATE::Clear:
+            summary.ending = RunSummary::Ending::Clear;
+            break;
+        case END_GAME_STATE::Die:
+            summary.ending = RunSummary::Ending::Death;
+            break;
+        case END_GAME_STATE::Exit:
+            summary.ending = RunSummary::Ending::Exit;
+            break;
+    }
+    RunSummary::Publish(summary);
 }
 
 void PlayManager::LogIngameEnd() {

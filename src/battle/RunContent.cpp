@@ -43,6 +43,7 @@ void BuildSingleModeScene(platform::Scene&) {
 
     platform::GameObject* managerObject = platform::GameObject::Create("PlayManager");
     auto* manager = managerObject->AddComponent<PlayManager>();
+    manager->ownsRun = true;
     manager->cameraViewController = camera;
     manager->cameraViewSettingSo =
         AssetManager::Instance().GetAsset<CameraViewSettingSO>("BuiltIn", kCameraSetting);

@@ -79,9 +79,16 @@ TEST_F(RunSpawnTest, ElitesAndBossesNeverWaitAndABossHoldsTheTimelineUntilItIsGo
     EXPECT_TRUE(manager.ReservedSpawns().empty());
 
     manager.GetMobs().clear();
+    std::vector<Mob*> field;
+    for (int i = 0; i < 3; ++i) {
+        manager.SpawnMob(1, "normal", 1, 1, {2, 0.5f, 2});
+        field.push_back(manager.GetMobs().back());
+    }
     manager.ReserveMob(13, "boss", 1, 2, 3);
-    ASSERT_EQ(manager.GetMobs().size(), 1u);
-    const Mob* boss = manager.GetMobs().front();
+    ASSERT_EQ(manager.GetMobs().size(), 1u) << "the boss clears the field";
+    for (const Mob* mob : field)
+        EXPECT_TRUE(mob->isDie);
+    Mob* boss = manager.GetMobs().front();
     EXPECT_EQ(boss->mobType, "boss");
     EXPECT_EQ(boss->transform().Position(), (platform::Vector3{0, 0, 0}));
     EXPECT_TRUE(manager._existBoss);
@@ -89,14 +96,17 @@ TEST_F(RunSpawnTest, ElitesAndBossesNeverWaitAndABossHoldsTheTimelineUntilItIsGo
     EXPECT_EQ(screens_.top.calls.back(), "FeverOff");
 
     manager.ReserveMob(1, "normal", 1.1f, 1, 1);
+    const float held = manager.ChapterTime();
     Frames(5);
     EXPECT_EQ(manager.GetMobs().size(), 1u) << "nothing enters while the boss lives";
-    manager.GetMobs().clear();
+    EXPECT_EQ(manager.ChapterTime(), held) << "the boss holds the timeline";
+
+    boss->AttackBy(1e9f, false, 0, {}, 1);
     Frames(2);
     EXPECT_FALSE(manager._existBoss);
     EXPECT_FALSE(manager.GetChapterSequencer()->IsTimePaused());
     EXPECT_EQ(screens_.top.calls.back(), "FeverOn");
-    EXPECT_GE(manager.GetMobs().size(), 1u) << "the queue drains again";
+    EXPECT_GT(manager.ChapterTime(), held) << "the timeline runs again";
 }
 
 TEST_F(RunSpawnTest, AMobWithoutATableRowSpawnsNothing) {
