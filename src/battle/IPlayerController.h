@@ -1,7 +1,5 @@
 #pragma once
 // What drives a player unit: the move direction each frame and how a level-up's skill is chosen.
-#include "platform/Math.h"
-
 namespace tqv {
 
 class SinglePlayer;
@@ -9,7 +7,9 @@ class SinglePlayer;
 class IPlayerController {
 public:
     virtual ~IPlayerController() = default;
-    virtual platform::Vector3 GetMoveDir(SinglePlayer& player) = 0;
+    virtual void Init(SinglePlayer& player) = 0;
+    // Sets the unit's moveDir for this frame.
+    virtual void Update(SinglePlayer& player) = 0;
     virtual void OnLevelUp(SinglePlayer& player) = 0;
 };
 

@@ -2,17 +2,28 @@
 // Runs one single-play run of the battle scene "SingleModeScene": loads the run's assets and map,
 // spawns the player and buddies, and steps a state machine (play; skill choice, box, pause and
 // revival pushed on a stack; game end and result). Owns the run's collections and look-ups.
+//
+// Each frame: the queued spawns (only while fewer than MaxSpawnMobCount live and no boss is on the
+// field), the state step (a state's entry step on the frame it is entered, its frame work after),
+// then the dead mobs' skills. Pause holds time-scale layer 1 at 0 exactly while isPause is set.
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "account/links/IPlayManager.h"
 #include "data/SkillData.h"
 #include "framework/MBSingletonBase.h"
+#include "framework/UIBase.h"
 #include "platform/Math.h"
+#include "platform/Routine.h"
 
 namespace platform {
+class CanvasGroup;
 class GameObject;
+class NavMeshSurface;
 class Transform;
 }  // namespace platform
 
@@ -20,13 +31,22 @@ namespace tqv {
 
 class Buddy;
 class CameraViewController;
+class CameraViewSettingSO;
+class ChapterSequencer;
+class IPlayerController;
+class ISinglePlayJoystick;
 class IngameMap;
 class Item;
 class Mob;
+class ReplyPacket;
+class RequestPacket;
 class SinglePlayExp;
 class SinglePlayGoldBox;
 class SinglePlayMobSkill;
 class SinglePlayer;
+struct ChallengeGameData;
+struct ChallengeSequenceData;
+struct GameData;
 
 class PlayManager : public MBSingletonBase<PlayManager>, public IPlayManager {
 public:
@@ -46,6 +66,31 @@ public:
     enum class GameMode { Normal = 0, Challenge, None };
     enum class END_GAME_STATE { Exit = 0, Die, Clear };
 
+    struct ReservedSpawn {
+        int mobId = 0;
+        std::string mobType;
+        float spawnRange = 0;
+        float hpRate = 0;
+        float atkRate = 0;
+        bool operator==(const ReservedSpawn&) const = default;
+    };
+
+    static constexpr int kTimeScaleLayer = 1;
+    static constexpr float kFeverTimeScale = 1.5f;
+    static constexpr int kRecycleMobCount = 10;
+    static constexpr int kSpawnPositionTries = 21;
+
+    // The live run manager of the loaded scenes, or none (never creates one).
+    static PlayManager* Live();
+    // Makes the manual controller of the player's unit; set by the units' registration.
+    static inline std::function<std::unique_ptr<IPlayerController>()> manualControllerFactory;
+
+    PlayManager();
+    ~PlayManager() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
     // IPlayManager
     void SetGameReward() override;
     void PlayerRevive(bool isReviveAD) override;
@@ -53,15 +98,35 @@ public:
     SinglePlayer* MyPlayer() const { return myPlayer; }
     IngameMap* GetIngameMap() const { return ingameMap; }
     int CurChapter() const { return curChapter; }
+    int SelectSkillCount() const { return selectSkillCount; }
     bool IsStageClear() const { return isStageClear; }
     bool IsGameEnd() const { return isGameEnd; }
     bool IsPause() const { return isPause; }
     void SetPause(bool pause);
+    // The joystick under goSinglePlayJoystick; none without one.
+    ISinglePlayJoystick* JoyStick() const;
+    int RevivalADCount() const { return revivalADCount; }
+    int RevivalStoneCount() const { return revivalStoneCount; }
     END_GAME_STATE GetEndGameState() const { return endGameState; }
     std::vector<SinglePlayGoldBox*>& GetObjects() { return goldBoxs; }
     std::vector<Mob*>& GetMobs() { return singlePlayMobs; }
+    const std::vector<STATE>& StateStack() const { return stateStack; }
+    const std::vector<ReservedSpawn>& ReservedSpawns() const { return reserveSpawnMob; }
+    ChapterSequencer* GetChapterSequencer() const { return chapterSequencer.get(); }
+    // The run's clock: the timeline's time in normal mode, the challenge clock in challenge mode.
+    float ChapterTime() const;
+
+    // Fever.
+    void SetFever(bool on);
+    void ShowFever();
+    void HideFever();
+    int FeverScore() const;
+    int FeverChargeValue() const;
+    int FeverChargeMax() const;
     float FeverChargeRate() const;
     float FeverTimeRemainRate() const;
+    bool Fevering() const { return fevering; }
+    float FeverTimeScale() const { return kFeverTimeScale; }
 
     platform::Transform* GetRandomTarget();
     platform::Transform* GetRandomTargetInScreen();
@@ -72,6 +137,14 @@ public:
     void MobSkillProc();
     void MobSkillClear();
 
+    // Spawning (timeline handler, positions, screen ground points).
+    void ReserveMob(int mobId, const std::string& mobType, float spawnRange, float hpRate, float atkRate);
+    platform::Vector3 GetRandomSpawnPosition(float rangeRate);
+    platform::Vector3 GetSpawnMobPos(const platform::Vector3& playerPos);
+    void SinglePlayer_OnMove(float distance);
+    platform::Vector3 GetRayFromScreenPoint(float x, float y);
+    bool IsVisible(const platform::GameObject& object) const;
+
     void SetSelectSkillState();
     void Player_OnMenualSkillSelect(SinglePlayer* player);
     void Player_OnAutoSkillSelect(SinglePlayer* player);
@@ -80,6 +153,7 @@ public:
     void GetBox();
     void EndGetBox(const std::vector<const SkillData*>& skills);
     void RequestPauseResume();
+    void OnApplicationFocus(bool focus);
     void PlayerDie();
     void EndGame();
     void ExitGame();
@@ -106,38 +180,159 @@ public:
     void RemoveExp(SinglePlayExp* exp);
     void RemoveGoldBox(SinglePlayGoldBox* goldBox);
     void MagnetAllExps(SinglePlayer* target);
+    // What the drops read of the timeline and the spawn queue (in PlayManagerDrops.cpp).
+    bool TimelineHasEvents() const;
+    float TimelineTime() const;
+    void ClearReserveSpawnMob();
+
+    void ActiveIngameCanvas(bool active);
 
     GameMode gameMode = GameMode::Normal;
     STATE state = STATE::LoadRes;
+    std::vector<STATE> stateStack;
     PROC_STATE procState = PROC_STATE::Proc;
     END_GAME_STATE endGameState = END_GAME_STATE::Exit;
+    platform::CanvasGroup* fadeNew = nullptr;
+    float fadeTime = 0.5f;
     SinglePlayer* myPlayer = nullptr;
     IngameMap* ingameMap = nullptr;
+    platform::NavMeshSurface* surface = nullptr;
+    const CameraViewSettingSO* cameraViewSettingSo = nullptr;
     CameraViewController* cameraViewController = nullptr;
     platform::Transform* damageCanvas = nullptr;
     platform::Transform* effectCanvas = nullptr;
+    platform::Transform* mapRoot = nullptr;
+    platform::GameObject* goSinglePlayJoystick = nullptr;
+    platform::GameObject* goSinglePlayControllGuide = nullptr;
+    platform::GameObject* goExpGuide = nullptr;
+    platform::GameObject* testCheatObject = nullptr;
+    platform::GameObject* bossSpawnEff = nullptr;
+    const GameData* curGameData = nullptr;
+    const ChallengeGameData* curChallengeGameData = nullptr;
+    std::vector<const ChallengeSequenceData*> challengeSequenceList;
     int curChapter = 1;
+    std::string mapKey;
     std::vector<SinglePlayer*> players;
     std::vector<Mob*> singlePlayMobs;
     std::vector<SinglePlayGoldBox*> goldBoxs;
     std::vector<Buddy*> buddies;
     std::vector<SinglePlayExp*> singlePlayExps;
     std::vector<Item*> Items;
+    std::vector<ReservedSpawn> reserveSpawnMob;
+    std::unique_ptr<ChapterSequencer> chapterSequencer;
     float itemRegenTime = 30;
     int itemRegenNum = 0;
     std::vector<SinglePlayMobSkill*> singlePlayDieMobSkills;
+    int selectSkillCount = 3;
+    int startSkillCount = 0;
     int skillRerollCount = 0;
+    float startSkillSelectDelay = 1;
     int revivalADCount = 0;
     int revivalStoneCount = 0;
+    float curRevivalTime = 0;
+    float revivalTime = 0.5f;
+    std::vector<double> levelUpTimeQueue;
+    float levelUpTime = 0.8f;
     bool isStageClear = false;
     bool isGameEnd = false;
     bool isPause = false;
+    bool _existBoss = false;
     bool fevering = false;
+    int feverStartValue = 0;
+    float feverEndTime = 0;
+    int feverCount = 0;
+    float feverTime = 15;
     bool isTutorialPlay = false;
+    float logTime = 15;
+    float totalLogTime = 0;
+    float curChallengeTime = 0;
+    float nextBossSpawnTime = 0;
+    int curChallengeStep = 0;
+    float curResultTime = 0;
+    float resultTime = 2;
+    float lastMoveDistance = 0;
+    platform::Vector3 screenLeftBottom{}, screenRightBottom{}, screenCenter{}, screenRightTop{},
+        screenLeftTop{};
+    int MaxSpawnMobCount = 300;
+    int totalMobCnt = 0;
+    platform::Vector3 buddyOffset{-0.4f, 0, -0.4f};
     std::map<int, float> skilldmgs;
     std::map<int, float> skillRealDmgs;
     std::map<int, float> buddyDmgs;
     std::map<int, float> skillTime;
+
+private:
+    // Start of the run.
+    void StartRun();
+    platform::Routine LoadRunGroups();
+    void AfterLoadRes();
+    void InitValue();
+    void SetBgm();
+
+    // States.
+    void SetState(STATE newState, PROC_STATE newProcState);
+    void PushState(STATE newState);
+    void PopState();
+    void StepState();
+    void EnterState();
+    void StateWork();
+    void LoadMap();
+    void LoadNormalMap();
+    void LoadChallengeMap();
+    bool InstantiateMap(const std::string& key);
+    void EnterSpawnPlayer();
+    SinglePlayer* SpawnPlayer(std::unique_ptr<IPlayerController> controller,
+                              const platform::Vector3& position);
+    void SpawnBuddy();
+    void LayStartingExp();
+    void OpenUi();
+    void EnterPlay();
+    void NormalPlay();
+    void ChallengePlay();
+    void StartChoices(float clock);
+    void SelectSkillWork();
+    void GetBoxWork();
+    void PauseWork();
+    void ReviveWork();
+    void ResultWork();
+    void FadeIn(bool fadeIn, std::function<void()> callback);
+    platform::Routine StartFadeIn(bool fadeIn, std::function<void()> callback);
+
+    // Spawning.
+    void DrainReservedSpawns();
+    void SpawnChallengeStep();
+    void WatchBosses();
+    void RecycleHiddenMobs();
+    void TrackPlayerMove();
+    float GameRate(bool hp) const;
+    void OnBossWarning(bool begin);
+
+    // End of the run.
+    void EnterGameEnd();
+    void SetEndGameState();
+    void SendGameEnd();
+    void OnGameEndReply(const ReplyPacket& reply);
+    void OnGameEndFailed(const RequestPacket& packet);
+    void StopWatchingGameEnd();
+    void CopySkillCountsFromStats();
+    void LogIngameEnd();
+    void Clear();
+
+    std::vector<const SkillData*> currentOffer_;
+    bool offerShown_ = false;
+    std::vector<const SkillData*> boxSkills_;
+    bool boxShown_ = false;
+    bool pauseShown_ = false;
+    bool isExiting_ = false;
+    bool gameEndSent_ = false;
+    platform::Vector3 lastPlayerPos_{};
+    platform::Vector3 lastBossPos_{};
+    bool playerPosKnown_ = false;
+    // The leave question of the pause screen, while it is asked.
+    platform::Handle<UIBase> exitQuestion_;
+    int focusListener_ = 0;
+    int networkErrorListener_ = 0;
+    int networkTimeoutListener_ = 0;
 };
 
 }  // namespace tqv

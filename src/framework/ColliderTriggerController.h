@@ -3,20 +3,17 @@
 // OnTriggerEnter / OnTriggerExit with the other collider when a contact begins / ends.
 #include "platform/Component.h"
 #include "platform/Event.h"
-
-namespace platform {
-class Collider;
-}
+#include "platform/Physics.h"
 
 namespace tqv {
 
-class ColliderTriggerController : public platform::Component {
+class ColliderTriggerController : public platform::Component, public platform::TriggerListener {
 public:
     platform::Event<platform::Collider*> triggerEnterCallbacks;
     platform::Event<platform::Collider*> triggerExitCallbacks;
 
-    void OnTriggerEnter(platform::Collider* other) { triggerEnterCallbacks.Invoke(other); }
-    void OnTriggerExit(platform::Collider* other) { triggerExitCallbacks.Invoke(other); }
+    void OnTriggerEnter(platform::Collider& other) override { triggerEnterCallbacks.Invoke(&other); }
+    void OnTriggerExit(platform::Collider& other) override { triggerExitCallbacks.Invoke(&other); }
 };
 
 }  // namespace tqv

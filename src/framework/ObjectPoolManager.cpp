@@ -1,6 +1,7 @@
 #include "framework/ObjectPoolManager.h"
 
 #include "framework/AssetManager.h"
+#include "framework/Log.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
@@ -37,6 +38,8 @@ platform::GameObject* ObjectPoolManager::Get(const std::string& assetKey, const 
         object = pool.back().Get();
         pool.pop_back();
     }
+    if (object)
+        held_.erase(object);
     if (!object) {
         auto* prototype = AssetManager::Instance().GetAsset<platform::GameObject>(assetKey, objName);
         if (!prototype)
@@ -55,6 +58,12 @@ platform::GameObject* ObjectPoolManager::Get(const std::string& assetKey, const 
 void ObjectPoolManager::Return(const std::string& objName, platform::GameObject* obj) {
     if (!obj)
         return;
+    const auto held = held_.find(obj);
+    if (held != held_.end() && held->second.Get() == obj) {
+        Log::Error("ObjectPoolManager.Return: already pooled", objName, obj->Name());
+        return;
+    }
+    held_.insert_or_assign(obj, platform::Handle(obj));
     objPool_[objName].push_back(platform::Handle(obj));
     obj->SetActive(false);
     if (IsScreenElement(*obj))
@@ -67,9 +76,12 @@ void ObjectPoolManager::Clear(const std::string& objName) {
     auto pool = objPool_.find(objName);
     if (pool == objPool_.end())
         return;
-    for (auto& pooled : pool->second)
-        if (platform::GameObject* object = pooled.Get())
+    for (auto& pooled : pool->second) {
+        if (platform::GameObject* object = pooled.Get()) {
+            held_.erase(object);
             platform::Destroy(object);
+        }
+    }
     pool->second.clear();
 }
 
@@ -78,6 +90,7 @@ void ObjectPoolManager::ClearAll() {
         return;
     for (auto& [name, pool] : objPool_)
         Clear(name);
+    held_.clear();
     platform::Transform& uiRoot = UiPoolRoot();
     const std::vector<platform::Transform*> parked = transform().Children();
     for (platform::Transform* child : parked)

@@ -24,7 +24,8 @@ public:
     // the pool's own object. None when there is no template.
     platform::GameObject* Get(const std::string& assetKey, const std::string& objName,
                               platform::Transform* parent = nullptr);
-    // Pools the object (an object returned twice is handed out twice), hides it and parks it.
+    // Pools the object, hides it and parks it. An object the pool already holds is logged and
+    // ignored, so a double return never hands one object out twice.
     void Return(const std::string& objName, platform::GameObject* obj);
     // Destroys every pooled object of that name.
     void Clear(const std::string& objName);
@@ -37,6 +38,8 @@ public:
 
 private:
     std::map<std::string, std::vector<platform::Handle<platform::GameObject>>> objPool_;
+    // Every object held, by address; a handle that reads none marks an address freed meanwhile.
+    std::map<const platform::GameObject*, platform::Handle<platform::GameObject>> held_;
     platform::Handle<platform::GameObject> uiPoolRoot_;
 };
 

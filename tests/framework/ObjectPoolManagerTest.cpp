@@ -42,15 +42,6 @@ TEST_F(ObjectPoolManagerTest, ReturnedObjectIsReusedActiveAgain) {
     EXPECT_EQ(mob->transform().Parent(), &parent->transform());
 }
 
-TEST_F(ObjectPoolManagerTest, ObjectReturnedTwiceIsHandedOutTwice) {
-    GameObject* mob = pool().Get("IngameRes", "Mob");
-    pool().Return("Mob", mob);
-    pool().Return("Mob", mob);
-    EXPECT_EQ(pool().Get("IngameRes", "Mob"), mob);
-    EXPECT_EQ(pool().Get("IngameRes", "Mob"), mob);
-    EXPECT_NE(pool().Get("IngameRes", "Mob"), mob);
-}
-
 TEST_F(ObjectPoolManagerTest, ScreenElementsAreParkedUnderTheScreenPoolRoot) {
     GameObject* slot = pool().Get("IngameRes", "Slot");
     ASSERT_NE(slot, nullptr);

@@ -1,0 +1,116 @@
+#include "battle/SinglePlayDamage.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "framework/AssetKey.h"
+#include "framework/MyPlayerPrefs.h"
+#include "framework/ObjectPoolManager.h"
+#include "framework/TemplatePath.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+
+namespace tqv {
+namespace {
+
+SinglePlayDamage* TakeNumber(const std::string& name, platform::Transform* parent) {
+    platform::GameObject* object = ObjectPoolManager::Instance().Get(AssetKey::IngameRes, name, parent);
+    if (!object)
+        return nullptr;
+    SinglePlayDamage* number = object->GetComponent<SinglePlayDamage>();
+    if (!number)
+        ObjectPoolManager::Instance().Return(name, object);
+    return number;
+}
+
+}  // namespace
+
+SinglePlayDamage* SinglePlayDamage::ShowMob(platform::Transform* parent, const platform::Vector3& pos,
+                                            float damage, bool isCrit, int level) {
+    if (damage <= 0 || MyPlayerPrefs::GetInt(kSettingKey, 1) == 0)
+        return nullptr;
+    SinglePlayDamage* number = TakeNumber(TemplatePath::DamageTextPath, parent);
+    if (number)
+        number->InitMob(TemplatePath::DamageTextPath, pos, damage, isCrit, level);
+    return number;
+}
+
+SinglePlayDamage* SinglePlayDamage::ShowPlayer(platform::Transform* parent, const platform::Vector3& pos,
+                                               float damage) {
+    if (damage <= 0)
+        return nullptr;
+    SinglePlayDamage* number = TakeNumber(TemplatePath::DamageTextPlayerPath, parent);
+    if (number)
+        number->Init(TemplatePath::DamageTextPlayerPath, pos, damage, false);
+    return number;
+}
+
+std::string SinglePlayDamage::FormatN0(float value) {
+    if (!std::isfinite(value))
+        return "0";
+    const long long rounded = std::llround(static_cast<double>(value));
+    std::string digits = std::to_string(std::llabs(rounded));
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return rounded < 0 ? "-" + digits : digits;
+}
+
+void SinglePlayDamage::Awake() {
+    defaultScale = transform().LocalScale();
+}
+
+void SinglePlayDamage::Init(const std::string& key, const platform::Vector3& pos, float damage, bool isCrit) {
+    templateKey = key;
+    initPos = pos;
+    curDestroyTime = 0;
+    isDestroy = false;
+    if (!camera_)
+        camera_ = platform::Handle<platform::Camera>(platform::Camera::main());
+    if (platform::GameObject* marker = critImg.Get())
+        marker->SetActive(isCrit);
+    if (platform::Text* text = textDamage.Get()) {
+        text->text = FormatN0(damage);
+        text->color = textColor[0];
+    }
+    SetPos();
+}
+
+void SinglePlayDamage::InitMob(const std::string& key, const platform::Vector3& pos, float damage,
+                               bool isCrit, int level) {
+    Init(key, pos, damage, isCrit);
+    std::size_t colour = 0;
+    if (isCrit) {
+        transform().SetLocalScale(defaultScale * kCritScale);
+        colour = 3;
+    } else {
+        transform().SetLocalScale(defaultScale);
+        colour = level <= 2 ? 0 : level <= 5 ? 1 : 2;
+    }
+    if (platform::Text* text = textDamage.Get())
+        text->color = textColor[colour];
+}
+
+void SinglePlayDamage::SetPos() {
+    const platform::Camera* camera = camera_.Get();
+    if (!camera)
+        return;
+    platform::Vector3 screen = camera->WorldToScreenPoint(initPos);
+    screen.z = 0;
+    transform().SetPosition(screen);
+}
+
+void SinglePlayDamage::Update() {
+    if (isDestroy)
+        return;
+    SetPos();
+    if (curDestroyTime >= kShowTime) {
+        isDestroy = true;
+        ObjectPoolManager::Instance().Return(templateKey, &gameObject());
+        return;
+    }
+    curDestroyTime += platform::Time::DeltaTime();
+}
+
+}  // namespace tqv
