@@ -10,6 +10,7 @@
 
 #include "BattleStatsFixture.h"
 #include "account/ScreenLinks.h"
+#include "battle/ChapterSequencer.h"
 #include "battle/Item.h"
 #include "battle/Mob.h"
 #include "battle/PlayManager.h"
@@ -92,6 +93,17 @@ protected:
         ScreenLinks::Bind<ISinglePlayTop>(std::move(top));
     }
 
+    // The chapter timeline, with one event still to come or with none left.
+    void SetTimeline(bool hasEvents) {
+        manager_->chapterSequencer = std::make_unique<ChapterSequencer>(nullptr);
+        if (!hasEvents)
+            return;
+        SequenceData event;
+        event.EventType = "Mob";
+        event.EventTime = 1000;
+        manager_->chapterSequencer->Add(event);
+    }
+
     Mob* SpawnedMob(const std::string& type, Vector3 at) {
         Mob* mob = platform::GameObject::Create("SinglePlayMob")->AddComponent<Mob>();
         mob->mobType = type;
@@ -118,22 +130,36 @@ TEST_F(DropsTest, DeathDropsByMobKind) {
     const struct {
         const char* type;
         bool isMakeRoot;
+        bool timelineHasEvents;
         std::size_t boxes, potions, magnets;
+        int elites, bosses;
         const char* event;
     } cases[] = {
-        {"elite", true, 1, 0, 0, "tutoplay_04_kill_elite"},
-        {"boss", true, 1, 1, 1, "tutoplay_07_kill_boss"},
-        {"creature", false, 0, 0, 0, nullptr},
-        {"elite", false, 0, 0, 0, nullptr},
+        {"elite", true, true, 1, 0, 0, 1, 0, "tutoplay_04_kill_elite"},
+        {"boss", true, true, 1, 1, 1, 0, 1, "tutoplay_07_kill_boss"},
+        {"elite", true, false, 0, 0, 0, 1, 0, "tutoplay_04_kill_elite"},
+        {"boss", true, false, 0, 0, 0, 0, 1, "tutoplay_07_kill_boss"},
+        {"creature", false, true, 0, 0, 0, 0, 0, nullptr},
+        {"elite", false, true, 0, 0, 0, 0, 0, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + (c.isMakeRoot ? "" : " without root"));
+        SCOPED_TRACE(std::string(c.type) + (c.isMakeRoot ? "" : " without root") +
+                     (c.timelineHasEvents ? "" : " after the timeline"));
         manager_->Items.clear();
         top_.shown.clear();
+        player_->eliteKillScore = player_->bossKillScore = player_->normalKillScore = 0;
         platform::FakeServices::Analytics().Clear();
+        SetTimeline(c.timelineHasEvents);
+        manager_->reserveSpawnMob.push_back({7, "normal", 1, 1, 1});
         SpawnedMob("normal", {9, 0, 9});
         Mob* dying = SpawnedMob(c.type, {4, 0, 2});
         manager_->DieDummy(dying, c.isMakeRoot);
+        EXPECT_EQ(player_->GetEliteKillScore(), c.elites);
+        EXPECT_EQ(player_->GetBossKillScore(), c.bosses);
+        EXPECT_EQ(manager_->reserveSpawnMob.empty(), c.bosses == 1);
+        if (c.isMakeRoot) {
+            EXPECT_EQ(top_.shown, std::vector<int>{1});
+        }
         EXPECT_EQ(std::count(manager_->singlePlayMobs.begin(), manager_->singlePlayMobs.end(), dying), 0);
         EXPECT_EQ(manager_->totalMobCnt, static_cast<int>(manager_->singlePlayMobs.size()));
         EXPECT_EQ(ItemsOf<SinglePlayBox>(*manager_).size(), c.boxes);
@@ -147,6 +173,7 @@ TEST_F(DropsTest, DeathDropsByMobKind) {
 }
 
 TEST_F(DropsTest, BossDropsLieOneUnitAroundItOnTheGround) {
+    SetTimeline(true);
     Mob* boss = SpawnedMob("boss", {4, 0, 2});
     manager_->DieDummy(boss, true);
     ASSERT_EQ(manager_->Items.size(), 3u);
@@ -162,6 +189,14 @@ TEST_F(DropsTest, ChallengeBossDropsNothingItself) {
     manager_->gameMode = PlayManager::GameMode::Challenge;
     manager_->DieDummy(SpawnedMob("boss", {0, 0, 0}), true);
     EXPECT_TRUE(manager_->Items.empty());
+}
+
+TEST_F(DropsTest, FirstOrdinaryKillIsLoggedOnceAndEveryKillIsShown) {
+    for (int kill = 1; kill <= 3; ++kill)
+        manager_->DieDummy(SpawnedMob("normal", {1, 0, 1}), true);
+    EXPECT_EQ(platform::FakeServices::Analytics().Count("tutoplay_01_kill_mob"), 1);
+    EXPECT_EQ(top_.shown, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(player_->GetTotalKillScore(), 3);
 }
 
 TEST_F(DropsTest, OrdinaryMobDropsAnOrbOneTimeInThree) {
