@@ -79,7 +79,9 @@ protected:
     void SetUp() override {
         BattleStatsFixture::SetUp();
         LoadDropContent();
+        // The drops are driven directly here, not by the run's own frame.
         manager_ = platform::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
+        manager_->SetEnabled(false);
         platform::GameObject* unit = platform::GameObject::Create("SinglePlayer");
         player_ = unit->AddComponent<SinglePlayer>();
         body_ = unit->AddComponent<platform::SphereCollider>();
@@ -424,6 +426,7 @@ protected:
         LoadGroup("IngameRes");
         LoadGroup("Template");
         manager_ = platform::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
+        manager_->SetEnabled(false);
         manager_->damageCanvas = &platform::GameObject::Create("DamageCanvas")->transform();
         player_ = platform::GameObject::Create("SinglePlayer")->AddComponent<SinglePlayer>();
     }
@@ -442,6 +445,29 @@ TEST_F(IndicatedDropsTest, DroppedBoxPointsItsIndicatorAtItAndReturnsItWhenTaken
     box->GetItem();
     EXPECT_FALSE(indicator->gameObject().ActiveSelf());
     EXPECT_EQ(ObjectPoolManager::Instance().Get("Template", "UIItemIndicator"), &indicator->gameObject());
+}
+
+}  // namespace
+}  // namespace tqv::test
+
+namespace tqv::test {
+namespace {
+
+TEST_F(DropsTest, PlayerWalkingUpToAnOrbDrawsItInThroughThePhysicsContacts) {
+    pickupSphere_->radius = 1.5f;
+    body_->radius = 0.5f;
+    player_->transform().SetPosition({-6, 0, 0});
+    manager_->MakeExp(20, {0, 0.5f, 0}, false);
+    manager_->MakePotion({0, 0.5f, 1});
+    SinglePlayExp* orb = manager_->singlePlayExps.back();
+    Item* potion = manager_->Items.back();
+    FixedSteps(5);
+    EXPECT_FALSE(orb->isMove);  // out of reach: lying still
+
+    player_->transform().SetPosition({-1, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return orb->isGain && manager_->Items.empty(); }));
+    EXPECT_TRUE(manager_->singlePlayExps.empty());
+    EXPECT_FALSE(potion->gameObject().ActiveSelf());
 }
 
 }  // namespace
