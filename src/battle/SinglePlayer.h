@@ -152,13 +152,6 @@ public:
     bool undeadMode = false;
     bool canAtk = true;
     float curAtkDelay = 0;
-    // Invincibility charges in seconds, spent one per lethal hit (the run fills it from the stats).
-    std::vector<float> invincibles;
-    // Skill id -> start level; entries with level 0 are skipped.
-    std::vector<std::pair<int, int>> startSkillLevels;
-    float healthRegenTime = 1;
-    float levelupHealRate = 0;
-    float revivalInvincibleTime = 3;
     platform::AnimationCurve knockbackAniCurve{{{0, 0, 1, 1}, {1, 1, 1, 1}}};
     int teamId = 0;
     // The skeleton display object (x scale sign tells the facing).

@@ -282,7 +282,9 @@ TEST_F(MobTest, BodyContactHurtsOnlyMobsWithMissileOrSkillsOncePerInterval) {
     for (const Case& c : {Case{5, 5}, Case{1, 0}}) {
         SCOPED_TRACE(c.mobId);
         player->AddCurHP(100);
-        Mob* mob = SpawnMob(MobRow(c.mobId), player);
+        // Far off and following nobody, so only the contact can hurt.
+        Mob* mob = SpawnMob(MobRow(c.mobId));
+        mob->transform().SetPosition({20, 0, 0});
         Touch(*mob, "Body", *player);
         Seconds(0.25f);
         EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - c.lossAtOnce);

@@ -114,8 +114,8 @@ TEST_F(PlayerCombatTest, KnockbackSlidesAwayFromTheHitAndStunEnds) {
 }
 
 TEST_F(PlayerCombatTest, InvincibilityChargesAreSpentBeforeDeath) {
+    Stats().Invincible = {3, 5};
     SinglePlayer* player = SpawnPlayer({});
-    player->invincibles = {3, 5};
     player->AttackBy(500, {}, 0, 0);
     EXPECT_FLOAT_EQ(player->GetCurHp(), 1);
     EXPECT_TRUE(player->IsInvincible());
@@ -185,9 +185,12 @@ TEST_F(PlayerCombatTest, FacingFollowsTheMoveAndStunKeepsTheLastDirection) {
 
 TEST_F(PlayerCombatTest, RevivalHealsFullyUnderAWhileOfInvincibility) {
     SinglePlayer* player = SpawnPlayer({});
-    player->revivalInvincibleTime = 2;
+    Stats().revivalInvincibleTime = 2;
     player->AttackBy(500, {}, 0, 0);
     ASSERT_TRUE(player->IsDie());
+    EXPECT_TRUE(manager->isGameEnd) << "without a revival to offer, the death ends the run";
+    // As a run that offered the revival and had it taken.
+    manager->isGameEnd = false;
     player->Revive();
     EXPECT_FALSE(player->IsDie());
     EXPECT_FLOAT_EQ(player->GetCurHp(), 100);
@@ -204,6 +207,7 @@ TEST_F(PlayerCombatTest, HpRegeneratesEachTickBelowTheMaximumUnlessTheStageIsCle
         float hpAfterTwoTicks;
     };
     Stats().InHealthRegen = 0.1f;
+    Stats().healthRegenTime = 1;
     for (const Case& c : {Case{false, 70}, Case{true, 50}}) {
         SCOPED_TRACE(c.stageClear);
         manager->isStageClear = c.stageClear;

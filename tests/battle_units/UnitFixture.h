@@ -102,6 +102,8 @@ protected:
         ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
         LoadGroup("IngameRes");
         manager = &PlayManager::Instance();
+        // The units are driven by hand here: the manager does not start a run of its own.
+        manager->SetEnabled(false);
     }
 
     void TearDown() override {
@@ -117,7 +119,10 @@ protected:
         platform::GameObject* object = ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayer");
         EXPECT_NE(object, nullptr);
         auto* player = object->GetComponent<SinglePlayer>();
-        player->startSkillLevels = std::move(startSkills);
+        for (auto& [id, startLevel] : Stats().startSkillLevels)
+            startLevel = 0;
+        for (const auto& [id, startLevel] : startSkills)
+            Stats().startSkillLevels[id] = startLevel;
         auto owned = std::make_unique<ScriptedController>();
         controller = owned.get();
         player->Init(manager, std::move(owned));
