@@ -72,11 +72,6 @@ void SinglePlayer::Init(PlayManager* singlePlayManager, std::unique_ptr<IPlayerC
     level = 1;
     expMax = ExpThreshold(1);
 
-    if (!skeletonObject) {
-        if (platform::Transform* child = transform().Find("Skeleton"))
-            skeletonObject = &child->gameObject();
-    }
-    animator = skeletonObject ? skeletonObject->GetComponent<platform::Animator>() : nullptr;
     MakeSkeleton();
     playerDefaultSkillDatas = unit_rules::EtcRows();
     curAtkDelay = basePlayerSkill ? unit_rules::EffectiveCooltime(*basePlayerSkill) : 0;

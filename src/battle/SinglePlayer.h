@@ -37,6 +37,8 @@ public:
     static constexpr int GOLD_SKILL_LEVEL_DATA_ID = 999;
     static constexpr int MEAT_SKILL_ID = 98;
     static constexpr int GOLD_SKILL_ID = 99;
+    // The body template in the "Skeleton" group.
+    static constexpr const char* kBodyTemplate = "Skeleton_human_m_001";
 
     // Called once by the run after it takes the "SinglePlayer" template from "IngameRes".
     void Init(PlayManager* singlePlayManager, std::unique_ptr<IPlayerController> controller);

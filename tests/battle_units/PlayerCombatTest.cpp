@@ -147,19 +147,37 @@ TEST_F(PlayerCombatTest, HitsAfterTheRunEndedChangeNothing) {
 TEST_F(PlayerCombatTest, AttackBeatWaitsForATargetThenActivatesBaseSkills) {
     SinglePlayer* player = SpawnPlayer({{1, 1}, {2, 1}});
     ASSERT_NE(player->basePlayerSkill, nullptr);
-    auto* animator = player->skeletonObject->GetComponent<platform::Animator>();
+    auto* animator = player->GoSkeleton()->GetComponent<platform::Animator>();
     Seconds(1);
-    EXPECT_FALSE(animator->IsTriggerSet("isAtk"));
+    EXPECT_NE(animator->CurrentState(), "attack");
     EXPECT_TRUE(player->canAtk);
 
     PlainMob("mob", {3, 0, 0});
-    Seconds(0.25f);
-    EXPECT_TRUE(animator->IsTriggerSet("isAtk"));
+    platform::Engine::Step(0.1f);
+    EXPECT_EQ(animator->CurrentState(), "attack");
     EXPECT_FALSE(player->canAtk);
-    player->skeletonObject->GetComponent<platform::SkeletonAnimation>()->onEvent("attack");
+    EXPECT_EQ(Recording(player->GetPlayerSkill(1))->actives, 0)
+        << "the blow lands with the animation's event";
+    platform::Engine::Step(0.15f);
     EXPECT_EQ(Recording(player->GetPlayerSkill(1))->actives, 1);
     EXPECT_EQ(Recording(player->GetPlayerSkill(2))->actives, 0);
     EXPECT_GT(Recording(player->GetPlayerSkill(2))->procs, 0) << "every active skill is stepped";
+}
+
+TEST_F(PlayerCombatTest, TheBodyIsTheHumanSkeletonDressedByTheDefaultSkin) {
+    SinglePlayer* player = SpawnPlayer({});
+    platform::GameObject* body = player->GoSkeleton();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(&body->transform().Parent()->gameObject(), &player->gameObject());
+    auto* skeleton = body->GetComponent<platform::SkeletonAnimation>();
+    ASSERT_NE(skeleton->Data(), nullptr);
+    EXPECT_EQ(skeleton->Data()->Name(), "human_m");
+    EXPECT_FALSE(skeleton->SlotAttachments().empty());
+    EXPECT_EQ(body->GetComponent<platform::Animator>()->CurrentState(), "idle");
+
+    player->Init(manager, nullptr);
+    EXPECT_NE(player->GoSkeleton(), body) << "a new run builds a new body";
+    EXPECT_EQ(player->GoSkeleton()->transform().Parent(), &player->transform());
 }
 
 TEST_F(PlayerCombatTest, FacingFollowsTheMoveAndStunKeepsTheLastDirection) {
