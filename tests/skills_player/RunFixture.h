@@ -38,7 +38,7 @@ protected:
         platform::GameObject* object = ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayer");
         ASSERT_NE(object, nullptr);
         unit_ = object->GetComponent<SinglePlayer>();
-        unit_->startSkillLevels = {{kRunFireball, 1}};
+        Stats().StartSkillLevels() = {{kRunFireball, 1}};
         unit_->Init(manager_, std::make_unique<StandStill>());
         unit_->prevMoveDir = {1, 0, 0};
         manager_->myPlayer = unit_;
