@@ -7,6 +7,8 @@
 #include "battle/SinglePlayer.h"
 #include "battle/links/ISinglePlayTop.h"
 #include "framework/AnimEventHandler.h"
+#include "framework/AssetKey.h"
+#include "framework/AssetManager.h"
 #include "framework/Log.h"
 #include "framework/ObjectPoolManager.h"
 #include "platform/Animator.h"
@@ -15,6 +17,7 @@
 #include "platform/Physics.h"
 #include "platform/Skeleton.h"
 #include "platform/Slider.h"
+#include "platform/TextAsset.h"
 
 namespace tqv {
 
@@ -119,25 +122,54 @@ void Mob::MakeSkeleton() {
     const bool plain = mobData->SpriteLibraryAssetKey == "none";
     platform::GameObject* body = ObjectPoolManager::Instance().Get(plain ? "Skeleton" : "IngameRes",
                                                                    mobData->TemplateKey, &transform());
-    if (body) {
-        bodyKey = mobData->TemplateKey;
-        goSkeleton = body;
-        body->transform().SetLocalPosition({});
-    } else {
+    if (!body) {
         Log::Error("no mob body", mobData->TemplateKey);
-        platform::Transform* own = transform().Find("Skeleton");
-        goSkeleton = own ? &own->gameObject() : nullptr;
-    }
-    animator = goSkeleton ? goSkeleton->GetComponentInChildren<platform::Animator>(true) : nullptr;
-    if (!goSkeleton)
         return;
+    }
+    bodyKey = mobData->TemplateKey;
+    goSkeleton = body;
+    body->transform().SetLocalPosition({});
+    animator = body->GetComponentInChildren<platform::Animator>(true);
+    auto* skeleton = body->GetComponentInChildren<platform::SkeletonAnimation>(true);
     // A pooled body may come back from a mob that stopped its animation.
-    if (auto* animation = goSkeleton->GetComponentInChildren<platform::SkeletonAnimation>(true))
-        animation->timeScale = 1;
-    animEventHandler = goSkeleton->GetComponent<AnimEventHandler>();
+    if (skeleton)
+        skeleton->timeScale = 1;
+    if (animator)
+        animator->speed = 1;
+    BindBodySkeleton(skeleton, animator);
+
+    animEventHandler = body->GetComponent<AnimEventHandler>();
     if (!animEventHandler)
-        animEventHandler = goSkeleton->AddComponent<AnimEventHandler>();
+        animEventHandler = body->AddComponent<AnimEventHandler>();
     destroyEventId = animEventHandler->Register("Destroy", [this] { Destroy(); });
+    if (animator) {
+        platform::Handle<AnimEventHandler> handler(animEventHandler);
+        animator->onEvent = [handler](const std::string& eventName) {
+            if (AnimEventHandler* live = handler.Get())
+                live->Call(eventName);
+        };
+    }
+}
+
+void Mob::BindBodySkeleton(platform::SkeletonAnimation* skeleton, platform::Animator* bodyAnimator) const {
+    if (!skeleton)
+        return;
+    if (!skeleton->Data()) {
+        const std::string dataName = mobData->TemplateKey + "_SkeletonData";
+        auto* text = AssetManager::Instance().GetAsset<platform::TextAsset>(AssetKey::SkeletonKey, dataName);
+        std::shared_ptr<const platform::SkeletonData> data =
+            text ? platform::SkeletonData::FromAsset(*text) : nullptr;
+        if (!data) {
+            Log::Error("no mob skeleton data", dataName);
+            return;
+        }
+        skeleton->SetSkeletonData(data);
+        skeleton->SetSkin("default");
+        skeleton->SetSlotsToSetupPose();
+    }
+    // Each life starts from the entry state.
+    if (bodyAnimator)
+        bodyAnimator->UseSkeleton(*skeleton->Data());
 }
 
 void Mob::ReturnBody() {

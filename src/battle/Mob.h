@@ -21,6 +21,7 @@ class Animator;
 class GameObject;
 class NavMeshAgent;
 class Rigidbody;
+class SkeletonAnimation;
 class Slider;
 class SphereCollider;
 class Transform;
@@ -100,6 +101,7 @@ public:
     void StopAnimation();
     // The cached skills by template key.
     const std::map<std::string, SinglePlayMobSkill*>& Skills() const { return singlePlayMobSkills; }
+    platform::GameObject* GoSkeleton() const { return goSkeleton; }
 
     bool isDie = false;
     std::string mobType;
@@ -127,6 +129,8 @@ public:
 
 private:
     void MakeSkeleton();
+    // The body's skeleton data "<TemplateKey>_SkeletonData" and its animator set-up.
+    void BindBodySkeleton(platform::SkeletonAnimation* skeleton, platform::Animator* bodyAnimator) const;
     void BuildSkillCycle();
     void SelectSkill();
     void NextSkill();

@@ -193,6 +193,8 @@ void Mob::StopMove() {
 }
 
 void Mob::StopAnimation() {
+    if (animator)
+        animator->speed = 0;
     if (auto* animation =
             goSkeleton ? goSkeleton->GetComponentInChildren<platform::SkeletonAnimation>(true) : nullptr)
         animation->timeScale = 0;

@@ -45,14 +45,19 @@ void SinglePlayer::Init(PlayManager* singlePlayManager, std::unique_ptr<IPlayerC
 
     playerSkills.clear();
     basePlayerSkill = nullptr;
-    for (const auto& [skillId, startLevel] : startSkillLevels) {
-        if (startLevel == 0)
-            continue;
-        PlayerSkill* skill = GetPlayerSkill(skillId);
-        if (!skill)
-            skill = CreatePlayerSkill(skillId);
-        if (skill && unit_rules::TypeOf(*skill) == "baseAttack")
-            basePlayerSkill = skill;
+    // The start skills in the skill table's order; each begins at level 1.
+    StatManager& stats = StatManager::Instance();
+    if (const DataManager* tables = DataManager::Instance()) {
+        for (const SkillData& row : tables->Skill().All()) {
+            const auto start = stats.StartSkillLevels().find(row.Id);
+            if (start == stats.StartSkillLevels().end() || start->second == 0)
+                continue;
+            PlayerSkill* skill = GetPlayerSkill(row.Id);
+            if (!skill)
+                skill = CreatePlayerSkill(row.Id);
+            if (skill && unit_rules::TypeOf(*skill) == "baseAttack")
+                basePlayerSkill = skill;
+        }
     }
 
     canAtk = true;
@@ -61,17 +66,12 @@ void SinglePlayer::Init(PlayManager* singlePlayManager, std::unique_ptr<IPlayerC
     isKnockback = false;
     isDie = false;
     curHealthRegenTime = 0;
-    curHp = StatManager::Instance().Health();
+    curHp = stats.Health();
 
     exp_ = 0;
     level = 1;
     expMax = ExpThreshold(1);
 
-    if (!skeletonObject) {
-        if (platform::Transform* child = transform().Find("Skeleton"))
-            skeletonObject = &child->gameObject();
-    }
-    animator = skeletonObject ? skeletonObject->GetComponent<platform::Animator>() : nullptr;
     MakeSkeleton();
     playerDefaultSkillDatas = unit_rules::EtcRows();
     curAtkDelay = basePlayerSkill ? unit_rules::EffectiveCooltime(*basePlayerSkill) : 0;
@@ -145,9 +145,9 @@ void SinglePlayer::Update() {
 
     if (!playManager || !playManager->isStageClear) {
         curHealthRegenTime += dt;
-        if (curHealthRegenTime >= healthRegenTime) {
+        const StatManager& stats = StatManager::Instance();
+        if (curHealthRegenTime >= stats.HealthRegenTime()) {
             curHealthRegenTime = 0;
-            const StatManager& stats = StatManager::Instance();
             if (curHp < stats.Health())
                 AddCurHP(stats.Health() * stats.HealthRegen());
         }
@@ -236,6 +236,8 @@ void SinglePlayer::AttackBy(float damage, const platform::Vector3& attackPositio
     AddCurHP(-loss);
 
     if (curHp <= 0) {
+        // The charges are the stat manager's own list: a spent one is gone for the run.
+        std::vector<float>& invincibles = StatManager::Instance().Invincibles();
         if (!invincibles.empty()) {
             const float charge = invincibles.front();
             invincibles.erase(invincibles.begin());
@@ -333,7 +335,7 @@ void SinglePlayer::Haste(float duration, float hasteValue) {
 
 void SinglePlayer::Revive() {
     isDie = false;
-    StartInvincible(revivalInvincibleTime);
+    StartInvincible(StatManager::Instance().RevivalInvincibleTime());
     if (animator)
         animator->SetTrigger("isRevival");
     AddCurHP(StatManager::Instance().Health());
@@ -372,8 +374,9 @@ void SinglePlayer::LevelUp() {
     if (IsMine())
         if (auto* text = ScreenLinks::Get<ILevelupText>())
             text->ShowText();
-    if (levelupHealRate != 0)
-        AddCurHP(StatManager::Instance().Health() * levelupHealRate);
+    const StatManager& stats = StatManager::Instance();
+    if (stats.LevelupHealRate() != 0)
+        AddCurHP(stats.Health() * stats.LevelupHealRate());
 }
 
 void SinglePlayer::AddMoney(int value) {

@@ -37,6 +37,8 @@ public:
     static constexpr int GOLD_SKILL_LEVEL_DATA_ID = 999;
     static constexpr int MEAT_SKILL_ID = 98;
     static constexpr int GOLD_SKILL_ID = 99;
+    // The body template in the "Skeleton" group.
+    static constexpr const char* kBodyTemplate = "Skeleton_human_m_001";
 
     // Called once by the run after it takes the "SinglePlayer" template from "IngameRes".
     void Init(PlayManager* singlePlayManager, std::unique_ptr<IPlayerController> controller);
@@ -152,13 +154,6 @@ public:
     bool undeadMode = false;
     bool canAtk = true;
     float curAtkDelay = 0;
-    // Invincibility charges in seconds, spent one per lethal hit (the run fills it from the stats).
-    std::vector<float> invincibles;
-    // Skill id -> start level; entries with level 0 are skipped.
-    std::vector<std::pair<int, int>> startSkillLevels;
-    float healthRegenTime = 1;
-    float levelupHealRate = 0;
-    float revivalInvincibleTime = 3;
     platform::AnimationCurve knockbackAniCurve{{{0, 0, 1, 1}, {1, 1, 1, 1}}};
     int teamId = 0;
     // The skeleton display object (x scale sign tells the facing).

@@ -5,11 +5,22 @@
 #include "account/PlayerBuddy.h"
 #include "account/PlayerGear.h"
 #include "battle/PlayerSkinComposer.h"
+#include "battle/SinglePlaySkeletonEventListener.h"
 #include "battle/SinglePlayer.h"
+#include "framework/AssetKey.h"
+#include "framework/AssetManager.h"
+#include "framework/Log.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Skeleton.h"
+#include "platform/Templates.h"
 
 namespace tqv {
+namespace {
+
+constexpr const char* kAttackEvent = "PlayEffect";
+
+}  // namespace
 
 void SinglePlayer::MakeSkeleton() {
     gearTypeDatas.clear();
@@ -33,12 +44,39 @@ void SinglePlayer::MakeSkeleton() {
             }
         }
     }
-    if (!skeletonObject)
+    // A fresh body each time: the old one goes with its animator and listener.
+    if (skeletonObject)
+        platform::DestroyImmediate(skeletonObject);
+    skeletonObject = nullptr;
+    animator = nullptr;
+    auto* prototype =
+        AssetManager::Instance().GetAsset<platform::GameObject>(AssetKey::SkeletonKey, kBodyTemplate);
+    if (!prototype) {
+        Log::Error("SinglePlayer: no body", kBodyTemplate);
         return;
+    }
+    skeletonObject = platform::Instantiate(*prototype, &transform());
+    skeletonObject->transform().SetLocalPosition({});
     PlayerSkinComposer::ApplySkinOnSinglePlay(skeletonObject, skinNames);
+
+    animator = skeletonObject->GetComponentInChildren<platform::Animator>(true);
+    auto* skeleton = skeletonObject->GetComponentInChildren<platform::SkeletonAnimation>(true);
+    if (animator && skeleton && skeleton->Data())
+        animator->UseSkeleton(*skeleton->Data());
     // The attack animation's event lands the base attack.
-    if (auto* animation = skeletonObject->GetComponent<platform::SkeletonAnimation>())
-        animation->onEvent = [this](const std::string&) { StartAttack(); };
+    auto* listener = skeletonObject->GetComponent<SinglePlaySkeletonEventListener>();
+    if (!listener)
+        listener = skeletonObject->AddComponent<SinglePlaySkeletonEventListener>();
+    listener->SetCallback([this] { StartAttack(); });
+    if (animator) {
+        platform::Handle<SinglePlaySkeletonEventListener> heard(listener);
+        animator->onEvent = [heard](const std::string& eventName) {
+            if (eventName != kAttackEvent)
+                return;
+            if (SinglePlaySkeletonEventListener* live = heard.Get())
+                live->PlayEffect();
+        };
+    }
 }
 
 bool SinglePlayer::WearsNamalie() const {

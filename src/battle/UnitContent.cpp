@@ -14,6 +14,12 @@
 namespace tqv {
 namespace {
 
+// The bodies named by the mob table's TemplateKey column ("SpriteMob" is the re-skinned one).
+constexpr const char* kMobBodies[] = {
+    "Mob_Slime",        "Mob_Mushroom", "Mob_BoneSoldier", "Mob_Imp",  "Mob_Golem",  "Mob_OrcCaptain",
+    "Mob_WitchDoctor",  "Mob_Sentinel", "Mob_KingSlime",   "Mob_Lich", "Mob_Dragon", "Mob_SpiderQueen",
+    "Mob_BoneColossus", "Mob_Scorpion", "Mob_DarkKnight",  "SpriteMob"};
+
 platform::GameObject& Child(platform::GameObject& root, const char* name) {
     return *platform::GameObject::Create(name, &root.transform());
 }
@@ -23,11 +29,6 @@ void BuildSinglePlayer(platform::GameObject& root) {
     root.AddComponent<platform::CapsuleCollider>()->radius = 0.4f;
     root.AddComponent<platform::Rigidbody>()->isKinematic = false;
     auto* unit = root.AddComponent<SinglePlayer>();
-
-    platform::GameObject& skeleton = Child(root, "Skeleton");
-    skeleton.AddComponent<platform::SkeletonAnimation>();
-    skeleton.AddComponent<platform::Animator>();
-    unit->skeletonObject = &skeleton;
 
     platform::GameObject& pickup = Child(root, "ExpRange");
     pickup.SetTag("PlayerExp");
@@ -53,11 +54,13 @@ void BuildSinglePlayMob(platform::GameObject& root) {
     contact->radius = 0.3f;
     body.AddComponent<ColliderChecker>();
 
-    platform::GameObject& skeleton = Child(root, "Skeleton");
-    skeleton.AddComponent<platform::SkeletonAnimation>();
-    skeleton.AddComponent<platform::Animator>();
-
     Child(root, "HpGauge").AddComponent<platform::Slider>()->SetValueWithoutNotify(1);
+}
+
+// A skeleton body; the unit that takes it binds its skeleton data.
+void BuildBody(platform::GameObject& root) {
+    root.AddComponent<platform::SkeletonAnimation>();
+    root.AddComponent<platform::Animator>();
 }
 
 }  // namespace
@@ -65,6 +68,9 @@ void BuildSinglePlayMob(platform::GameObject& root) {
 void RegisterUnitContent() {
     platform::Templates::Register("SinglePlayer", BuildSinglePlayer);
     platform::Templates::Register("SinglePlayMob", BuildSinglePlayMob);
+    platform::Templates::Register(SinglePlayer::kBodyTemplate, BuildBody);
+    for (const char* body : kMobBodies)
+        platform::Templates::Register(body, BuildBody);
 }
 
 }  // namespace tqv

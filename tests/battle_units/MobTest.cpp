@@ -5,9 +5,11 @@
 #include "FakeTopBar.h"
 #include "UnitFixture.h"
 #include "battle/ColliderChecker.h"
+#include "platform/Animator.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
+#include "platform/Skeleton.h"
 
 namespace tqv::test {
 namespace {
@@ -243,6 +245,27 @@ TEST_F(MobTest, DeathHandsTheSkillsToTheRunCallsBackOnceAndReturnsToThePool) {
     EXPECT_EQ(ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayMob"), &mob->gameObject());
 }
 
+TEST_F(MobTest, TheBodyIsItsTemplatesSkeletonAndTheEndOfDieReturnsBoth) {
+    const MobData& row = MobRow(1);
+    Mob* mob = SpawnMob(row, player);
+    platform::GameObject* body = mob->GoSkeleton();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->transform().Parent(), &mob->transform());
+    auto* skeleton = body->GetComponent<platform::SkeletonAnimation>();
+    ASSERT_NE(skeleton->Data(), nullptr);
+    EXPECT_EQ(skeleton->Data()->Name(), row.TemplateKey + "_SkeletonData");
+    const platform::SkeletonAnimationData* die = skeleton->Data()->FindAnimation("die");
+    ASSERT_NE(die, nullptr);
+    ASSERT_LT(die->duration + 0.25f, mob->deathReturnTime) << "the event comes before the fallback";
+
+    mob->AttackBy(1e6f, false, 0, {}, 1);
+    EXPECT_EQ(body->GetComponent<platform::Animator>()->CurrentState(), "die");
+    Seconds(die->duration + 0.25f);
+    EXPECT_FALSE(mob->gameObject().ActiveSelf()) << "the \"Destroy\" event returned it";
+    EXPECT_EQ(ObjectPoolManager::Instance().Get("Skeleton", row.TemplateKey), body);
+    EXPECT_EQ(ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayMob"), &mob->gameObject());
+}
+
 TEST_F(MobTest, ClearingALivingMobEndsItsSkillsAndParksIt) {
     Mob* mob = SpawnMob(MobRow(11), player, 1, 1, "elite");
     Seconds(3.5f);
@@ -282,7 +305,9 @@ TEST_F(MobTest, BodyContactHurtsOnlyMobsWithMissileOrSkillsOncePerInterval) {
     for (const Case& c : {Case{5, 5}, Case{1, 0}}) {
         SCOPED_TRACE(c.mobId);
         player->AddCurHP(100);
-        Mob* mob = SpawnMob(MobRow(c.mobId), player);
+        // Far off and following nobody, so only the contact can hurt.
+        Mob* mob = SpawnMob(MobRow(c.mobId));
+        mob->transform().SetPosition({20, 0, 0});
         Touch(*mob, "Body", *player);
         Seconds(0.25f);
         EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - c.lossAtOnce);

@@ -114,8 +114,8 @@ TEST_F(PlayerCombatTest, KnockbackSlidesAwayFromTheHitAndStunEnds) {
 }
 
 TEST_F(PlayerCombatTest, InvincibilityChargesAreSpentBeforeDeath) {
+    Stats().Invincible = {3, 5};
     SinglePlayer* player = SpawnPlayer({});
-    player->invincibles = {3, 5};
     player->AttackBy(500, {}, 0, 0);
     EXPECT_FLOAT_EQ(player->GetCurHp(), 1);
     EXPECT_TRUE(player->IsInvincible());
@@ -147,19 +147,37 @@ TEST_F(PlayerCombatTest, HitsAfterTheRunEndedChangeNothing) {
 TEST_F(PlayerCombatTest, AttackBeatWaitsForATargetThenActivatesBaseSkills) {
     SinglePlayer* player = SpawnPlayer({{1, 1}, {2, 1}});
     ASSERT_NE(player->basePlayerSkill, nullptr);
-    auto* animator = player->skeletonObject->GetComponent<platform::Animator>();
+    auto* animator = player->GoSkeleton()->GetComponent<platform::Animator>();
     Seconds(1);
-    EXPECT_FALSE(animator->IsTriggerSet("isAtk"));
+    EXPECT_NE(animator->CurrentState(), "attack");
     EXPECT_TRUE(player->canAtk);
 
     PlainMob("mob", {3, 0, 0});
-    Seconds(0.25f);
-    EXPECT_TRUE(animator->IsTriggerSet("isAtk"));
+    platform::Engine::Step(0.1f);
+    EXPECT_EQ(animator->CurrentState(), "attack");
     EXPECT_FALSE(player->canAtk);
-    player->skeletonObject->GetComponent<platform::SkeletonAnimation>()->onEvent("attack");
+    EXPECT_EQ(Recording(player->GetPlayerSkill(1))->actives, 0)
+        << "the blow lands with the animation's event";
+    platform::Engine::Step(0.15f);
     EXPECT_EQ(Recording(player->GetPlayerSkill(1))->actives, 1);
     EXPECT_EQ(Recording(player->GetPlayerSkill(2))->actives, 0);
     EXPECT_GT(Recording(player->GetPlayerSkill(2))->procs, 0) << "every active skill is stepped";
+}
+
+TEST_F(PlayerCombatTest, TheBodyIsTheHumanSkeletonDressedByTheDefaultSkin) {
+    SinglePlayer* player = SpawnPlayer({});
+    platform::GameObject* body = player->GoSkeleton();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(&body->transform().Parent()->gameObject(), &player->gameObject());
+    auto* skeleton = body->GetComponent<platform::SkeletonAnimation>();
+    ASSERT_NE(skeleton->Data(), nullptr);
+    EXPECT_EQ(skeleton->Data()->Name(), "human_m");
+    EXPECT_FALSE(skeleton->SlotAttachments().empty());
+    EXPECT_EQ(body->GetComponent<platform::Animator>()->CurrentState(), "idle");
+
+    player->Init(manager, nullptr);
+    EXPECT_NE(player->GoSkeleton(), body) << "a new run builds a new body";
+    EXPECT_EQ(player->GoSkeleton()->transform().Parent(), &player->transform());
 }
 
 TEST_F(PlayerCombatTest, FacingFollowsTheMoveAndStunKeepsTheLastDirection) {
@@ -185,9 +203,12 @@ TEST_F(PlayerCombatTest, FacingFollowsTheMoveAndStunKeepsTheLastDirection) {
 
 TEST_F(PlayerCombatTest, RevivalHealsFullyUnderAWhileOfInvincibility) {
     SinglePlayer* player = SpawnPlayer({});
-    player->revivalInvincibleTime = 2;
+    Stats().revivalInvincibleTime = 2;
     player->AttackBy(500, {}, 0, 0);
     ASSERT_TRUE(player->IsDie());
+    EXPECT_TRUE(manager->isGameEnd) << "without a revival to offer, the death ends the run";
+    // As a run that offered the revival and had it taken.
+    manager->isGameEnd = false;
     player->Revive();
     EXPECT_FALSE(player->IsDie());
     EXPECT_FLOAT_EQ(player->GetCurHp(), 100);
@@ -204,6 +225,7 @@ TEST_F(PlayerCombatTest, HpRegeneratesEachTickBelowTheMaximumUnlessTheStageIsCle
         float hpAfterTwoTicks;
     };
     Stats().InHealthRegen = 0.1f;
+    Stats().healthRegenTime = 1;
     for (const Case& c : {Case{false, 70}, Case{true, 50}}) {
         SCOPED_TRACE(c.stageClear);
         manager->isStageClear = c.stageClear;

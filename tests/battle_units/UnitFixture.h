@@ -1,8 +1,9 @@
 #pragma once
 // Shared set-up of the unit tests: the shipped tables, a run manager and stat manager reset for each
-// test, the unit templates and recording skills in the "IngameRes" group, and frame stepping.
+// test, the shipped unit and body groups, recording skills in the "IngameRes" group, and frame stepping.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -76,8 +77,11 @@ protected:
                                             std::make_shared<ClientDataByteReader>())
                         .ok);
         RegisterUnitContent();
-        std::string assets = R"([{"name": "SinglePlayer", "type": "Template"},)"
-                             R"({"name": "SinglePlayMob", "type": "Template"})";
+        std::string assets;
+        const auto add = [&assets](const std::string& key) {
+            assets += (assets.empty() ? "" : ",") + std::string(R"({"name": ")") + key +
+                      R"(", "type": "Template"})";
+        };
         std::set<std::string> keys;
         for (const SkillData& row : DataManager::Instance()->Skill().All())
             keys.insert(row.TemplateKey);
@@ -86,7 +90,7 @@ protected:
                 continue;
             platform::Templates::Register(
                 key, [](platform::GameObject& root) { root.AddComponent<RecordingSkill>(); });
-            assets += R"(,{"name": ")" + key + R"(", "type": "Template"})";
+            add(key);
         }
         for (const MobSkillPatternData& row : DataManager::Instance()->MobSkillPattern().All()) {
             if (MissingTemplates().count(row.TemplateKey) ||
@@ -94,14 +98,22 @@ protected:
                 continue;
             platform::Templates::Register(
                 row.TemplateKey, [](platform::GameObject& root) { root.AddComponent<RecordingMobSkill>(); });
-            assets += R"(,{"name": ")" + row.TemplateKey + R"(", "type": "Template"})";
+            add(row.TemplateKey);
         }
+        // The shipped unit and body groups with the skeleton documents, and the test doubles.
+        const std::filesystem::path shipped = std::filesystem::path(TQV_SOURCE_DIR) / "content/assets";
         std::filesystem::create_directories(Root() / "groups");
-        std::ofstream(Root() / "groups" / "IngameRes.json")
-            << R"({"label": "IngameRes", "assets": )" << assets << "]}";
+        for (const char* file : {"IngameRes_Units.json", "Skeleton.json", "Skeleton_Units.json"})
+            std::filesystem::copy_file(shipped / "groups" / file, Root() / "groups" / file);
+        std::filesystem::copy(shipped / "skeleton", Root() / "skeleton");
+        std::ofstream(Root() / "groups" / "IngameRes_TestDoubles.json")
+            << R"({"label": "IngameRes", "assets": [)" << assets << "]}";
         ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
         LoadGroup("IngameRes");
+        LoadGroup("Skeleton");
         manager = &PlayManager::Instance();
+        // The units are driven by hand here: the manager does not start a run of its own.
+        manager->SetEnabled(false);
     }
 
     void TearDown() override {
@@ -117,7 +129,10 @@ protected:
         platform::GameObject* object = ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayer");
         EXPECT_NE(object, nullptr);
         auto* player = object->GetComponent<SinglePlayer>();
-        player->startSkillLevels = std::move(startSkills);
+        for (auto& [id, startLevel] : Stats().startSkillLevels)
+            startLevel = 0;
+        for (const auto& [id, startLevel] : startSkills)
+            Stats().startSkillLevels[id] = startLevel;
         auto owned = std::make_unique<ScriptedController>();
         controller = owned.get();
         player->Init(manager, std::move(owned));

@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "StartupFixture.h"
+#include "battle/BuddyContent.h"
+#include "battle/DropContent.h"
+#include "battle/RunContent.h"
+#include "battle/UnitContent.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizeManager.h"
 #include "platform/Application.h"
 #include "platform/EngineLog.h"
 #include "platform/Slider.h"
+#include "screens/ScreenContent.h"
+#include "skills/player/PlayerSkillContent.h"
 
 namespace tqv::test {
 namespace {
@@ -135,10 +146,29 @@ TEST_F(AssetLoadingTest, OnePressRetriesTheFailedSignInAndConfirmsThePendingDown
 }
 
 TEST_F(AssetLoadingTest, EveryShippedGroupLoadsAndTheTextsReadFromItBeforeTheTablesArrive) {
+    // Every piece's templates, as the client registers them.
+    RegisterRunContent();
+    RegisterUnitContent();
+    RegisterDropContent();
+    RegisterBuddyContent();
+    RegisterPlayerSkillContent();
+    RegisterScreenContent();
     platform::LogCapture log;
+    // Group files carry their label; files of one label load together, each label once.
+    std::set<std::filesystem::path> files;
     for (const auto& entry :
-         std::filesystem::directory_iterator(platform::Paths::ContentRoot() / "assets" / "groups")) {
-        const std::string label = entry.path().stem().string();
+         std::filesystem::directory_iterator(platform::Paths::ContentRoot() / "assets" / "groups"))
+        files.insert(entry.path());
+    std::vector<std::string> labels;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file);
+        const nlohmann::json group = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(group.is_object() && group.contains("label") && group["label"].is_string()) << file;
+        const std::string label = group["label"].get<std::string>();
+        if (std::find(labels.begin(), labels.end(), label) == labels.end())
+            labels.push_back(label);
+    }
+    for (const std::string& label : labels) {
         bool loaded = false;
         bool done = false;
         AssetManager::Instance().LoadAll(label, [&](bool succeeded, const std::string&) {
