@@ -36,20 +36,6 @@ bool IsPlayManager(platform::Component* component) {
     return dynamic_cast<PlayManager*>(component) != nullptr;
 }
 
-// The run's revival and skill-choice counts as the stat manager gives them for this run.
-template <class Stats>
-void CopyRunCounts(PlayManager& manager, const Stats& stats, bool withSkillCounts) {
-    if constexpr (requires { stats.RevivalADCount(); }) {
-        if (withSkillCounts) {
-            manager.startSkillCount = stats.StartSkillCount();
-            manager.skillRerollCount = stats.SkillRerollCount();
-            return;
-        }
-        manager.revivalADCount = stats.RevivalADCount();
-        manager.revivalStoneCount = stats.RevivalStoneCount();
-    }
-}
-
 }  // namespace
 
 PlayManager* PlayManager::Live() {
@@ -156,13 +142,15 @@ void PlayManager::InitValue() {
     feverCount = 0;
     feverStartValue = 0;
     fevering = false;
-    CopyRunCounts(*this, StatManager::Instance(), false);
+    revivalADCount = StatManager::Instance().RevivalADCount();
+    revivalStoneCount = StatManager::Instance().RevivalStoneCount();
     if (ISinglePlayTop* top = ScreenLinks::Get<ISinglePlayTop>())
         top->SetTime(0);
 }
 
 void PlayManager::CopySkillCountsFromStats() {
-    CopyRunCounts(*this, StatManager::Instance(), true);
+    startSkillCount = StatManager::Instance().StartSkillCount();
+    skillRerollCount = StatManager::Instance().SkillRerollCount();
 }
 
 void PlayManager::SetBgm() {
