@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "screens/GameContent.h"
 #include "screens/ScreenContent.h"
 #include "startup/DummyLobbyMainPanel.h"
 #include "startup/StartupContent.h"
@@ -29,7 +30,7 @@ ClientSetup::ClientSetup(const AppOptions& options) {
     ReplyPacketHandler::Install();
     GameSettings::AutoPlay = options.autoplay;
     RegisterStartupContent();
-    RegisterScreenContent();
+    RegisterGameContent();
     DummyLobbyMainPanel::SetLobbyOpener(&OpenSinglePlayLobby);
     platform::SceneManager::LoadSceneAsync(StartupScenes::kLoadingScene);
 }

@@ -71,7 +71,6 @@ void PlayManager::Start() {
 }
 
 void PlayManager::Update() {
-    TrackPlayerMove();
     DrainReservedSpawns();
     StepState();
     MobSkillProc();

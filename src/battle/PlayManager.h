@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -79,11 +80,11 @@ public:
     static constexpr float kFeverTimeScale = 1.5f;
     static constexpr int kRecycleMobCount = 10;
     static constexpr int kSpawnPositionTries = 21;
+    // Real seconds a modal screen may be closed before its state acts on its own.
+    static constexpr double kModalGrace = 0.5;
 
     // The live run manager of the loaded scenes, or none (never creates one).
     static PlayManager* Live();
-    // Makes the manual controller of the player's unit; set by the units' registration.
-    static inline std::function<std::unique_ptr<IPlayerController>()> manualControllerFactory;
 
     PlayManager();
     ~PlayManager() override;
@@ -295,6 +296,8 @@ private:
     void PauseWork();
     void ReviveWork();
     void ResultWork();
+    // The shown modal screen has been closed for kModalGrace without its own way out.
+    bool ModalGone(bool shown, bool open);
     void FadeIn(bool fadeIn, std::function<void()> callback);
     platform::Routine StartFadeIn(bool fadeIn, std::function<void()> callback);
 
@@ -303,7 +306,6 @@ private:
     void SpawnChallengeStep();
     void WatchBosses();
     void RecycleHiddenMobs();
-    void TrackPlayerMove();
     float GameRate(bool hp) const;
     void OnBossWarning(bool begin);
 
@@ -324,10 +326,9 @@ private:
     bool boxShown_ = false;
     bool pauseShown_ = false;
     bool isExiting_ = false;
+    std::optional<double> modalGoneSince_;
     bool gameEndSent_ = false;
-    platform::Vector3 lastPlayerPos_{};
     platform::Vector3 lastBossPos_{};
-    bool playerPosKnown_ = false;
     // The leave question of the pause screen, while it is asked.
     platform::Handle<UIBase> exitQuestion_;
     int focusListener_ = 0;

@@ -161,16 +161,6 @@ platform::Vector3 PlayManager::GetSpawnMobPos(const platform::Vector3& playerPos
     return {playerPos.x + d * std::sin(a), 0.5f, playerPos.z + d * std::cos(a)};
 }
 
-void PlayManager::TrackPlayerMove() {
-    if (!myPlayer || !playerPosKnown_)
-        return;
-    const platform::Vector3 now = myPlayer->transform().Position();
-    const float moved = platform::Vector3::Distance(now, lastPlayerPos_);
-    lastPlayerPos_ = now;
-    if (moved > 0)
-        SinglePlayer_OnMove(moved);
-}
-
 void PlayManager::SinglePlayer_OnMove(float distance) {
     lastMoveDistance += distance;
     if (lastMoveDistance < 1)

@@ -4,7 +4,8 @@
 // A pushed state shows a modal screen. Should that screen go away without its own way out (the back
 // key closes it), the state's frame work notices: the skill choice and the revival offer open their
 // screen again, a closed pause screen resumes, and a box whose screens are gone gives its skills.
-// So a paused run always shows the screen that leaves it.
+// So a paused run always shows the screen that leaves it. A screen may close a moment before it
+// reports (a closing animation), so a screen counts as gone only after kModalGrace real seconds.
 #include <algorithm>
 
 #include "account/MyPlayer.h"
@@ -16,6 +17,7 @@
 #include "battle/IPlayerController.h"
 #include "battle/IngameMap.h"
 #include "battle/Mob.h"
+#include "battle/My.h"
 #include "battle/PlayManager.h"
 #include "battle/SinglePlayer.h"
 #include "battle/links/ISinglePlayButtons.h"
@@ -27,6 +29,7 @@
 #include "framework/AnalyticsManager.h"
 #include "framework/AssetManager.h"
 #include "framework/SoundManager.h"
+#include "framework/Util.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/RequestPackets/PlayerTutorial.h"
 #include "platform/CanvasGroup.h"
@@ -42,32 +45,6 @@ namespace tqv {
 namespace {
 
 constexpr const char* kIngameRes = "IngameRes";
-
-// The unit's own set-up with its run manager and controller when it has one, else both given as
-// fields; its level-up events, when it raises them, lead to the run manager's skill choice.
-template <class Unit>
-void InitUnit(Unit& unit, PlayManager& manager, std::unique_ptr<IPlayerController> controller) {
-    if constexpr (requires { unit.Init(&manager, std::move(controller)); }) {
-        unit.Init(&manager, std::move(controller));
-    } else {
-        unit.playManager = &manager;
-        if (controller)
-            unit.SetController(std::move(controller));
-    }
-    platform::Handle<PlayManager> self(&manager);
-    if constexpr (requires { unit.OnMenualSkillSelect.AddListener([](SinglePlayer*) {}); }) {
-        unit.OnMenualSkillSelect.AddListener([self](SinglePlayer* player) {
-            if (PlayManager* live = self.Get())
-                live->Player_OnMenualSkillSelect(player);
-        });
-    }
-    if constexpr (requires { unit.OnAutoSkillSelect.AddListener([](SinglePlayer*) {}); }) {
-        unit.OnAutoSkillSelect.AddListener([self](SinglePlayer* player) {
-            if (PlayManager* live = self.Get())
-                live->Player_OnAutoSkillSelect(player);
-        });
-    }
-}
 
 double GameTime() {
     return platform::Time::TimeSinceStart();
@@ -282,15 +259,24 @@ platform::Routine PlayManager::StartFadeIn(bool fadeIn, std::function<void()> ca
 // Spawning the player.
 
 void PlayManager::EnterSpawnPlayer() {
-    std::unique_ptr<IPlayerController> controller =
-        manualControllerFactory ? manualControllerFactory() : std::unique_ptr<IPlayerController>();
-    myPlayer = SpawnPlayer(std::move(controller), {0, 0.5f, 0});
+    myPlayer = SpawnPlayer(std::make_unique<My>(), {0, 0.5f, 0});
     if (myPlayer) {
+        platform::Handle<PlayManager> self(this);
+        myPlayer->OnMove.AddListener([self](float distance) {
+            if (PlayManager* manager = self.Get())
+                manager->SinglePlayer_OnMove(distance);
+        });
+        myPlayer->OnMenualSkillSelect.AddListener([self](SinglePlayer* player) {
+            if (PlayManager* manager = self.Get())
+                manager->Player_OnMenualSkillSelect(player);
+        });
+        myPlayer->OnAutoSkillSelect.AddListener([self](SinglePlayer* player) {
+            if (PlayManager* manager = self.Get())
+                manager->Player_OnAutoSkillSelect(player);
+        });
         SoundManager::SetListenerTarget(&myPlayer->transform());
         if (cameraViewController)
             cameraViewController->SetTarget(&myPlayer->transform());
-        lastPlayerPos_ = myPlayer->transform().Position();
-        playerPosKnown_ = true;
         SinglePlayer_OnMove(100);
         SpawnBuddy();
         LayStartingExp();
@@ -311,7 +297,7 @@ SinglePlayer* PlayManager::SpawnPlayer(std::unique_ptr<IPlayerController> contro
         platform::EngineLog::Error("PlayManager: NO SinglePlayer TEMPLATE");
         return nullptr;
     }
-    InitUnit(*player, *this, std::move(controller));
+    player->Init(this, std::move(controller));
     object->SetActive(true);
     players.push_back(player);
     player->transform().SetPosition({0, 0.5f, 0});
@@ -450,11 +436,14 @@ void PlayManager::Player_OnMenualSkillSelect(SinglePlayer* player) {
 void PlayManager::Player_OnAutoSkillSelect(SinglePlayer* player) {
     if (!player)
         return;
-    std::vector<const SkillData*> offer = player->GetSinglePlaySelectSkills();
-    std::shuffle(offer.begin(), offer.end(),
-                 std::mt19937(static_cast<unsigned>(platform::Random::Engine().Range(0, 0x7fffffff))));
-    if (!offer.empty() && offer.front())
-        player->OnSelectedSkills(*offer.front());
+    const std::vector<const SkillData*> offer = player->GetSinglePlaySelectSkills();
+    // A new source per pick, seeded from the run's, so a seeded run picks the same.
+    platform::Random random(static_cast<std::uint64_t>(platform::Random::Engine().Range(0, 0x7fffffff)));
+    for (const SkillData* skill : Util::Shuffle(offer, random)) {
+        if (skill)
+            player->OnSelectedSkills(*skill);
+        break;
+    }
 }
 
 void PlayManager::SetSelectSkillState() {
@@ -462,9 +451,21 @@ void PlayManager::SetSelectSkillState() {
     levelUpTimeQueue.push_back(GameTime() + levelUpTime);
 }
 
+bool PlayManager::ModalGone(bool shown, bool open) {
+    if (!shown || open || isExiting_) {
+        modalGoneSince_.reset();
+        return false;
+    }
+    const double now = platform::Time::UnscaledTime();
+    if (!modalGoneSince_)
+        modalGoneSince_ = now;
+    return now - *modalGoneSince_ >= kModalGrace;
+}
+
 void PlayManager::SelectSkillWork() {
-    if (offerShown_ && !ScreenLinks::IsOpen<ISinglePlayButtons>()) {
+    if (ModalGone(offerShown_, ScreenLinks::IsOpen<ISinglePlayButtons>())) {
         // The panel went away without a choice: show the same offer again.
+        modalGoneSince_.reset();
         if (ISinglePlayButtons* buttons = ScreenLinks::Open<ISinglePlayButtons>()) {
             buttons->SetLevelupButtons(currentOffer_);
             if (myPlayer)
@@ -472,7 +473,9 @@ void PlayManager::SelectSkillWork() {
         }
         return;
     }
-    if (offerShown_ && ScreenLinks::IsOpen<ISinglePlayButtons>()) {
+    if (offerShown_) {
+        if (!ScreenLinks::IsOpen<ISinglePlayButtons>())
+            return;
         for (int key = 0; key < 3; ++key)
             if (platform::Input::GetKeyDown(
                     static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::Alpha1) + key)))
@@ -557,8 +560,8 @@ void PlayManager::GetBox() {
 }
 
 void PlayManager::GetBoxWork() {
-    if (!boxShown_ || ScreenLinks::IsOpen<ISlotMachinePopup>() ||
-        ScreenLinks::IsOpen<ISlotMachineResultPopup>())
+    if (!ModalGone(boxShown_, ScreenLinks::IsOpen<ISlotMachinePopup>() ||
+                                  ScreenLinks::IsOpen<ISlotMachineResultPopup>()))
         return;
     // Both screens are gone without the result's close: the box still gives what it drew.
     const std::vector<const SkillData*> skills = boxSkills_;
@@ -606,7 +609,7 @@ void PlayManager::OnApplicationFocus(bool focus) {
 void PlayManager::PauseWork() {
     // The pause screen went away without its resume button: resume, so the run is never stuck.
     const bool asking = exitQuestion_ && exitQuestion_->IsOpen();
-    if (pauseShown_ && !asking && !ScreenLinks::IsOpen<ISinglePlayPausePopup>())
+    if (ModalGone(pauseShown_, asking || ScreenLinks::IsOpen<ISinglePlayPausePopup>()))
         RequestPauseResume();
 }
 

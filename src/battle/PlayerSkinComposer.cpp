@@ -12,19 +12,15 @@
 namespace tqv {
 namespace {
 
-// The parsed skeleton data of the character, kept while its text asset lives.
+// The character's skeleton data, parsed once per asset text.
 std::shared_ptr<const platform::SkeletonData> CharacterSkeletonData() {
-    static platform::Handle<platform::TextAsset> parsedFrom;
-    static std::shared_ptr<const platform::SkeletonData> parsed;
-    platform::TextAsset* text = AssetManager::Instance().GetAsset<platform::TextAsset>(
+    const platform::TextAsset* text = AssetManager::Instance().GetAsset<platform::TextAsset>(
         AssetKey::SkeletonKey, PlayerSkinComposer::SkeletonDataAsset);
-    if (!text)
-        return nullptr;
-    if (parsedFrom.Get() != text || !parsed) {
-        parsed = platform::SkeletonData::FromJson(PlayerSkinComposer::SinglePlaySkeletonType, text->Text());
-        parsedFrom = platform::Handle<platform::TextAsset>(text);
-    }
-    return parsed;
+    return text ? platform::SkeletonData::FromAsset(*text) : nullptr;
+}
+
+bool Named(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace
@@ -56,25 +52,27 @@ void PlayerSkinComposer::Apply(platform::GameObject* skeletonObject,
     if (isScreen)
         skeleton->SetAnimation("idle", true);
 
-    const platform::Skin composed =
-        ComposeSkin(data->FindSkin(SinglePlayDefaultSkinName), skinNames,
-                    [&data](const std::string& name) { return data->FindSkin(name); });
-    skeleton->SetSkin(composed);
+    skeleton->SetSkin(ComposeSkin(data->FindSkin(SinglePlayDefaultSkinName), data->Skins(), skinNames));
     skeleton->SetSlotsToSetupPose();
 }
 
-platform::Skin PlayerSkinComposer::ComposeSkin(
-    const platform::Skin* baseSkin, const std::vector<std::string>& skinNames,
-    const std::function<const platform::Skin*(const std::string&)>& findSkin) {
+platform::Skin PlayerSkinComposer::ComposeSkin(const platform::Skin* baseSkin,
+                                               const std::vector<platform::Skin>& storedSkins,
+                                               const std::vector<std::string>& skinNames) {
     std::vector<const platform::Skin*> fullSkins;
     std::vector<const platform::Skin*> pieceSkins;
-    for (const std::string& name : skinNames) {
-        const platform::Skin* skin = findSkin(name);
-        if (!skin)
+    for (const platform::Skin& skin : storedSkins) {
+        if (!Named(skinNames, skin.Name()))
             continue;
-        auto& taken = name.find('#') != std::string::npos ? fullSkins : pieceSkins;
-        if (std::find(taken.begin(), taken.end(), skin) == taken.end())
-            taken.push_back(skin);
+        auto& taken = skin.Name().find('#') != std::string::npos ? fullSkins : pieceSkins;
+        const bool exists = std::any_of(taken.begin(), taken.end(), [&skin](const platform::Skin* t) {
+            return t->Name() == skin.Name();
+        });
+        if (exists) {
+            Log::Print("Skeleton Skin " + skin.Name() + " Exist In Dict!");
+            continue;
+        }
+        taken.push_back(&skin);
     }
 
     platform::Skin newSkin("newSkin");

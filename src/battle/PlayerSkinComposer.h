@@ -3,7 +3,6 @@
 // skin, then the full skins named (names with "#", such as a buddy skin's costume), then the piece
 // skins named (the equipped gear), each laid over what came before, so pieces win over full skins
 // and both over the base skin.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,11 +27,11 @@ public:
     static void ApplySkinOnSinglePlayScreen(platform::GameObject* skeletonView,
                                             const std::vector<std::string>& skinNames);
 
-    // The composed skin "newSkin": base, then the found full skins, then the found pieces, each
-    // name once; names findSkin does not know are ignored.
-    static platform::Skin ComposeSkin(
-        const platform::Skin* baseSkin, const std::vector<std::string>& skinNames,
-        const std::function<const platform::Skin*(const std::string&)>& findSkin);
+    // The composed skin "newSkin": the base, then the named full skins, then the named pieces, each
+    // group in the skeleton data's stored order; names the data does not hold are ignored.
+    static platform::Skin ComposeSkin(const platform::Skin* baseSkin,
+                                      const std::vector<platform::Skin>& storedSkins,
+                                      const std::vector<std::string>& skinNames);
 
 private:
     static void Apply(platform::GameObject* skeletonObject, const std::vector<std::string>& skinNames,

@@ -55,6 +55,7 @@ public:
     FakeRunScreen top, buttons, pause, result, revival, slotMachine, slotResult;
     std::vector<const SkillData*> offered;
     std::function<void()> slotCallback;
+    std::vector<const SkillData*> drawn;
 
     void Init() override { top.calls.push_back("Init"); }
     void SetTime(float) override {}
@@ -82,7 +83,7 @@ public:
                std::function<void()> callback) override {
         slotCallback = std::move(callback);
     }
-    void SetSkills(const std::vector<const SkillData*>&) override {}
+    void SetSkills(const std::vector<const SkillData*>& skills) override { drawn = skills; }
 
     template <class Interface>
     void BindAs(FakeRunScreen& screen) {

@@ -181,6 +181,7 @@ TEST_F(RunSpawnTest, MovingRecyclesAtMostTenHiddenOrdinaryMobs) {
     Mob* elite = FieldMob(manager, "elite", {50, 0, 0});
     Mob* boss = FieldMob(manager, "boss", {50, 0, 0});
     SetScreen(manager);
+    manager.lastMoveDistance = 0;
     manager.SinglePlayer_OnMove(0.5f);
     EXPECT_EQ(hidden[0]->transform().Position().x, 50) << "below one unit of movement nothing happens";
     manager.SinglePlayer_OnMove(0.5f);
@@ -255,7 +256,6 @@ TEST_F(RunSpawnTest, ScreenGroundPointsAreWhereTheCornerRaysMeetTheFloor) {
     camera->transform().SetPosition({0, 10, 0});
     camera->transform().SetEulerAngles({90, 0, 0});
     camera->fieldOfView = 60;
-    Frames(2);
     manager.SinglePlayer_OnMove(1);
 
     EXPECT_NEAR(manager.screenCenter.x, 0, 0.01f);
@@ -269,7 +269,6 @@ TEST_F(RunSpawnTest, ScreenGroundPointsAreWhereTheCornerRaysMeetTheFloor) {
     EXPECT_NEAR(manager.screenLeftBottom.z, -halfHeight, 0.05f);
 
     camera->transform().SetEulerAngles({-90, 0, 0});
-    Frames(2);
     manager.SinglePlayer_OnMove(1);
     EXPECT_EQ(manager.screenCenter, (platform::Vector3{0, 0, 0})) << "no floor under a ray gives the origin";
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,22 @@ TEST_F(RunStatesTest, TheBattleSceneLoadsTheChaptersMapSpawnsThePlayerAndPlays) 
     EXPECT_FALSE(manager.GetChapterSequencer()->IsEmptyEvents()) << "Chapter2's timeline is loaded";
     EXPECT_EQ(screens_.top.calls.front(), "Init");
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(RunStatesTest, EachEquippedBuddyFollowsInTurnAndEmptyPlacesAreSkipped) {
+    MyPlayer& account = MyPlayer::Instance();
+    account.Buddy()->AddOrUpdate(PlayerBuddyDataRecord{1, 1, 201, 3, 77});
+    account.Buddy()->AddOrUpdate(PlayerBuddyDataRecord{1, 2, 202, 1, 77});
+    PlayerGearEquipDataRecord equip;
+    equip.Id = 1;
+    equip.PlayerId = 77;
+    equip.EquipBuddyIds = {201, 0, 202};
+    account.Gear()->UpdateGearEquip(equip);
+
+    PlayManager& manager = StartRun();
+    ASSERT_EQ(manager.buddies.size(), 2u);
+    EXPECT_EQ(manager.buddies[0]->transform().Position(), (platform::Vector3{-0.4f, 1, -0.4f}));
+    EXPECT_EQ(manager.buddies[1]->transform().Position(), (platform::Vector3{-0.8f, 1, -0.8f}));
 }
 
 TEST_F(RunStatesTest, WithoutTheCameraSettingsTheRunLogsAndStaysInLoadMap) {
@@ -166,7 +183,9 @@ TEST_F(RunStatesTest, ASkillOfferClosedByTheBackKeyIsShownAgain) {
     Frames(60);
     ASSERT_TRUE(screens_.buttons.open);
     ScreenLinks::Close<ISinglePlayButtons>();
-    Frames(1);
+    Frames(10);
+    EXPECT_FALSE(screens_.buttons.open) << "a closing panel may still report its choice";
+    Frames(30);
     EXPECT_TRUE(screens_.buttons.open);
     EXPECT_EQ(manager.state, STATE::SelectSkill);
 }
@@ -176,7 +195,7 @@ TEST_F(RunStatesTest, APauseScreenClosedByTheBackKeyResumesTheRun) {
     manager.RequestPauseResume();
     Frames(1);
     ScreenLinks::Close<ISinglePlayPausePopup>();
-    Frames(1);
+    Frames(40);
     EXPECT_EQ(manager.state, STATE::Play);
     EXPECT_FALSE(Paused());
 }
@@ -193,12 +212,61 @@ TEST_F(RunStatesTest, ARevivalOfferClosedByTheBackKeyOpensAgain) {
     EXPECT_TRUE(Paused());
 }
 
-TEST_F(RunStatesTest, ABoxWithNothingToDrawChangesNothing) {
+// The levels the drawn skills the unit keeps will have: one more per draw of each ("etc" draws
+// take effect at once and are not kept).
+std::map<int, int> LevelsAfter(const SinglePlayer& unit, const std::vector<const SkillData*>& drawn) {
+    std::map<int, int> levels;
+    for (const SkillData* skill : drawn)
+        if (skill->SkillType != "etc")
+            levels.try_emplace(skill->Id, unit.GetSkillLevel(skill->Id));
+    for (const SkillData* skill : drawn)
+        if (skill->SkillType != "etc")
+            ++levels[skill->Id];
+    return levels;
+}
+
+std::map<int, int> LevelsNow(const SinglePlayer& unit, const std::map<int, int>& expected) {
+    std::map<int, int> levels;
+    for (const auto& [id, level] : expected)
+        levels[id] = unit.GetSkillLevel(id);
+    return levels;
+}
+
+TEST_F(RunStatesTest, ASkillBoxShowsItsReelThenItsResultAndGivesTheDrawnSkills) {
     PlayManager& manager = StartQuietRun();
     manager.GetBox();
     Frames(1);
+    ASSERT_EQ(manager.state, STATE::GetBox);
+    EXPECT_TRUE(Paused());
+    ASSERT_TRUE(screens_.slotMachine.open);
+    ASSERT_TRUE(screens_.slotCallback);
+
+    screens_.slotCallback();
+    EXPECT_FALSE(screens_.slotMachine.open);
+    EXPECT_TRUE(screens_.slotResult.open);
+    const std::vector<const SkillData*> drawn = screens_.drawn;
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(drawn.size() == 1 || drawn.size() == 3 || drawn.size() == 5);
+    const std::map<int, int> expected = LevelsAfter(*manager.MyPlayer(), drawn);
+
+    manager.EndGetBox(drawn);
     EXPECT_EQ(manager.state, STATE::Play);
     EXPECT_FALSE(Paused());
+    EXPECT_EQ(LevelsNow(*manager.MyPlayer(), expected), expected);
+}
+
+TEST_F(RunStatesTest, ABoxWhoseScreensAreClosedByTheBackKeyStillGivesItsSkills) {
+    PlayManager& manager = StartQuietRun();
+    manager.GetBox();
+    Frames(1);
+    ASSERT_TRUE(screens_.slotCallback);
+    screens_.slotCallback();
+    const std::map<int, int> expected = LevelsAfter(*manager.MyPlayer(), screens_.drawn);
+    ScreenLinks::Close<ISlotMachineResultPopup>();
+    Frames(40);
+    EXPECT_EQ(manager.state, STATE::Play);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(LevelsNow(*manager.MyPlayer(), expected), expected);
 }
 
 struct RevivalCase {

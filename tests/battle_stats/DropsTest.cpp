@@ -10,6 +10,7 @@
 
 #include "BattleStatsFixture.h"
 #include "account/ScreenLinks.h"
+#include "battle/ChapterSequencer.h"
 #include "battle/Item.h"
 #include "battle/Mob.h"
 #include "battle/PlayManager.h"
@@ -78,7 +79,9 @@ protected:
     void SetUp() override {
         BattleStatsFixture::SetUp();
         LoadDropContent();
+        // The drops are driven directly here, not by the run's own frame.
         manager_ = platform::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
+        manager_->SetEnabled(false);
         platform::GameObject* unit = platform::GameObject::Create("SinglePlayer");
         player_ = unit->AddComponent<SinglePlayer>();
         body_ = unit->AddComponent<platform::SphereCollider>();
@@ -90,6 +93,17 @@ protected:
         ScreenLinks::Binding<ISinglePlayTop> top;
         top.get = [this] { return &top_; };
         ScreenLinks::Bind<ISinglePlayTop>(std::move(top));
+    }
+
+    // The chapter timeline, with one event still to come or with none left.
+    void SetTimeline(bool hasEvents) {
+        manager_->chapterSequencer = std::make_unique<ChapterSequencer>(nullptr);
+        if (!hasEvents)
+            return;
+        SequenceData event;
+        event.EventType = "Mob";
+        event.EventTime = 1000;
+        manager_->chapterSequencer->Add(event);
     }
 
     Mob* SpawnedMob(const std::string& type, Vector3 at) {
@@ -118,22 +132,36 @@ TEST_F(DropsTest, DeathDropsByMobKind) {
     const struct {
         const char* type;
         bool isMakeRoot;
+        bool timelineHasEvents;
         std::size_t boxes, potions, magnets;
+        int elites, bosses;
         const char* event;
     } cases[] = {
-        {"elite", true, 1, 0, 0, "tutoplay_04_kill_elite"},
-        {"boss", true, 1, 1, 1, "tutoplay_07_kill_boss"},
-        {"creature", false, 0, 0, 0, nullptr},
-        {"elite", false, 0, 0, 0, nullptr},
+        {"elite", true, true, 1, 0, 0, 1, 0, "tutoplay_04_kill_elite"},
+        {"boss", true, true, 1, 1, 1, 0, 1, "tutoplay_07_kill_boss"},
+        {"elite", true, false, 0, 0, 0, 1, 0, "tutoplay_04_kill_elite"},
+        {"boss", true, false, 0, 0, 0, 0, 1, "tutoplay_07_kill_boss"},
+        {"creature", false, true, 0, 0, 0, 0, 0, nullptr},
+        {"elite", false, true, 0, 0, 0, 0, 0, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + (c.isMakeRoot ? "" : " without root"));
+        SCOPED_TRACE(std::string(c.type) + (c.isMakeRoot ? "" : " without root") +
+                     (c.timelineHasEvents ? "" : " after the timeline"));
         manager_->Items.clear();
         top_.shown.clear();
+        player_->eliteKillScore = player_->bossKillScore = player_->normalKillScore = 0;
         platform::FakeServices::Analytics().Clear();
+        SetTimeline(c.timelineHasEvents);
+        manager_->reserveSpawnMob.push_back({7, "normal", 1, 1, 1});
         SpawnedMob("normal", {9, 0, 9});
         Mob* dying = SpawnedMob(c.type, {4, 0, 2});
         manager_->DieDummy(dying, c.isMakeRoot);
+        EXPECT_EQ(player_->GetEliteKillScore(), c.elites);
+        EXPECT_EQ(player_->GetBossKillScore(), c.bosses);
+        EXPECT_EQ(manager_->reserveSpawnMob.empty(), c.bosses == 1);
+        if (c.isMakeRoot) {
+            EXPECT_EQ(top_.shown, std::vector<int>{1});
+        }
         EXPECT_EQ(std::count(manager_->singlePlayMobs.begin(), manager_->singlePlayMobs.end(), dying), 0);
         EXPECT_EQ(manager_->totalMobCnt, static_cast<int>(manager_->singlePlayMobs.size()));
         EXPECT_EQ(ItemsOf<SinglePlayBox>(*manager_).size(), c.boxes);
@@ -147,6 +175,7 @@ TEST_F(DropsTest, DeathDropsByMobKind) {
 }
 
 TEST_F(DropsTest, BossDropsLieOneUnitAroundItOnTheGround) {
+    SetTimeline(true);
     Mob* boss = SpawnedMob("boss", {4, 0, 2});
     manager_->DieDummy(boss, true);
     ASSERT_EQ(manager_->Items.size(), 3u);
@@ -162,6 +191,14 @@ TEST_F(DropsTest, ChallengeBossDropsNothingItself) {
     manager_->gameMode = PlayManager::GameMode::Challenge;
     manager_->DieDummy(SpawnedMob("boss", {0, 0, 0}), true);
     EXPECT_TRUE(manager_->Items.empty());
+}
+
+TEST_F(DropsTest, FirstOrdinaryKillIsLoggedOnceAndEveryKillIsShown) {
+    for (int kill = 1; kill <= 3; ++kill)
+        manager_->DieDummy(SpawnedMob("normal", {1, 0, 1}), true);
+    EXPECT_EQ(platform::FakeServices::Analytics().Count("tutoplay_01_kill_mob"), 1);
+    EXPECT_EQ(top_.shown, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(player_->GetTotalKillScore(), 3);
 }
 
 TEST_F(DropsTest, OrdinaryMobDropsAnOrbOneTimeInThree) {
@@ -389,6 +426,7 @@ protected:
         LoadGroup("IngameRes");
         LoadGroup("Template");
         manager_ = platform::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
+        manager_->SetEnabled(false);
         manager_->damageCanvas = &platform::GameObject::Create("DamageCanvas")->transform();
         player_ = platform::GameObject::Create("SinglePlayer")->AddComponent<SinglePlayer>();
     }
@@ -407,6 +445,29 @@ TEST_F(IndicatedDropsTest, DroppedBoxPointsItsIndicatorAtItAndReturnsItWhenTaken
     box->GetItem();
     EXPECT_FALSE(indicator->gameObject().ActiveSelf());
     EXPECT_EQ(ObjectPoolManager::Instance().Get("Template", "UIItemIndicator"), &indicator->gameObject());
+}
+
+}  // namespace
+}  // namespace tqv::test
+
+namespace tqv::test {
+namespace {
+
+TEST_F(DropsTest, PlayerWalkingUpToAnOrbDrawsItInThroughThePhysicsContacts) {
+    pickupSphere_->radius = 1.5f;
+    body_->radius = 0.5f;
+    player_->transform().SetPosition({-6, 0, 0});
+    manager_->MakeExp(20, {0, 0.5f, 0}, false);
+    manager_->MakePotion({0, 0.5f, 1});
+    SinglePlayExp* orb = manager_->singlePlayExps.back();
+    Item* potion = manager_->Items.back();
+    FixedSteps(5);
+    EXPECT_FALSE(orb->isMove);  // out of reach: lying still
+
+    player_->transform().SetPosition({-1, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return orb->isGain && manager_->Items.empty(); }));
+    EXPECT_TRUE(manager_->singlePlayExps.empty());
+    EXPECT_FALSE(potion->gameObject().ActiveSelf());
 }
 
 }  // namespace

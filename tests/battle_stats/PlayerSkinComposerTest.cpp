@@ -23,28 +23,20 @@ platform::Skin MakeSkin(const std::string& name, const Attachments& attachments)
 
 class PlayerSkinComposerTest : public BattleStatsFixture {
 protected:
-    // The skins of the character's skeleton data: the base body, a buddy's costume and two pieces.
+    // The skins of a skeleton's data in stored order: the base body, a costume and three pieces.
     PlayerSkinComposerTest()
         : skins_{
-              {"#full_skins/082",
-               MakeSkin("#full_skins/082", {{"body", "body_082"}, {"head", "head_082"}, {"weapon", "fist"}})},
-              {"#buddy_skins/07",
-               MakeSkin("#buddy_skins/07",
-                        {{"body", "body_b07"}, {"head", "head_b07"}, {"weapon", "staff_b07"}})},
-              {"gear/Las", MakeSkin("gear/Las", {{"weapon", "las"}})},
-              {"gear/Hat", MakeSkin("gear/Hat", {{"head", "hat"}, {"hair", "none"}})}} {}
+              MakeSkin("#full_skins/082", {{"body", "body_082"}, {"head", "head_082"}, {"weapon", "fist"}}),
+              MakeSkin("gear/Hat", {{"head", "hat"}, {"hair", "none"}}),
+              MakeSkin("#buddy_skins/07",
+                       {{"body", "body_b07"}, {"head", "head_b07"}, {"weapon", "staff_b07"}}),
+              MakeSkin("gear/Las", {{"weapon", "las"}}), MakeSkin("gear/Helm", {{"head", "helm"}})} {}
 
     Attachments Compose(const std::vector<std::string>& names) const {
-        return PlayerSkinComposer::ComposeSkin(&skins_.at(PlayerSkinComposer::SinglePlayDefaultSkinName),
-                                               names,
-                                               [this](const std::string& name) -> const platform::Skin* {
-                                                   const auto found = skins_.find(name);
-                                                   return found == skins_.end() ? nullptr : &found->second;
-                                               })
-            .Attachments();
+        return PlayerSkinComposer::ComposeSkin(&skins_[0], skins_, names).Attachments();
     }
 
-    std::map<std::string, platform::Skin> skins_;
+    std::vector<platform::Skin> skins_;
 };
 
 TEST_F(PlayerSkinComposerTest, SlotsTakeBaseThenCostumeThenPieces) {
@@ -57,9 +49,12 @@ TEST_F(PlayerSkinComposerTest, SlotsTakeBaseThenCostumeThenPieces) {
         {"costume then weapon",
          {"#buddy_skins/07", "gear/Las"},
          {{"body", "body_b07"}, {"head", "head_b07"}, {"weapon", "las"}}},
-        {"a piece named before the costume still wins",
+        {"a piece stored before the costume still wins",
          {"gear/Hat", "#buddy_skins/07"},
          {{"body", "body_b07"}, {"hair", "none"}, {"head", "hat"}, {"weapon", "staff_b07"}}},
+        {"pieces go in stored order, not list order",
+         {"gear/Helm", "gear/Hat"},
+         {{"body", "body_082"}, {"hair", "none"}, {"head", "helm"}, {"weapon", "fist"}}},
         {"a name twice is laid once",
          {"gear/Las", "gear/Las"},
          {{"body", "body_082"}, {"head", "head_082"}, {"weapon", "las"}}},
@@ -80,6 +75,25 @@ TEST_F(PlayerSkinComposerTest, WithoutTheSkeletonDataTheComponentStaysWithoutDat
     PlayerSkinComposer::ApplySkinOnSinglePlay(nullptr, {});
     EXPECT_EQ(skeleton->Data(), nullptr);
     EXPECT_EQ(skeleton->CurrentSkin(), nullptr);
+}
+
+TEST_F(PlayerSkinComposerTest, ShippedCharacterWearsTheBuddySkinAndTheWeapon) {
+    ASSERT_TRUE(platform::AssetLoader::Open(std::string(TQV_SOURCE_DIR) + "/content/assets"));
+    LoadGroup("Skeleton");
+    platform::GameObject* figure = platform::GameObject::Create("Figure");
+    auto* skeleton = figure->AddComponent<platform::SkeletonAnimation>();
+
+    PlayerSkinComposer::ApplySkinOnSinglePlay(figure, {"buddy/ember", "gear/Las"});
+    ASSERT_NE(skeleton->Data(), nullptr);
+    const Attachments& slots = skeleton->SlotAttachments();
+    EXPECT_EQ(slots.at("weapon"), "gear/Las");
+    EXPECT_EQ(slots.at("hair"), "buddy/ember/hair");
+    EXPECT_EQ(slots.at("body"), "full_skins/082/body");
+
+    PlayerSkinComposer::ApplySkinOnSinglePlayScreen(figure, {});
+    EXPECT_EQ(skeleton->SlotAttachments().at("hair"), "full_skins/082/hair");
+    EXPECT_EQ(skeleton->SlotAttachments().count("weapon"), 0u);
+    EXPECT_EQ(skeleton->CurrentAnimation(), "idle");
 }
 
 }  // namespace

@@ -136,22 +136,27 @@ TEST_F(RunFlow, ANewAccountPlaysChapterOneThenTheLobbyStartsASecondRun) {
 
     const ClientRun first = RunClient(port);
     ASSERT_EQ(first.exitCode, 0) << first.Output();
-    ASSERT_EQ(first.Runs().size(), 1u) << first.Output();
-    EXPECT_EQ(first.Runs()[0].chapter, 1);
+    const std::vector<RunLine> firstRuns = first.Runs();
+    ASSERT_EQ(firstRuns.size(), 1u) << first.Output();
+    EXPECT_EQ(firstRuns[0].chapter, 1);
     EXPECT_TRUE(first.Printed("back in the lobby after the run")) << first.Output();
     const std::optional<long long> goldAfterFirst = Gold();
     const std::optional<long long> energyAfterFirst = Energy();
     ASSERT_TRUE(goldAfterFirst && energyAfterFirst);
-    EXPECT_GE(*goldAfterFirst, first.Runs()[0].gold + ClearGoldShare(first.Runs()[0]));
+    EXPECT_GE(*goldAfterFirst, firstRuns[0].gold + ClearGoldShare(firstRuns[0]));
 
     const ClientRun second = RunClient(port);
     ASSERT_EQ(second.exitCode, 0) << second.Output();
-    ASSERT_EQ(second.Runs().size(), 1u) << second.Output();
+    const std::vector<RunLine> secondRuns = second.Runs();
+    ASSERT_EQ(secondRuns.size(), 1u) << second.Output();
     EXPECT_TRUE(second.Printed("back in the lobby after the run")) << second.Output();
-    const RunLine& run = second.Runs()[0];
-    EXPECT_EQ(*Gold() - *goldAfterFirst, run.gold + ClearGoldShare(run)) << "the second run's gold";
+    const std::optional<long long> goldAfterSecond = Gold();
+    const std::optional<long long> energyAfterSecond = Energy();
+    ASSERT_TRUE(goldAfterSecond && energyAfterSecond);
+    EXPECT_EQ(*goldAfterSecond - *goldAfterFirst, secondRuns[0].gold + ClearGoldShare(secondRuns[0]))
+        << "the second run's gold";
     // Five for the start; a recovery tick during the run may give one back.
-    const long long spent = *energyAfterFirst - *Energy();
+    const long long spent = *energyAfterFirst - *energyAfterSecond;
     EXPECT_GE(spent, 4);
     EXPECT_LE(spent, 5);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM accounts"), 1);

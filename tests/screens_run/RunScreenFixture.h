@@ -56,8 +56,16 @@ protected:
                         .ok);
         control_ = std::make_shared<RecordingRunControl>();
         RunControl::Install(control_);
-        player_ = platform::GameObject::Create("Player")->AddComponent<SinglePlayer>();
+        // The scene's run manager, asleep: the screens read its fields while no run is stepped.
+        platform::GameObject* manager = platform::GameObject::Create("PlayManager");
+        manager->SetActive(false);
+        manager->AddComponent<PlayManager>();
+        // The character and its skills, asleep too: the screens read what it owns.
+        platform::GameObject* player = platform::GameObject::Create("Player");
+        player->SetActive(false);
+        player_ = player->AddComponent<SinglePlayer>();
         PlayManager::Instance().myPlayer = player_;
+        ASSERT_EQ(&PlayManager::Instance().gameObject(), manager);
     }
 
     void TearDown() override {

@@ -42,6 +42,8 @@ protected:
         ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
         LoadGroup("IngameRes");
 
+        // The run manager's fields only: its own run flow stays off.
+        PlayManager::Instance().SetEnabled(false);
         player_ = platform::GameObject::Create("Player")->AddComponent<SinglePlayer>();
         player_->playManager = &PlayManager::Instance();
         player_->gameObject().SetTag("Player");

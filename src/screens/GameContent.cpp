@@ -1,0 +1,21 @@
+#include "screens/GameContent.h"
+
+#include "battle/BuddyContent.h"
+#include "battle/DropContent.h"
+#include "battle/RunContent.h"
+#include "battle/UnitContent.h"
+#include "screens/ScreenContent.h"
+#include "skills/player/PlayerSkillContent.h"
+
+namespace tqv {
+
+void RegisterGameContent() {
+    RegisterRunContent();
+    RegisterUnitContent();
+    RegisterDropContent();
+    RegisterBuddyContent();
+    RegisterPlayerSkillContent();
+    RegisterScreenContent();
+}
+
+}  // namespace tqv
