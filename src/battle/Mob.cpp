@@ -5,6 +5,7 @@
 #include "battle/PlayManager.h"
 #include "battle/SinglePlayMobSkill.h"
 #include "battle/SinglePlayer.h"
+#include "battle/links/IItemIndicator.h"
 #include "battle/links/ISinglePlayTop.h"
 #include "framework/AnimEventHandler.h"
 #include "framework/AssetKey.h"
@@ -34,9 +35,12 @@ void Mob::Init(const MobData& data, const std::string& mType, float hpMultiplier
     if (!hpGauge)
         if (platform::Transform* child = transform().Find("HpGauge"))
             hpGauge = child->gameObject().GetComponent<platform::Slider>();
-    if (IsBoss())
+    if (IsBoss()) {
         if (auto* top = ScreenLinks::Get<ISinglePlayTop>())
             hpBar = top->GetMobHpBar();
+        if (!bossMarker)
+            MakeBossMarker();
+    }
 
     agent = GetComponent<platform::NavMeshAgent>();
     if (agent) {
@@ -110,6 +114,29 @@ void Mob::Init(const MobData& data, const std::string& mType, float hpMultiplier
     OnResumeMoveCallback = nullptr;
     // Also drops the subscription the cycle's first skill made while the cycle was built.
     dieCallback.RemoveAllListeners();
+}
+
+void Mob::MakeBossMarker() {
+    platform::Transform* canvas = singlePlayManager ? singlePlayManager->damageCanvas : nullptr;
+    platform::GameObject* object =
+        ObjectPoolManager::Instance().Get(AssetKey::TemplateKey, kBossMarker, canvas);
+    if (!object)
+        return;
+    auto* indicator = object->GetComponent<IItemIndicator>();
+    if (!indicator) {
+        Log::Error("no indicator on", kBossMarker);
+        ObjectPoolManager::Instance().Return(kBossMarker, object);
+        return;
+    }
+    bossMarker = object;
+    indicator->Init(canvas, &transform(),
+                    AssetManager::Instance().GetSpriteAssetInAtlas("Icon_boss", AssetKey::ImageKey));
+}
+
+void Mob::ReturnBossMarker() {
+    if (bossMarker && bossMarker->IsAlive())
+        ObjectPoolManager::Instance().Return(kBossMarker, bossMarker);
+    bossMarker = nullptr;
 }
 
 void Mob::ApplyScale(float sx, float sy) {
@@ -211,6 +238,7 @@ void Mob::Die() {
             top->ReturnMobHpBar(hpBar);
         hpBar = nullptr;
     }
+    ReturnBossMarker();
     // Hazards already on the field run on under the play manager.
     const auto skills = std::move(singlePlayMobSkills);
     singlePlayMobSkills.clear();
@@ -245,6 +273,8 @@ void Mob::Clear() {
             skill->ClearProc();
     singlePlayMobSkills.clear();
     curSinglePlayMobSkill = nullptr;
+    // A living boss cleared away takes its marker along.
+    ReturnBossMarker();
     ReturnBody();
     ObjectPoolManager::Instance().Return("SinglePlayMob", &gameObject());
 }

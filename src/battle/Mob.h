@@ -127,8 +127,16 @@ public:
     platform::AnimationCurve hitScaleXAniCurve{{{0, 1, 0, 0}, {1, 1, 0, 0}}};
     platform::AnimationCurve hitScaleYAniCurve{{{0, 1, 0, 0}, {1, 1, 0, 0}}};
 
+    // The boss's screen-edge marker, taken from the "Template" pool.
+    static constexpr const char* kBossMarker = "UIItemIndicator";
+    platform::GameObject* bossMarker = nullptr;
+
 private:
     void MakeSkeleton();
+    void MakeBossMarker();
+    void ReturnBossMarker();
+    // The damage number over the mob.
+    void ShowDamage(float damage, bool isCrit, int level);
     // The body's skeleton data "<TemplateKey>_SkeletonData" and its animator set-up.
     void BindBodySkeleton(platform::SkeletonAnimation* skeleton, platform::Animator* bodyAnimator) const;
     void BuildSkillCycle();

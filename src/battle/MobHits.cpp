@@ -3,9 +3,12 @@
 #include "battle/AtkEffect.h"
 #include "battle/Mob.h"
 #include "battle/PlayManager.h"
+#include "battle/SinglePlayDamage.h"
 #include "battle/SinglePlayer.h"
 #include "battle/StatManager.h"
+#include "framework/MyPlayerPrefs.h"
 #include "framework/ObjectPoolManager.h"
+#include "framework/PlayerPrefsKey.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -65,10 +68,22 @@ void Mob::AttackBy(SinglePlayer* attacker, float damage, int attackSkillId,
     AttackBy(d, isCrit, stunTime, away.Normalized() * knockbackDistance, skillLevel);
 }
 
-void Mob::AttackBy(float damage, bool, float stunTime, const platform::Vector3& knockbackValue, int) {
+void Mob::ShowDamage(float damage, bool isCrit, int level) {
+    if (damage <= 0 || MyPlayerPrefs::GetInt(PlayerPrefsKey::DamageText, 1) == 0)
+        return;
+    platform::Random& random = platform::Random::Engine();
+    const float x = random.Range(-0.3f, 0.3f);
+    const float y = 0.65f + random.Range(-0.3f, 0.3f);
+    SinglePlayDamage::ShowMob(singlePlayManager ? singlePlayManager->damageCanvas : nullptr,
+                              transform().Position() + platform::Vector3{x, y, -0.1f}, damage, isCrit, level);
+}
+
+void Mob::AttackBy(float damage, bool isCrit, float stunTime, const platform::Vector3& knockbackValue,
+                   int level) {
     if (RunEnded() || isDie || !mobData)
         return;
 
+    ShowDamage(damage, isCrit, level);
     const float f = std::max(0.0f, 1 - mobData->KnockbackImmune);
     curHp -= damage;
     const float stun = stunTime * f;

@@ -51,13 +51,17 @@ void SinglePlayer::MakeSkeleton() {
     animator = nullptr;
     auto* prototype =
         AssetManager::Instance().GetAsset<platform::GameObject>(AssetKey::SkeletonKey, kBodyTemplate);
-    if (!prototype) {
+    if (prototype) {
+        skeletonObject = platform::Instantiate(*prototype, &transform());
+        PlayerSkinComposer::ApplySkinOnSinglePlay(skeletonObject, skinNames);
+    } else {
+        // Without its template the unit still gets a bare body: others read its facing from it.
         Log::Error("SinglePlayer: no body", kBodyTemplate);
-        return;
+        skeletonObject = platform::GameObject::Create("Skeleton", &transform());
+        skeletonObject->AddComponent<platform::SkeletonAnimation>();
+        skeletonObject->AddComponent<platform::Animator>();
     }
-    skeletonObject = platform::Instantiate(*prototype, &transform());
     skeletonObject->transform().SetLocalPosition({});
-    PlayerSkinComposer::ApplySkinOnSinglePlay(skeletonObject, skinNames);
 
     animator = skeletonObject->GetComponentInChildren<platform::Animator>(true);
     auto* skeleton = skeletonObject->GetComponentInChildren<platform::SkeletonAnimation>(true);
@@ -68,11 +72,18 @@ void SinglePlayer::MakeSkeleton() {
     if (!listener)
         listener = skeletonObject->AddComponent<SinglePlaySkeletonEventListener>();
     listener->SetCallback([this] { StartAttack(); });
+    platform::Handle<SinglePlaySkeletonEventListener> heard(listener);
     if (animator) {
-        platform::Handle<SinglePlaySkeletonEventListener> heard(listener);
         animator->onEvent = [heard](const std::string& eventName) {
             if (eventName != kAttackEvent)
                 return;
+            if (SinglePlaySkeletonEventListener* live = heard.Get())
+                live->PlayEffect();
+        };
+    }
+    // An animation played on the skeleton itself sends only the attack's event.
+    if (skeleton) {
+        skeleton->onEvent = [heard](const std::string&) {
             if (SinglePlaySkeletonEventListener* live = heard.Get())
                 live->PlayEffect();
         };

@@ -5,11 +5,14 @@
 #include "FakeTopBar.h"
 #include "UnitFixture.h"
 #include "battle/ColliderChecker.h"
+#include "battle/SinglePlayDamage.h"
+#include "framework/MyPlayerPrefs.h"
 #include "platform/Animator.h"
 #include "platform/NavMesh.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Skeleton.h"
+#include "platform/Text.h"
 
 namespace tqv::test {
 namespace {
@@ -346,6 +349,51 @@ TEST_F(MobTest, BossShowsItsHpOnATopBarGaugeAndGivesItBackAtDeath) {
 
     SpawnMob(MobRow(1), player);
     EXPECT_EQ(top.barsTaken, 1) << "other kinds have no top bar gauge";
+}
+
+TEST_F(MobTest, HitsShowTheirNumberOverTheMobUnlessTheSettingIsOff) {
+    struct Case {
+        const char* name;
+        int setting;
+        float damage;
+        const char* shown;  // none when empty
+    };
+    const Case cases[] = {
+        {"a hit", 1, 50, "50"},
+        {"the setting off", 0, 50, ""},
+        {"no damage", 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->damageCanvas =
+            &platform::GameObject::Create(std::string("DamageCanvas ") + c.name)->transform();
+        MyPlayerPrefs::SetInt("DamageText", c.setting);
+        Mob* mob = SpawnMob(Row(1, 0, 1000));
+        mob->AttackBy(c.damage, false, 0, {}, 1);
+        std::string shown;
+        for (SinglePlayDamage* number :
+             manager->damageCanvas->gameObject().GetComponentsInChildren<SinglePlayDamage>())
+            if (number->gameObject().ActiveInHierarchy() && number->textDamage.Get())
+                shown = number->textDamage.Get()->text;
+        EXPECT_EQ(shown, c.shown);
+        mob->Clear();
+    }
+}
+
+TEST_F(MobTest, ABossIsMarkedAtTheScreenEdgeUntilItDies) {
+    manager->damageCanvas = &platform::GameObject::Create("DamageCanvas")->transform();
+    Mob* boss = SpawnMob(MobRow(13), player, 1, 1, "boss");
+    ASSERT_NE(boss->bossMarker, nullptr);
+    auto* marker = boss->bossMarker->GetComponent<RecordingIndicator>();
+    EXPECT_EQ(marker->target, &boss->transform());
+    EXPECT_EQ(marker->canvas, manager->damageCanvas);
+    EXPECT_EQ(boss->bossMarker->transform().Parent(), manager->damageCanvas);
+    boss->AttackBy(boss->GetHealth() + 1, false, 0, {}, 1);
+    EXPECT_EQ(boss->bossMarker, nullptr);
+    EXPECT_FALSE(marker->gameObject().ActiveSelf()) << "back in its pool";
+
+    Mob* normal = SpawnMob(MobRow(1), player);
+    EXPECT_EQ(normal->bossMarker, nullptr) << "only bosses are marked";
 }
 
 TEST_F(MobTest, ForcedMovesCallBackOnceOnArrivalAndOnResume) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "UnitFixture.h"
+#include "battle/PlayerSkinComposer.h"
 #include "battle/SinglePlayGoldBox.h"
 #include "platform/Animator.h"
 #include "platform/Skeleton.h"
@@ -171,7 +172,7 @@ TEST_F(PlayerCombatTest, TheBodyIsTheHumanSkeletonDressedByTheDefaultSkin) {
     EXPECT_EQ(&body->transform().Parent()->gameObject(), &player->gameObject());
     auto* skeleton = body->GetComponent<platform::SkeletonAnimation>();
     ASSERT_NE(skeleton->Data(), nullptr);
-    EXPECT_EQ(skeleton->Data()->Name(), "human_m");
+    EXPECT_EQ(skeleton->Data()->Name(), PlayerSkinComposer::SkeletonDataAsset);
     EXPECT_FALSE(skeleton->SlotAttachments().empty());
     EXPECT_EQ(body->GetComponent<platform::Animator>()->CurrentState(), "idle");
 

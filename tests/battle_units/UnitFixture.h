@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BuddyContent.h"
 #include "battle/Mob.h"
 #include "battle/PlayManager.h"
 #include "battle/PlayerSkill.h"
@@ -17,6 +18,7 @@
 #include "battle/SinglePlayer.h"
 #include "battle/StatManager.h"
 #include "battle/UnitContent.h"
+#include "battle/links/IItemIndicator.h"
 #include "data/ClientDataByteReader.h"
 #include "data/DataManager.h"
 #include "framework/ObjectPoolManager.h"
@@ -52,6 +54,18 @@ public:
     int procs = 0;
     int clears = 0;
     std::vector<double> fired;
+};
+
+// A screen-edge marker that keeps what it was pointed at.
+class RecordingIndicator : public platform::Component, public IItemIndicator {
+public:
+    void Init(platform::Transform* canvasIn, platform::Transform* targetIn,
+              std::shared_ptr<platform::Sprite>) override {
+        canvas = canvasIn;
+        target = targetIn;
+    }
+    platform::Transform* canvas = nullptr;
+    platform::Transform* target = nullptr;
 };
 
 // A controller whose direction the test sets.
@@ -100,6 +114,11 @@ protected:
                 row.TemplateKey, [](platform::GameObject& root) { root.AddComponent<RecordingMobSkill>(); });
             add(row.TemplateKey);
         }
+        // The damage numbers come from the buddy piece's content.
+        RegisterBuddyContent();
+        add("DamageText");
+        platform::Templates::Register(
+            "UIItemIndicator", [](platform::GameObject& root) { root.AddComponent<RecordingIndicator>(); });
         // The shipped unit and body groups with the skeleton documents, and the test doubles.
         const std::filesystem::path shipped = std::filesystem::path(TQV_SOURCE_DIR) / "content/assets";
         std::filesystem::create_directories(Root() / "groups");
@@ -108,9 +127,12 @@ protected:
         std::filesystem::copy(shipped / "skeleton", Root() / "skeleton");
         std::ofstream(Root() / "groups" / "IngameRes_TestDoubles.json")
             << R"({"label": "IngameRes", "assets": [)" << assets << "]}";
+        std::ofstream(Root() / "groups" / "Template.json")
+            << R"({"label": "Template", "assets": [{"name": "UIItemIndicator", "type": "Template"}]})";
         ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
         LoadGroup("IngameRes");
         LoadGroup("Skeleton");
+        LoadGroup("Template");
         manager = &PlayManager::Instance();
         // The units are driven by hand here: the manager does not start a run of its own.
         manager->SetEnabled(false);

@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "StartupFixture.h"
-#include "battle/BuddyContent.h"
-#include "battle/DropContent.h"
-#include "battle/RunContent.h"
-#include "battle/UnitContent.h"
 #include "framework/AssetManager.h"
 #include "framework/LocalizeManager.h"
 #include "platform/Application.h"
 #include "platform/EngineLog.h"
 #include "platform/Slider.h"
-#include "screens/ScreenContent.h"
-#include "skills/player/PlayerSkillContent.h"
+#include "screens/GameContent.h"
 
 namespace tqv::test {
 namespace {
@@ -147,12 +142,7 @@ TEST_F(AssetLoadingTest, OnePressRetriesTheFailedSignInAndConfirmsThePendingDown
 
 TEST_F(AssetLoadingTest, EveryShippedGroupLoadsAndTheTextsReadFromItBeforeTheTablesArrive) {
     // Every piece's templates, as the client registers them.
-    RegisterRunContent();
-    RegisterUnitContent();
-    RegisterDropContent();
-    RegisterBuddyContent();
-    RegisterPlayerSkillContent();
-    RegisterScreenContent();
+    RegisterGameContent();
     platform::LogCapture log;
     // Group files carry their label; files of one label load together, each label once.
     std::set<std::filesystem::path> files;
