@@ -18,7 +18,7 @@ DatabasePool::DatabasePool(std::filesystem::path file) : file_(std::move(file)) 
     } catch (const SqlError& failure) {
         throw SqlError(file_.string() + ": " + failure.what());
     }
-    idle_.push_back(std::move(db));
+    writer_ = std::move(db);
     checkpointer_ = std::make_unique<WalCheckpointer>(file_);
 }
 

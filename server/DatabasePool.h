@@ -35,6 +35,9 @@ public:
 
     // Throws SqlError when a new connection cannot be opened.
     Lease Acquire();
+    // The connection write batches run on. One connection for every write keeps its statements
+    // prepared and its page cache valid between batches (no other connection writes).
+    Database& Writer() { return *writer_; }
 
 private:
     void Return(std::unique_ptr<Database> db);
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<Database> Open();
 
     std::filesystem::path file_;
+    std::unique_ptr<Database> writer_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
     std::mutex writers_;
     std::mutex mutex_;

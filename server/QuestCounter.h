@@ -3,6 +3,7 @@
 // counted from what a request did. Every record it changes goes to the request's ProgressRecords,
 // so the reply carries it. Throws SqlError.
 #include <cstdint>
+#include <span>
 
 #include "RequestContext.h"
 #include "data/QuestType.h"
@@ -15,6 +16,16 @@ public:
     static void Count(RequestContext& context, QuestType type, std::int64_t amount);
     // Raises the progress of every quest of the type to the value when it is higher (a level reached).
     static void Reach(RequestContext& context, QuestType type, std::int64_t value);
+
+    // One count or level reached; `raise` when the value is a level reached, not an amount added.
+    struct Step {
+        QuestType type = QuestType::None;
+        bool raise = false;
+        std::int64_t amount = 0;
+    };
+    // Applies the steps in order to the quests of the running day, reading and writing each kind of
+    // record once; the day must have been started already.
+    static void ApplyStarted(RequestContext& context, std::span<const Step> steps);
 };
 
 }  // namespace tqv::server

@@ -23,13 +23,16 @@ template <class Record, class Rows>
 void Renew(RequestContext& context, const Rows& rows, DateTime untilAt) {
     RecordStore<Record> store(context.Db());
     const std::vector<Record> old = store.All(context.AccountId());
+    std::vector<Record> renewed;
+    renewed.reserve(rows.size());
     for (const auto& row : rows) {
-        Record record;
+        Record& record = renewed.emplace_back();
         record.DataId = row.Id;
         record.UntilAt = untilAt;
-        store.Insert(context.AccountId(), record);
-        context.Progress().Add(record);
     }
+    store.InsertAll(context.AccountId(), renewed);
+    for (const Record& record : renewed)
+        context.Progress().Add(record);
     for (const Record& record : old)
         store.Remove(context.AccountId(), record.Id);
 }
@@ -61,17 +64,15 @@ bool BeginAchievements(RequestContext& context) {
         else if (row.Step < held->second->Step)
             held->second = &row;
     }
-    bool any = false;
+    std::vector<PlayerAchievementDataRecord> started;
     for (const int group : groups) {
-        if (begun.contains(group))
-            continue;
-        PlayerAchievementDataRecord record;
-        record.DataId = firstSteps[group]->Id;
-        store.Insert(context.AccountId(), record);
-        context.Progress().Add(record);
-        any = true;
+        if (!begun.contains(group))
+            started.emplace_back().DataId = firstSteps[group]->Id;
     }
-    return any;
+    store.InsertAll(context.AccountId(), started);
+    for (const PlayerAchievementDataRecord& record : started)
+        context.Progress().Add(record);
+    return !started.empty();
 }
 
 }  // namespace
@@ -97,11 +98,15 @@ void QuestStore::StartDay(RequestContext& context) {
         Renew<PlayerWeeklyQuestDataRecord>(context, context.Tables().WeeklyQuest().All(), period.WeekUntilAt);
         PruneFlags(context, RewardFlagType::WeeklyQuestPoint, WeeklyFlagValue(now));
     }
+    if (!newDay)
+        return;
+    // Chains are looked for once a day: a chain the tables add later starts on the next day.
+    std::vector<QuestCounter::Step> steps;
     // A chain that starts late counts the level already reached.
     if (BeginAchievements(context))
-        QuestCounter::Reach(context, QuestType::AccountLevel, context.LoadAccount().level);
-    if (newDay)
-        QuestCounter::Count(context, QuestType::Login, 1);
+        steps.push_back({QuestType::AccountLevel, true, context.LoadAccount().level});
+    steps.push_back({QuestType::Login, false, 1});
+    QuestCounter::ApplyStarted(context, steps);
 }
 
 DateTime QuestStore::WeekEnd(DateTime now) {
