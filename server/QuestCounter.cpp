@@ -50,9 +50,10 @@ void Advance(RequestContext& context, std::vector<Record> records, std::span<con
 }
 
 template <class Record, class Manager>
-void AdvancePeriod(RequestContext& context, const Manager& table, std::span<const Step> steps) {
-    RecordStore<Record> store(context.Db());
-    std::vector<Record> current = store.All(context.AccountId());
+void AdvancePeriod(RequestContext& context, const Manager& table, std::span<const Step> steps,
+                   std::optional<std::vector<Record>> held) {
+    std::vector<Record> current =
+        held ? std::move(*held) : RecordStore<Record>(context.Db()).All(context.AccountId());
     std::erase_if(current, [&](const Record& record) { return record.UntilAt <= context.Now(); });
     Advance(context, std::move(current), steps, true,
             [&](const Record& record, QuestType type) -> const std::int64_t* {
@@ -61,10 +62,14 @@ void AdvancePeriod(RequestContext& context, const Manager& table, std::span<cons
             });
 }
 
-void AdvanceAchievements(RequestContext& context, std::span<const Step> steps) {
+void AdvanceAchievements(RequestContext& context, std::span<const Step> steps,
+                         std::optional<std::vector<PlayerAchievementDataRecord>> held) {
     const AchievementDataManager& table = context.Tables().Achievement();
-    Advance(context, RecordStore<PlayerAchievementDataRecord>(context.Db()).All(context.AccountId()), steps,
-            false, [&](const PlayerAchievementDataRecord& record, QuestType type) -> const std::int64_t* {
+    Advance(context,
+            held ? std::move(*held)
+                 : RecordStore<PlayerAchievementDataRecord>(context.Db()).All(context.AccountId()),
+            steps, false,
+            [&](const PlayerAchievementDataRecord& record, QuestType type) -> const std::int64_t* {
                 const AchievementData* row = table.GetByDataId(record.DataId);
                 return row != nullptr && row->QuestType == type ? &row->Value : nullptr;
             });
@@ -100,14 +105,14 @@ void Apply(RequestContext& context, const Step& step) {
 
 }  // namespace
 
-void QuestCounter::ApplyStarted(RequestContext& context, std::span<const Step> steps) {
+void QuestCounter::ApplyStarted(RequestContext& context, std::span<const Step> steps, Held held) {
     std::vector<Step> counted(steps.begin(), steps.end());
     std::erase_if(counted, [](const Step& step) { return step.type == QuestType::None || step.amount <= 0; });
     if (counted.empty())
         return;
-    AdvancePeriod<PlayerDailyQuestDataRecord>(context, context.Tables().DailyQuest(), counted);
-    AdvancePeriod<PlayerWeeklyQuestDataRecord>(context, context.Tables().WeeklyQuest(), counted);
-    AdvanceAchievements(context, counted);
+    AdvancePeriod(context, context.Tables().DailyQuest(), counted, std::move(held.dailyQuests));
+    AdvancePeriod(context, context.Tables().WeeklyQuest(), counted, std::move(held.weeklyQuests));
+    AdvanceAchievements(context, counted, std::move(held.achievements));
     AdvanceModules(context, counted);
 }
 

@@ -17,10 +17,11 @@
 namespace tqv::server {
 namespace {
 
-// The period's quests made afresh, one per table row. The new records are stored before the old
-// ones go, so a new record never takes the id of a quest the client still shows.
+// The period's quests made afresh, one per table row; they are all the account holds of the kind. The new
+// records are stored before the old ones go, so a new record never takes the id of a quest the client still
+// shows.
 template <class Record, class Rows>
-void Renew(RequestContext& context, const Rows& rows, DateTime untilAt) {
+std::vector<Record> Renew(RequestContext& context, const Rows& rows, DateTime untilAt) {
     RecordStore<Record> store(context.Db());
     const std::vector<Record> old = store.All(context.AccountId());
     std::vector<Record> renewed;
@@ -35,6 +36,7 @@ void Renew(RequestContext& context, const Rows& rows, DateTime untilAt) {
         context.Progress().Add(record);
     for (const Record& record : old)
         store.Remove(context.AccountId(), record.Id);
+    return renewed;
 }
 
 // Point reward flags of past periods are never asked for again.
@@ -46,12 +48,14 @@ void PruneFlags(RequestContext& context, RewardFlagType type, const std::string&
     }
 }
 
-// Starts every chain the account has no achievement of at its first step; true when one began.
-bool BeginAchievements(RequestContext& context) {
+// Starts every chain the account has no achievement of at its first step. All the account's
+// achievements, and whether one began.
+std::pair<std::vector<PlayerAchievementDataRecord>, bool> BeginAchievements(RequestContext& context) {
     const AchievementDataManager& table = context.Tables().Achievement();
     RecordStore<PlayerAchievementDataRecord> store(context.Db());
+    std::vector<PlayerAchievementDataRecord> all = store.All(context.AccountId());
     std::set<int> begun;
-    for (const PlayerAchievementDataRecord& record : store.All(context.AccountId())) {
+    for (const PlayerAchievementDataRecord& record : all) {
         if (const AchievementData* row = table.GetByDataId(record.DataId))
             begun.insert(row->GroupId);
     }
@@ -72,7 +76,9 @@ bool BeginAchievements(RequestContext& context) {
     store.InsertAll(context.AccountId(), started);
     for (const PlayerAchievementDataRecord& record : started)
         context.Progress().Add(record);
-    return !started.empty();
+    const bool any = !started.empty();
+    all.insert(all.end(), started.begin(), started.end());
+    return {std::move(all), any};
 }
 
 }  // namespace
@@ -90,23 +96,28 @@ void QuestStore::StartDay(RequestContext& context) {
             period.WeekUntilAt = WeekEnd(now);
         periods.Put(context.AccountId(), period);
     }
+    QuestCounter::Held held;
     if (newDay) {
-        Renew<PlayerDailyQuestDataRecord>(context, context.Tables().DailyQuest().All(), period.DayUntilAt);
+        held.dailyQuests = Renew<PlayerDailyQuestDataRecord>(context, context.Tables().DailyQuest().All(),
+                                                             period.DayUntilAt);
         PruneFlags(context, RewardFlagType::DailyQuestPoint, DailyFlagValue(now));
     }
     if (newWeek) {
-        Renew<PlayerWeeklyQuestDataRecord>(context, context.Tables().WeeklyQuest().All(), period.WeekUntilAt);
+        held.weeklyQuests = Renew<PlayerWeeklyQuestDataRecord>(context, context.Tables().WeeklyQuest().All(),
+                                                               period.WeekUntilAt);
         PruneFlags(context, RewardFlagType::WeeklyQuestPoint, WeeklyFlagValue(now));
     }
     if (!newDay)
         return;
     // Chains are looked for once a day: a chain the tables add later starts on the next day.
     std::vector<QuestCounter::Step> steps;
+    auto [achievements, begun] = BeginAchievements(context);
+    held.achievements = std::move(achievements);
     // A chain that starts late counts the level already reached.
-    if (BeginAchievements(context))
+    if (begun)
         steps.push_back({QuestType::AccountLevel, true, context.LoadAccount().level});
     steps.push_back({QuestType::Login, false, 1});
-    QuestCounter::ApplyStarted(context, steps);
+    QuestCounter::ApplyStarted(context, steps, std::move(held));
 }
 
 DateTime QuestStore::WeekEnd(DateTime now) {
