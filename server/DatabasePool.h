@@ -1,6 +1,7 @@
 #pragma once
-// Connections to the account database, lent to one request at a time. A new connection is opened
-// when every one is lent out, so the pool grows to the number of requests served at once.
+// Connections to the account database, lent to one request at a time. Some are opened with the
+// pool; a new one is opened when every one is lent out, so the pool grows to the number of requests
+// served at once.
 #include <filesystem>
 #include <memory>
 #include <mutex>
