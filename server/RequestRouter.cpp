@@ -67,6 +67,7 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
                                    std::string_view authorization) {
+    WriteBatcher::LowerThisThreadsPriority();
     const auto start = std::chrono::steady_clock::now();
     const PacketTypeInfo* request = PacketRegistry::FindByName(className);
     const PacketTypeInfo* reply = request ? ReplyPairing::ReplyOf(*request) : nullptr;
@@ -163,7 +164,7 @@ RequestRouter::Outcome RequestRouter::RunWriting(const HandlerTable::Handler& ha
     Outcome outcome{nullptr, accountId};
     ProgressRecords progress;
     RequestContext::FollowUp followUp;
-    // Runs on the pool's writer connection, which only the batch leader uses.
+    // Runs on the pool's writer connection, which only the batcher's thread uses.
     writes_.Run(pool_.Writer(), [&](Database& writer) {
         RequestContext context(writer, content_, options_, now, accountId);
         outcome.reply = handler.run(context, packet);
