@@ -67,7 +67,6 @@ RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, con
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
                                    std::string_view authorization) {
-    WriteBatcher::LowerThisThreadsPriority();
     const auto start = std::chrono::steady_clock::now();
     const PacketTypeInfo* request = PacketRegistry::FindByName(className);
     const PacketTypeInfo* reply = request ? ReplyPairing::ReplyOf(*request) : nullptr;

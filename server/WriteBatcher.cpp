@@ -1,15 +1,6 @@
 #include "WriteBatcher.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace tqv::server {
-namespace {
-
-// Scheduler weight of a request thread against the writer's: about a third.
-constexpr int kRequestNiceness = 5;
-
-}  // namespace
 
 WriteBatcher::WriteBatcher() : writer_([this](std::stop_token stop) { Write(stop); }) {}
 
@@ -26,14 +17,6 @@ void WriteBatcher::Run(Database& db, const Work& work) {
     finished_.wait(lock, [&job] { return job.done; });
     if (job.error)
         std::rethrow_exception(job.error);
-}
-
-void WriteBatcher::LowerThisThreadsPriority() {
-    thread_local const bool lowered = [] {
-        // Failing leaves the thread as it was, which only costs the writer its head start.
-        return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRequestNiceness) == 0;
-    }();
-    (void)lowered;
 }
 
 void WriteBatcher::Write(std::stop_token stop) {

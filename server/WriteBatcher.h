@@ -4,8 +4,7 @@
 // savepoint of its own, and commits once. A work that refuses (or throws) is rolled back to its
 // savepoint and leaves no trace; every request returns only after the commit that keeps its
 // changes. One commit for a burst of requests writes the pages they share once, instead of once per
-// request. Request threads may run at a lower priority (LowerThisThreadsPriority), so that the one
-// thread every write waits for is not starved by requests that only read.
+// request.
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -32,9 +31,6 @@ public:
     // the work threw, or what made the batch's commit fail; in both cases nothing of the work is
     // kept.
     void Run(Database& db, const Work& work);
-
-    // Lowers the calling thread's scheduling priority below the writer thread's, once per thread.
-    static void LowerThisThreadsPriority();
 
 private:
     struct Job {
