@@ -1,5 +1,7 @@
 #include "WriteBatcher.h"
 
+#include <pthread.h>
+
 namespace tqv::server {
 
 WriteBatcher::WriteBatcher() : writer_([this](std::stop_token stop) { Write(stop); }) {}
@@ -20,6 +22,7 @@ void WriteBatcher::Run(Database& db, const Work& work) {
 }
 
 void WriteBatcher::Write(std::stop_token stop) {
+    pthread_setname_np(pthread_self(), "tqv-writer");
     std::unique_lock lock(mutex_);
     while (true) {
         // Stops only with nothing queued, so no caller waits for a batch that never runs.
