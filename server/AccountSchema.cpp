@@ -82,6 +82,22 @@ CREATE INDEX account_records_by_account ON account_records(account_id, kind);
 DROP INDEX account_records_by_account;
 CREATE INDEX account_records_by_account ON account_records(account_id, kind, id);
 )sql",
+    // 4: the records are kept in their primary key's tree, so a record written updates two trees
+    // instead of three.
+    R"sql(
+CREATE TABLE account_records_keyed (
+    kind TEXT NOT NULL,
+    id INTEGER NOT NULL,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    body TEXT NOT NULL,
+    PRIMARY KEY (kind, id)
+) WITHOUT ROWID;
+INSERT INTO account_records_keyed (kind, id, account_id, body)
+    SELECT kind, id, account_id, body FROM account_records;
+DROP TABLE account_records;
+ALTER TABLE account_records_keyed RENAME TO account_records;
+CREATE INDEX account_records_by_account ON account_records(account_id, kind, id);
+)sql",
 };
 
 }  // namespace

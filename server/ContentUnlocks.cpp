@@ -56,8 +56,7 @@ std::vector<PlayerFlagDataRecord> ContentUnlocks::Grant(RequestContext& context,
         evolveIds.push_back(evolve.DataId);
     }
 
-    PlayerFlagStore store(context.Db());
-    std::vector<PlayerFlagDataRecord> granted;
+    std::vector<std::string> reachedContents;
     for (const ContentUnlockData& row : tables.ContentUnlock().All()) {
         const bool reached =
             row.AccountLevel <= account.level || row.ClearChapter <= chapters.highestCleared ||
@@ -67,14 +66,9 @@ std::vector<PlayerFlagDataRecord> ContentUnlocks::Grant(RequestContext& context,
         if (!reached || row.ContentType == ContentType::None) {
             continue;
         }
-        bool isNew = false;
-        PlayerFlagDataRecord flag = store.Grant(context, PlayerFlagType::ContentUnlock,
-                                                std::string(EnumName(row.ContentType)), &isNew);
-        if (isNew) {
-            granted.push_back(std::move(flag));
-        }
+        reachedContents.emplace_back(EnumName(row.ContentType));
     }
-    return granted;
+    return PlayerFlagStore(context.Db()).GrantAll(context, PlayerFlagType::ContentUnlock, reachedContents);
 }
 
 }  // namespace tqv::server

@@ -57,7 +57,7 @@ void Database::Execute(const char* sql) {
 }
 
 SqlStatement& Database::Prepare(std::string_view sql) {
-    auto found = statements_.find(std::string(sql));
+    auto found = statements_.find(sql);
     if (found == statements_.end()) {
         found = statements_.emplace(std::string(sql), std::make_unique<SqlStatement>(db_, sql)).first;
     }

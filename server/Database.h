@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,7 +40,12 @@ private:
 
     sqlite3* db_ = nullptr;
     std::mutex* writers_;
-    std::unordered_map<std::string, std::unique_ptr<SqlStatement>> statements_;
+    // Looked up by the SQL's text without copying it into a string first.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<SqlStatement>, TextHash, std::equal_to<>> statements_;
     bool inReadTransaction_ = false;
 };
 

@@ -4,6 +4,12 @@
 #include "SqlError.h"
 
 namespace tqv::server {
+namespace {
+
+// Connections opened with the pool, so that a burst of clients does not wait for new ones.
+constexpr int kOpenedAtStart = 64;
+
+}  // namespace
 
 DatabasePool::Lease::~Lease() {
     if (db_) {
@@ -18,7 +24,9 @@ DatabasePool::DatabasePool(std::filesystem::path file) : file_(std::move(file)) 
     } catch (const SqlError& failure) {
         throw SqlError(file_.string() + ": " + failure.what());
     }
-    idle_.push_back(std::move(db));
+    writer_ = std::move(db);
+    for (int i = 0; i < kOpenedAtStart; ++i)
+        idle_.push_back(Open());
     checkpointer_ = std::make_unique<WalCheckpointer>(file_);
 }
 
@@ -37,6 +45,8 @@ DatabasePool::Lease DatabasePool::Acquire() {
 std::unique_ptr<Database> DatabasePool::Open() {
     auto db = std::make_unique<Database>(file_, &writers_);
     WalCheckpointer::LeaveCheckpointsTo(*db);
+    // The schema is read now rather than by the connection's first request.
+    db->Execute("SELECT count(*) FROM sqlite_schema");
     return db;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Connections to the account database, lent to one request at a time. A new connection is opened
-// when every one is lent out, so the pool grows to the number of requests served at once.
+// Connections to the account database, lent to one request at a time. Some are opened with the
+// pool; a new one is opened when every one is lent out, so the pool grows to the number of requests
+// served at once.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,9 @@ public:
 
     // Throws SqlError when a new connection cannot be opened.
     Lease Acquire();
+    // The connection write batches run on. One connection for every write keeps its statements
+    // prepared and its page cache valid between batches (no other connection writes).
+    Database& Writer() { return *writer_; }
 
 private:
     void Return(std::unique_ptr<Database> db);
@@ -42,6 +46,7 @@ private:
     std::unique_ptr<Database> Open();
 
     std::filesystem::path file_;
+    std::unique_ptr<Database> writer_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
     std::mutex writers_;
     std::mutex mutex_;

@@ -78,6 +78,7 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     std::optional<AccountRecord> byDevice = accounts.FindByUniqueId(request.UniqueId);
 
     std::optional<AccountRecord> account;
+    bool created = false;
     switch (request.LoginType) {
         case LoginType::UniqueId:
             account = byDevice;
@@ -92,14 +93,16 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
             account = NormalLoginAccount(bySignIn, byDevice, request.HashId);
             if (!account) {
                 account = NewAccount::Create(context.Db(), context.Tables(), request.HashId, context.Now());
+                created = true;
             }
             break;
     }
     if (!account) {
         return HandlerReplies::Refused<ReplyPackets::LoginResult>(ReplyCode::FailedNoAccount);
     }
-    AccountDay::Roll(*account, context.Now());
-    accounts.Save(*account);
+    // A new account is stored as made; one found may have been bound to the sign-in.
+    if (AccountDay::Roll(*account, context.Now()) || !created)
+        accounts.Save(*account);
     context.SetAccountId(account->id);
     ContentUnlocks::Grant(context, *account);
     QuestStore::StartDay(context);

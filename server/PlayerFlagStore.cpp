@@ -1,5 +1,7 @@
 #include "PlayerFlagStore.h"
 
+#include <set>
+
 #include "RecordStore.h"
 
 namespace tqv::server {
@@ -30,6 +32,25 @@ PlayerFlagDataRecord PlayerFlagStore::Grant(RequestContext& context, PlayerFlagT
         *granted = true;
     }
     return flag;
+}
+
+std::vector<PlayerFlagDataRecord> PlayerFlagStore::GrantAll(RequestContext& context, PlayerFlagType type,
+                                                            const std::vector<std::string>& values) {
+    RecordStore<PlayerFlagDataRecord> store(db_);
+    std::set<std::string> held;
+    for (const PlayerFlagDataRecord& flag : store.All(context.AccountId())) {
+        if (flag.Type == type)
+            held.insert(flag.Value);
+    }
+    std::vector<PlayerFlagDataRecord> granted;
+    for (const std::string& value : values) {
+        if (held.insert(value).second)
+            granted.push_back(PlayerFlagDataRecord{.Type = type, .Value = value});
+    }
+    store.InsertAll(context.AccountId(), granted);
+    for (const PlayerFlagDataRecord& flag : granted)
+        context.Progress().Add(flag);
+    return granted;
 }
 
 }  // namespace tqv::server

@@ -22,6 +22,9 @@ public:
     // records. The flag as held.
     PlayerFlagDataRecord Grant(RequestContext& context, PlayerFlagType type, const std::string& value,
                                bool* granted = nullptr);
+    // Grant for each value in turn, reading the account's flags once. The flags newly granted.
+    std::vector<PlayerFlagDataRecord> GrantAll(RequestContext& context, PlayerFlagType type,
+                                               const std::vector<std::string>& values);
 
 private:
     Database& db_;

@@ -17,21 +17,26 @@
 namespace tqv::server {
 namespace {
 
-// The period's quests made afresh, one per table row. The new records are stored before the old
-// ones go, so a new record never takes the id of a quest the client still shows.
+// The period's quests made afresh, one per table row; they are all the account holds of the kind. The new
+// records are stored before the old ones go, so a new record never takes the id of a quest the client still
+// shows.
 template <class Record, class Rows>
-void Renew(RequestContext& context, const Rows& rows, DateTime untilAt) {
+std::vector<Record> Renew(RequestContext& context, const Rows& rows, DateTime untilAt) {
     RecordStore<Record> store(context.Db());
     const std::vector<Record> old = store.All(context.AccountId());
+    std::vector<Record> renewed;
+    renewed.reserve(rows.size());
     for (const auto& row : rows) {
-        Record record;
+        Record& record = renewed.emplace_back();
         record.DataId = row.Id;
         record.UntilAt = untilAt;
-        store.Insert(context.AccountId(), record);
-        context.Progress().Add(record);
     }
+    store.InsertAll(context.AccountId(), renewed);
+    for (const Record& record : renewed)
+        context.Progress().Add(record);
     for (const Record& record : old)
         store.Remove(context.AccountId(), record.Id);
+    return renewed;
 }
 
 // Point reward flags of past periods are never asked for again.
@@ -43,12 +48,14 @@ void PruneFlags(RequestContext& context, RewardFlagType type, const std::string&
     }
 }
 
-// Starts every chain the account has no achievement of at its first step; true when one began.
-bool BeginAchievements(RequestContext& context) {
+// Starts every chain the account has no achievement of at its first step. All the account's
+// achievements, and whether one began.
+std::pair<std::vector<PlayerAchievementDataRecord>, bool> BeginAchievements(RequestContext& context) {
     const AchievementDataManager& table = context.Tables().Achievement();
     RecordStore<PlayerAchievementDataRecord> store(context.Db());
+    std::vector<PlayerAchievementDataRecord> all = store.All(context.AccountId());
     std::set<int> begun;
-    for (const PlayerAchievementDataRecord& record : store.All(context.AccountId())) {
+    for (const PlayerAchievementDataRecord& record : all) {
         if (const AchievementData* row = table.GetByDataId(record.DataId))
             begun.insert(row->GroupId);
     }
@@ -61,17 +68,17 @@ bool BeginAchievements(RequestContext& context) {
         else if (row.Step < held->second->Step)
             held->second = &row;
     }
-    bool any = false;
+    std::vector<PlayerAchievementDataRecord> started;
     for (const int group : groups) {
-        if (begun.contains(group))
-            continue;
-        PlayerAchievementDataRecord record;
-        record.DataId = firstSteps[group]->Id;
-        store.Insert(context.AccountId(), record);
-        context.Progress().Add(record);
-        any = true;
+        if (!begun.contains(group))
+            started.emplace_back().DataId = firstSteps[group]->Id;
     }
-    return any;
+    store.InsertAll(context.AccountId(), started);
+    for (const PlayerAchievementDataRecord& record : started)
+        context.Progress().Add(record);
+    const bool any = !started.empty();
+    all.insert(all.end(), started.begin(), started.end());
+    return {std::move(all), any};
 }
 
 }  // namespace
@@ -89,19 +96,28 @@ void QuestStore::StartDay(RequestContext& context) {
             period.WeekUntilAt = WeekEnd(now);
         periods.Put(context.AccountId(), period);
     }
+    QuestCounter::Held held;
     if (newDay) {
-        Renew<PlayerDailyQuestDataRecord>(context, context.Tables().DailyQuest().All(), period.DayUntilAt);
+        held.dailyQuests = Renew<PlayerDailyQuestDataRecord>(context, context.Tables().DailyQuest().All(),
+                                                             period.DayUntilAt);
         PruneFlags(context, RewardFlagType::DailyQuestPoint, DailyFlagValue(now));
     }
     if (newWeek) {
-        Renew<PlayerWeeklyQuestDataRecord>(context, context.Tables().WeeklyQuest().All(), period.WeekUntilAt);
+        held.weeklyQuests = Renew<PlayerWeeklyQuestDataRecord>(context, context.Tables().WeeklyQuest().All(),
+                                                               period.WeekUntilAt);
         PruneFlags(context, RewardFlagType::WeeklyQuestPoint, WeeklyFlagValue(now));
     }
+    if (!newDay)
+        return;
+    // Chains are looked for once a day: a chain the tables add later starts on the next day.
+    std::vector<QuestCounter::Step> steps;
+    auto [achievements, begun] = BeginAchievements(context);
+    held.achievements = std::move(achievements);
     // A chain that starts late counts the level already reached.
-    if (BeginAchievements(context))
-        QuestCounter::Reach(context, QuestType::AccountLevel, context.LoadAccount().level);
-    if (newDay)
-        QuestCounter::Count(context, QuestType::Login, 1);
+    if (begun)
+        steps.push_back({QuestType::AccountLevel, true, context.LoadAccount().level});
+    steps.push_back({QuestType::Login, false, 1});
+    QuestCounter::ApplyStarted(context, steps, std::move(held));
 }
 
 DateTime QuestStore::WeekEnd(DateTime now) {

@@ -66,6 +66,18 @@ public:
         return record;
     }
 
+    // Stores new records of the account under consecutive free ids, as Insert does one by one.
+    void InsertAll(std::int64_t accountId, std::vector<Record>& records) {
+        if (records.empty())
+            return;
+        std::int64_t id = NextId();
+        for (Record& record : records) {
+            record.Id = id++;
+            record.PlayerId = accountId;
+            Write(accountId, record);
+        }
+    }
+
     // The id after the highest of the kind, 1 for the first; a seek to the end of the kind's
     // index, not a scan of it.
     std::int64_t NextId() {

@@ -163,8 +163,8 @@ RequestRouter::Outcome RequestRouter::RunWriting(const HandlerTable::Handler& ha
     Outcome outcome{nullptr, accountId};
     ProgressRecords progress;
     RequestContext::FollowUp followUp;
-    // Runs on the batch leader's connection, which is only this request's while the work runs.
-    writes_.Run(db, [&](Database& writer) {
+    // Runs on the pool's writer connection, which only the batcher's thread uses.
+    writes_.Run(pool_.Writer(), [&](Database& writer) {
         RequestContext context(writer, content_, options_, now, accountId);
         outcome.reply = handler.run(context, packet);
         outcome.accountId = context.AccountId();
@@ -194,7 +194,7 @@ void RequestRouter::FollowUp(const RequestContext::FollowUp& followUp, ReplyPack
     } catch (const WriteLockNeeded&) {
         // It has something to write after all: it runs again, as a write.
     }
-    writes_.Run(db, [&](Database& writer) {
+    writes_.Run(pool_.Writer(), [&](Database& writer) {
         RequestContext context(writer, content_, options_, now, accountId);
         followUp(context, reply);
         context.Progress().MergeInto(reply);

@@ -1,29 +1,43 @@
 #include "WriteBatcher.h"
 
+#include <pthread.h>
+
 namespace tqv::server {
 
+WriteBatcher::WriteBatcher() : writer_([this](std::stop_token stop) { Write(stop); }) {}
+
+WriteBatcher::~WriteBatcher() {
+    writer_.request_stop();
+    queued_.notify_all();
+}
+
 void WriteBatcher::Run(Database& db, const Work& work) {
-    Job job{&work};
+    Job job{&db, &work};
     std::unique_lock lock(mutex_);
     queue_.push_back(&job);
-    while (!job.done) {
-        if (leading_) {
-            finished_.wait(lock);
-            continue;
-        }
-        leading_ = true;
+    queued_.notify_one();
+    finished_.wait(lock, [&job] { return job.done; });
+    if (job.error)
+        std::rethrow_exception(job.error);
+}
+
+void WriteBatcher::Write(std::stop_token stop) {
+    pthread_setname_np(pthread_self(), "tqv-writer");
+    std::unique_lock lock(mutex_);
+    while (true) {
+        // Stops only with nothing queued, so no caller waits for a batch that never runs.
+        queued_.wait(lock, stop, [this] { return !queue_.empty(); });
+        if (queue_.empty())
+            return;
         std::vector<Job*> batch;
         batch.swap(queue_);
         lock.unlock();
-        Execute(db, batch);
+        Execute(*batch.front()->db, batch);
         lock.lock();
-        leading_ = false;
         for (Job* finished : batch)
             finished->done = true;
         finished_.notify_all();
     }
-    if (job.error)
-        std::rethrow_exception(job.error);
 }
 
 void WriteBatcher::Execute(Database& db, const std::vector<Job*>& batch) {
