@@ -1,6 +1,6 @@
 #include "app/RunReport.h"
 
-#include "screens/common/RunTextFormat.h"
+#include "base/InvariantFormat.h"
 
 namespace tqv::app {
 namespace {
@@ -21,9 +21,9 @@ const char* EndingText(RunSummary::Ending ending) {
 
 std::string RunReport::Line(const RunSummary& summary) {
     return std::string(kPrefix) + "chapter " + std::to_string(summary.chapter) + ", time " +
-           FormatMinutesSeconds(summary.seconds) + ", kills " + std::to_string(summary.kills) + ", level " +
-           std::to_string(summary.level) + ", " + EndingText(summary.ending) + ", gold " +
-           FormatGrouped(summary.gold);
+           base::FormatMinutesSeconds(summary.seconds) + ", kills " + std::to_string(summary.kills) +
+           ", level " + std::to_string(summary.level) + ", " + EndingText(summary.ending) + ", gold " +
+           base::FormatGrouped(summary.gold);
 }
 
 }  // namespace tqv::app

@@ -9,6 +9,12 @@ namespace tqv::base {
 // "{0:##.##} {1}": the size in the largest unit below it ("1.5 KB", "0 Bytes").
 std::string FormatBytes(std::int64_t bytes);
 
+// "N0": a whole number with group separators ("1,234,567"; "-1,000").
+std::string FormatGrouped(std::int64_t value);
+// "mm':'ss" of a time span: "02:05" for 3725 s (the hours roll over); negative, NaN or infinite
+// seconds read as 0.
+std::string FormatMinutesSeconds(double seconds);
+
 // "2024-05-01".
 std::string FormatDate(std::chrono::year_month_day date);
 // "13:05", or "13:05:09" with seconds.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include "base/InvariantFormat.h"
 
 #include "framework/AssetKey.h"
 #include "framework/MyPlayerPrefs.h"
@@ -50,11 +51,7 @@ SinglePlayDamage* SinglePlayDamage::ShowPlayer(platform::Transform* parent, cons
 std::string SinglePlayDamage::FormatN0(float value) {
     if (!std::isfinite(value))
         return "0";
-    const long long rounded = std::llround(static_cast<double>(value));
-    std::string digits = std::to_string(std::llabs(rounded));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return rounded < 0 ? "-" + digits : digits;
+    return base::FormatGrouped(std::llround(static_cast<double>(value)));
 }
 
 void SinglePlayDamage::Awake() {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace tqv::test {
 namespace {
@@ -36,6 +39,33 @@ TEST(FormatDateTimeTest, DatesAndClocksArePaddedAndFractionsTrimmedOnlyWhenAsked
     EXPECT_EQ(base::FormatSecondFraction(5000000, 7, true), ".5");
     EXPECT_EQ(base::FormatSecondFraction(1234500, 7, true), ".12345");
     EXPECT_EQ(base::FormatSecondFraction(0, 7, true), "");
+}
+
+TEST(FormatGroupedTest, WholeNumbersTakeAGroupSeparatorEveryThreeDigits) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {-1000, "-1,000"},
+        {1234567, "1,234,567"},
+        {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(base::FormatGrouped(value), text) << value;
+}
+
+TEST(FormatMinutesSecondsTest, SpansShowMinutesAndSecondsAndBadSpansReadZero) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00"},
+        {59.9, "00:59"},
+        {125, "02:05"},
+        {3725, "02:05"},
+        {-3, "00:00"},
+        {std::nan(""), "00:00"},
+        {std::numeric_limits<double>::infinity(), "00:00"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(base::FormatMinutesSeconds(seconds), text) << seconds;
 }
 
 }  // namespace

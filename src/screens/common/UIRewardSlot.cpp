@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/InvariantFormat.h"
 #include "data/DataManager.h"
 #include "data/EnumInfo.h"
 #include "framework/LocalizeManager.h"
@@ -10,7 +11,6 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "screens/common/RewardTooltips.h"
-#include "screens/common/RunTextFormat.h"
 
 namespace tqv {
 namespace {
@@ -135,7 +135,7 @@ void UIRewardSlot::BuildCurrencyLike() {
             break;
     }
     if (textCrnCount)
-        textCrnCount->text = "x" + FormatGrouped(amount);
+        textCrnCount->text = "x" + base::FormatGrouped(amount);
 }
 
 void UIRewardSlot::SetTiers(const GearGradeData& grade) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/InvariantFormat.h"
 #include "battle/PlayManager.h"
 #include "battle/PlayerSkill.h"
 #include "battle/SinglePlayer.h"
@@ -10,7 +11,6 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "screens/common/RunTextFormat.h"
 #include "screens/common/TemplateCopy.h"
 #include "screens/common/UIInGameRewardSlot.h"
 #include "screens/run/RunControl.h"
@@ -100,7 +100,7 @@ void UISinglePlayResult::SetTitle() {
 void UISinglePlayResult::SetTime(float seconds) {
     time = seconds;
     if (textTime)
-        textTime->text = FormatMinutesSeconds(seconds);
+        textTime->text = base::FormatMinutesSeconds(seconds);
 }
 
 void UISinglePlayResult::SetExp(int accountExp) {
@@ -109,7 +109,7 @@ void UISinglePlayResult::SetExp(int accountExp) {
 
 void UISinglePlayResult::SetBestTime(float bestTime) {
     if (textPrevBestTime)
-        textPrevBestTime->text = FormatMinutesSeconds(bestTime);
+        textPrevBestTime->text = base::FormatMinutesSeconds(bestTime);
     Show(goBestTime, bestTime <= time);
 }
 

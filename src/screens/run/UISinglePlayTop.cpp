@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/InvariantFormat.h"
 #include "battle/PlayManager.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/Random.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "screens/common/RunTextFormat.h"
 #include "screens/common/TemplateCopy.h"
 #include "screens/run/RunControl.h"
 #include "screens/run/UISinglePlayMobHpBar.h"
@@ -26,12 +26,12 @@ void UISinglePlayTop::Init() {
 
 void UISinglePlayTop::SetTime(float curTime) {
     if (textTime)
-        textTime->text = FormatMinutesSeconds(curTime);
+        textTime->text = base::FormatMinutesSeconds(curTime);
 }
 
 void UISinglePlayTop::SetMoney(int money) {
     if (textMoney)
-        textMoney->text = FormatGrouped(money);
+        textMoney->text = base::FormatGrouped(money);
 }
 
 void UISinglePlayTop::SetExp(long long exp, long long expMax) {
