@@ -6,6 +6,7 @@
 #include "account/PlayerGear.h"
 #include "battle/PlayerSkinComposer.h"
 #include "battle/SinglePlayer.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Skeleton.h"
 
@@ -36,9 +37,15 @@ void SinglePlayer::MakeSkeleton() {
     if (!skeletonObject)
         return;
     PlayerSkinComposer::ApplySkinOnSinglePlay(skeletonObject, skinNames);
-    // The attack animation's event lands the base attack.
-    if (auto* animation = skeletonObject->GetComponent<platform::SkeletonAnimation>())
+    // The attack animation's event lands the base attack; the animator plays the skeleton's
+    // animations, so its triggers lead somewhere.
+    if (auto* animation = skeletonObject->GetComponent<platform::SkeletonAnimation>()) {
         animation->onEvent = [this](const std::string&) { StartAttack(); };
+        if (animator && animation->Data()) {
+            animator->UseSkeleton(*animation->Data());
+            animator->onEvent = [this](const std::string&) { StartAttack(); };
+        }
+    }
 }
 
 bool SinglePlayer::WearsNamalie() const {
