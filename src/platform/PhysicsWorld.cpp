@@ -115,13 +115,14 @@ void PhysicsWorld::Leave(Collider& collider, bool notify) {
             if (events_[e].a == &collider || events_[e].b == &collider)
                 events_[e].cancelled = true;
     }
-    for (std::size_t i = 0; slot.contacts > 0 && i < contacts_.size();) {
-        Pair pair = contacts_[i];
-        if (pair.a != &collider && pair.b != &collider) {
-            ++i;
+    // The collider's pairs go in one pass at the end: erasing each at once moved the whole tail
+    // of the contact list once per pair.
+    bool removed = false;
+    for (std::size_t i = 0; slot.contacts > 0 && i < contacts_.size(); ++i) {
+        const Pair pair = contacts_[i];
+        if (pair.a != &collider && pair.b != &collider)
             continue;
-        }
-        contacts_.erase(contacts_.begin() + static_cast<std::ptrdiff_t>(i));
+        removed = true;
         --slots_[index].contacts;
         Collider* other = pair.a == &collider ? pair.b : pair.a;
         Slot* otherSlot = other->slot_ >= 0 ? &slots_[other->slot_] : nullptr;
@@ -141,6 +142,9 @@ void PhysicsWorld::Leave(Collider& collider, bool notify) {
         else
             events_.push_back({false, false, pair.key, other, &collider, otherBody, bodyObject});
     }
+    if (removed)
+        std::erase_if(contacts_,
+                      [&collider](const Pair& pair) { return pair.a == &collider || pair.b == &collider; });
     if (notify)
         Drain();
 }

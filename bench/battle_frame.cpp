@@ -1,0 +1,105 @@
+// One frame of a real run at full load: 300 mobs pressing on an invincible automatic player that
+// fires a fireball volley without pause (hundreds of live missiles), 150 experience orbs on the
+// ground, the player's skills and 4 buddies. Reports the mean and 99th percentile frame time, the
+// live missiles and mobs, and the heap allocations per frame after warm-up.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "battle/ChapterSequencer.h"
+#include "battle/StatManager.h"
+#include "platform/EngineLog.h"
+#include "skills/player/SinglePlaySkillFireball.h"
+#include "support/AllocationCount.h"
+#include "support/BattleScenario.h"
+
+namespace {
+
+constexpr int kMobs = 300;
+constexpr int kExpOrbs = 150;
+constexpr int kWarmUpFrames = 300;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kMobId = 1;
+// Missiles per attack beat, all at once.
+constexpr int kVolley = 400;
+// Skills the character owns: the fireball base attack, two missiles and the passives.
+constexpr int kSkillIds[] = {1, 2, 41, 51, 52, 53, 54, 55};
+
+class Scenario : public tqv::test::BattleScenario {
+public:
+    using BattleScenario::SetUp;
+    using BattleScenario::TearDown;
+};
+
+void BattleFrame(benchmark::State& state) {
+    platform::EngineLog::SetMinimumLevel(platform::LogLevel::Error);
+    Scenario scenario;
+    scenario.SetUp();
+    tqv::PlayManager* run = scenario.Start("Normal", 1, 5);
+    if (!run) {
+        state.SkipWithError("the run never plays");
+        return;
+    }
+    // The field is the bench's own: no timeline spawns, a full field of mobs that do not die.
+    run->GetChapterSequencer()->TimePause();
+    run->reserveSpawnMob.clear();
+    run->MaxSpawnMobCount = kMobs;
+    tqv::SinglePlayer& player = *run->myPlayer;
+    int skills = 0;
+    for (const int id : kSkillIds)
+        skills += player.CreatePlayerSkill(id) ? 1 : 0;
+    auto* fireball = dynamic_cast<tqv::SinglePlaySkillFireball*>(player.basePlayerSkill);
+    if (fireball) {
+        tqv::StatManager::Instance().SkillCountUps()[fireball->skillId] = kVolley;
+        fireball->FireballDelay = 0;
+    }
+    for (int i = 0; i < kMobs; ++i) {
+        const float angle = static_cast<float>(i) * 2.399963f;
+        const float radius = 4 + static_cast<float>(i % 30) * 0.5f;
+        run->SpawnMob(kMobId, "normal", 1e6f, 0.01f, {std::cos(angle) * radius, 0, std::sin(angle) * radius});
+    }
+    for (int i = 0; i < kExpOrbs; ++i) {
+        const float angle = static_cast<float>(i) * 0.7f;
+        run->MakeExp(1, {40 + std::cos(angle) * 5, 0, 40 + std::sin(angle) * 5}, false);
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        scenario.Step(kFrame);
+
+    std::vector<double> samples;
+    samples.reserve(1 << 16);
+    const std::uint64_t allocationsBefore = platform::test::AllocationCount();
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        platform::Engine::Step(kFrame);
+        const auto end = std::chrono::steady_clock::now();
+        samples.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    }
+    const std::uint64_t allocations = platform::test::AllocationCount() - allocationsBefore;
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (const double sample : sorted)
+        sum += sample;
+    const double frames = static_cast<double>(std::max<std::size_t>(1, sorted.size()));
+    state.counters["mean_us"] = sum / frames;
+    state.counters["p99_us"] =
+        sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    run = tqv::PlayManager::Live();
+    state.counters["mobs"] = run ? static_cast<double>(run->singlePlayMobs.size()) : 0;
+    state.counters["exp_orbs"] = run ? static_cast<double>(run->singlePlayExps.size()) : 0;
+    state.counters["missiles"] = fireball ? static_cast<double>(fireball->LiveCount()) : 0;
+    state.counters["skills"] = skills;
+    state.counters["buddies"] = run ? static_cast<double>(run->buddies.size()) : 0;
+    scenario.TearDown();
+}
+
+BENCHMARK(BattleFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+// A long headless run with the automatic player: after the first minutes the scene, the pools,
+// the run's lists and the heap stop growing.
+#include <malloc.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "battle/StatManager.h"
+#include "support/BattleScenario.h"
+
+namespace tqv::test {
+
+// What grows when something leaks: scene objects by name (pooled ones included), the run's lists
+// and the heap in use.
+struct Sample {
+    BattleScenario::Census census;
+    std::map<std::string, std::size_t> lists;
+    std::size_t heapBytes = 0;
+};
+
+inline Sample TakeSample(const PlayManager& run) {
+    Sample sample;
+    sample.census = BattleScenario::TakeCensus();
+    sample.lists = {{"singlePlayMobs", run.singlePlayMobs.size()},
+                    {"singlePlayExps", run.singlePlayExps.size()},
+                    {"Items", run.Items.size()},
+                    {"goldBoxs", run.goldBoxs.size()},
+                    {"buddies", run.buddies.size()},
+                    {"players", run.players.size()},
+                    {"reserveSpawnMob", run.reserveSpawnMob.size()},
+                    {"singlePlayDieMobSkills", run.singlePlayDieMobSkills.size()},
+                    {"levelUpTimeQueue", run.levelUpTimeQueue.size()},
+                    {"stateStack", run.stateStack.size()},
+                    {"playerSkills", run.myPlayer ? run.myPlayer->playerSkills.size() : 0}};
+    sample.heapBytes = mallinfo2().uordblks;
+    return sample;
+}
+
+namespace {
+
+class LongRun : public BattleScenario {};
+
+// Every count at the end within bound of the count at the start (bound: extra objects of one name).
+std::string Growth(const Sample& early, const Sample& late, int bound) {
+    std::ostringstream out;
+    for (const auto& [name, counts] : late.census.byName) {
+        const auto found = early.census.byName.find(name);
+        const int before = found == early.census.byName.end() ? 0 : found->second.first;
+        if (counts.first > before + bound)
+            out << "objects " << name << ": " << before << " -> " << counts.first << "\n";
+    }
+    for (const auto& [name, size] : late.lists)
+        if (size > early.lists.at(name) + static_cast<std::size_t>(bound))
+            out << "list " << name << ": " << early.lists.at(name) << " -> " << size << "\n";
+    return out.str();
+}
+
+TEST_F(LongRun, ThirtyMinutesGrowNothingAfterTheFirstFive) {
+    // Coarse frames and a smaller field keep half an hour of play within a minute of a test build.
+    constexpr float kDt = 0.2f;
+    constexpr int kFramesPerMinute = 300;
+    PlayManager* run = Start("Normal", 1, 11);
+    ASSERT_NE(run, nullptr);
+    run->MaxSpawnMobCount = 60;
+    // A strong character, so mobs die, drop and come back from the pools all the time.
+    StatManager::Instance().damage *= 50;
+
+    Sample atFive;
+    for (int minute = 1; minute <= 30; ++minute) {
+        for (int frame = 0; frame < kFramesPerMinute; ++frame)
+            Step(kDt);
+        run = PlayManager::Live();
+        ASSERT_NE(run, nullptr) << "minute " << minute;
+        ASSERT_EQ(run->state, PlayManager::STATE::Play) << "minute " << minute;
+        if (minute == 5)
+            atFive = TakeSample(*run);
+    }
+    const Sample atThirty = TakeSample(*run);
+    EXPECT_EQ(Growth(atFive, atThirty, 5), "");
+    EXPECT_LE(atThirty.census.total, atFive.census.total + 20);
+    EXPECT_LE(atThirty.heapBytes, atFive.heapBytes + atFive.heapBytes / 10)
+        << "heap " << atFive.heapBytes << " -> " << atThirty.heapBytes;
+    std::printf(
+        "minute 5: %d objects, %zu heap bytes; minute 30: %d objects, %zu heap bytes, kills %d, level %d\n",
+        atFive.census.total, atFive.heapBytes, atThirty.census.total, atThirty.heapBytes,
+        run->myPlayer->GetTotalKillScore(), run->myPlayer->GetLevel());
+}
+
+}  // namespace
+}  // namespace tqv::test
