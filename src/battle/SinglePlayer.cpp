@@ -235,6 +235,10 @@ void SinglePlayer::AttackBy(float damage, const platform::Vector3& attackPositio
     const float loss = std::max(0.0f, damage - stats.Defense()) * (1 - stats.DefenseRate());
     AddCurHP(-loss);
 
+    if (curHp <= 0 && undeadMode) {
+        AddCurHP(1);
+        return;
+    }
     if (curHp <= 0) {
         // The charges are the stat manager's own list: a spent one is gone for the run.
         std::vector<float>& invincibles = StatManager::Instance().Invincibles();

@@ -18,6 +18,7 @@
 #include "battle/PlayManager.h"
 #include "battle/SinglePlayer.h"
 #include "battle_run/RunFixture.h"
+#include "framework/GameSettings.h"
 #include "framework/ObjectPoolManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -30,7 +31,6 @@ namespace tqv::test {
 class BattleScenario : public AccountFixture {
 public:
     static constexpr int kBuddySlots = 4;
-    static constexpr float kForever = 1e9f;
     static constexpr int kFireballSkillId = 1;
 
     void SetUp() override {
@@ -65,12 +65,12 @@ public:
         EquipBuddies();
         screens_.BindAll();
         platform::SceneManager::Register("TQVMainScene", [](platform::Scene&) {});
-        PlayManager::manualControllerFactory = [] { return std::make_unique<AI1>(); };
+        GameSettings::AutoPlay = true;
         LoadGroup("Skeleton");
     }
 
     void TearDown() override {
-        PlayManager::manualControllerFactory = nullptr;
+        GameSettings::AutoPlay = false;
         ScreenLinks::Reset();
         AccountFixture::TearDown();
     }
@@ -92,9 +92,7 @@ public:
         if (!playing)
             return nullptr;
         PlayManager* manager = PlayManager::Live();
-        // The first lethal hit makes it invincible for longer than any run lasts.
         manager->myPlayer->SetUndeadMode(true);
-        manager->myPlayer->invincibles.assign(1, kForever);
         // The account wears no gear, so the character starts with the fireball as its base attack.
         if (!manager->myPlayer->basePlayerSkill)
             manager->myPlayer->basePlayerSkill = manager->myPlayer->CreatePlayerSkill(kFireballSkillId);
