@@ -10,6 +10,7 @@
 
 #include "account/MyPlayer.h"
 #include "account/ScreenLinks.h"
+#include "battle/AI1.h"
 #include "account/links/IRevivalPopup.h"
 #include "battle/Buddy.h"
 #include "battle/CameraViewController.h"
@@ -28,6 +29,7 @@
 #include "data/DataManager.h"
 #include "framework/AnalyticsManager.h"
 #include "framework/AssetManager.h"
+#include "framework/GameSettings.h"
 #include "framework/SoundManager.h"
 #include "framework/Util.h"
 #include "network/ApiNetworkManager.h"
@@ -259,7 +261,13 @@ platform::Routine PlayManager::StartFadeIn(bool fadeIn, std::function<void()> ca
 // Spawning the player.
 
 void PlayManager::EnterSpawnPlayer() {
-    myPlayer = SpawnPlayer(std::make_unique<My>(), {0, 0.5f, 0});
+    // Unattended play hands the own unit to the wandering automatic player.
+    std::unique_ptr<IPlayerController> controller;
+    if (GameSettings::AutoPlay)
+        controller = std::make_unique<AI1>();
+    else
+        controller = std::make_unique<My>();
+    myPlayer = SpawnPlayer(std::move(controller), {0, 0.5f, 0});
     if (myPlayer) {
         platform::Handle<PlayManager> self(this);
         myPlayer->OnMove.AddListener([self](float distance) {
