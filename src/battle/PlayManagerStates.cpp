@@ -10,8 +10,8 @@
 
 #include "account/MyPlayer.h"
 #include "account/ScreenLinks.h"
-#include "battle/AI1.h"
 #include "account/links/IRevivalPopup.h"
+#include "battle/AI1.h"
 #include "battle/Buddy.h"
 #include "battle/CameraViewController.h"
 #include "battle/ChapterSequencer.h"
