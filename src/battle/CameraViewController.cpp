@@ -42,9 +42,16 @@ void CameraViewController::SetTarget(platform::Transform* target) {
         return;
     dummyTarget->transform().SetPosition(target->Position());
     dummyInit = true;
+    // The camera stands over its target from the first frame: the run reads the visible ground
+    // before the first physics step.
+    PlaceCamera();
 }
 
 void CameraViewController::FixedUpdate() {
+    PlaceCamera();
+}
+
+void CameraViewController::PlaceCamera() {
     if (!setting)
         return;
     platform::Vector3 anchor{};

@@ -60,6 +60,9 @@ public:
     float _baseOrthographicSize = 5;
 
 private:
+    // Places the camera behind and above the anchor as the settings say.
+    void PlaceCamera();
+
     struct Zoom {
         bool running = false;
         double startTime = 0;

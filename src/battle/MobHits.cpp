@@ -35,7 +35,8 @@ void Mob::AttackBy(SinglePlayer* attacker, float damage, int attackSkillId,
     if (!attacker || RunEnded() || isDie || !mobData)
         return;
     StatManager& stats = StatManager::Instance();
-    float d = damage * stats.atkUpRate * stats.InAtkUpRate;
+    // The character's attack (gear and run-wide rates) scales the skill's damage.
+    float d = damage * stats.Damage();
 
     bool isCrit = false;
     if (Percent() < static_cast<int>(stats.criticalChance)) {

@@ -31,7 +31,11 @@ platform::Transform* AddCanvas(const std::string& name, int sortingOrder) {
 void BuildSingleModeScene(platform::Scene&) {
     platform::GameObject* cameraObject = platform::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<platform::Camera>();
+    auto cameraSetting = AssetManager::Instance().GetAsset<CameraViewSettingSO>("BuiltIn", kCameraSetting);
+    // The lens comes from the mode's camera setting; the controller keeps it as its zoom base.
+    auto* lens = cameraObject->AddComponent<platform::Camera>();
+    if (cameraSetting)
+        lens->fieldOfView = cameraSetting->fieldOfView;
     auto* camera = cameraObject->AddComponent<CameraViewController>();
 
     platform::GameObject* fade = platform::GameObject::Create("Fade");
@@ -45,8 +49,7 @@ void BuildSingleModeScene(platform::Scene&) {
     auto* manager = managerObject->AddComponent<PlayManager>();
     manager->ownsRun = true;
     manager->cameraViewController = camera;
-    manager->cameraViewSettingSo =
-        AssetManager::Instance().GetAsset<CameraViewSettingSO>("BuiltIn", kCameraSetting);
+    manager->cameraViewSettingSo = cameraSetting;
     manager->damageCanvas = AddCanvas("DamageCanvas", 10);
     manager->effectCanvas = AddCanvas("EffectCanvas", 11);
     manager->fadeNew = fadeGroup;

@@ -42,7 +42,9 @@ void BuildSinglePlayMob(platform::GameObject& root) {
     root.AddComponent<platform::SphereCollider>()->radius = 0.5f;
     root.AddComponent<platform::Rigidbody>()->isKinematic = false;
     root.AddComponent<platform::NavMeshAgent>();
-    root.AddComponent<Mob>();
+    // The body's colliders and the attack range are in world units: the root scales only by the
+    // record's MobScale.
+    root.AddComponent<Mob>()->mobScale = {1, 1, 1};
 
     platform::GameObject& range = Child(root, "AtkRange");
     range.AddComponent<platform::SphereCollider>()->isTrigger = true;

@@ -3,22 +3,12 @@
 #include <algorithm>
 
 #include "battle/PlayerSkill.h"
+#include "battle/Skill.h"
 #include "battle/StatManager.h"
 #include "data/DataManager.h"
 
 namespace tqv::unit_rules {
 namespace {
-
-std::vector<const SkillData*> Rows(bool (*keep)(const SkillData&)) {
-    std::vector<const SkillData*> rows;
-    const DataManager* data = DataManager::Instance();
-    if (!data)
-        return rows;
-    for (const SkillData& row : data->Skill().All())
-        if (keep(row))
-            rows.push_back(&row);
-    return rows;
-}
 
 template <typename Map, typename Value>
 Value Entry(const Map& map, int key, Value fallback) {
@@ -56,17 +46,18 @@ bool IsActiveType(const std::string& type) {
     return type == "attack" || type == "baseAttack";
 }
 
+// The offer lists leave out records the run cannot build.
 std::vector<const SkillData*> AttackRows() {
-    return Rows([](const SkillData& r) { return r.SkillType == "attack" && r.MaxLevel != 1; });
+    return Skill::AllAttackSkills();
 }
 std::vector<const SkillData*> PassiveRows() {
-    return Rows([](const SkillData& r) { return r.SkillType == "passive" && r.MaxLevel != 1; });
+    return Skill::AllPassiveSkills();
 }
 std::vector<const SkillData*> BreakThroughRows() {
-    return Rows([](const SkillData& r) { return !r.PreSkills.empty(); });
+    return Skill::AllBreakThroughSkills();
 }
 std::vector<const SkillData*> EtcRows() {
-    return Rows([](const SkillData& r) { return r.SkillType == "etc"; });
+    return Skill::AllEtcSkills();
 }
 
 const SkillData* BreakThroughOf(const SkillData& row) {

@@ -72,6 +72,14 @@ TEST_F(CameraViewControllerTest, FollowTrailsTheTargetByAFifthOfTheGapEachStep) 
     EXPECT_NEAR(controller_->transform().EulerAngles().x, 30, 1e-3f);
 }
 
+TEST_F(CameraViewControllerTest, ANewTargetIsFramedAtOnceBeforeAnyStep) {
+    controller_->Init(Setting(CameraMoveType::FollowPlayer, {55, 0, 0}, 9, 13));
+    target_->transform().SetPosition({2, 0.5f, -3});
+    controller_->SetTarget(&target_->transform());
+    EXPECT_EQ(CameraPosition(), (Vector3{2, 13.5f, -12}));
+    EXPECT_NEAR(controller_->transform().EulerAngles().x, 55, 1e-3f);
+}
+
 TEST_F(CameraViewControllerTest, FixModeFramesTheOriginWhateverTheTarget) {
     controller_->Init(Setting(CameraMoveType::Fix, {45, 0, 0}, 12, 9));
     target_->transform().SetPosition({40, 0, 40});

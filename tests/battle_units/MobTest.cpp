@@ -49,7 +49,7 @@ protected:
     SinglePlayer* player = nullptr;
 };
 
-TEST_F(MobTest, SkillHitsScaleByAttackAndCriticalAndCountPerSkillTotals) {
+TEST_F(MobTest, SkillHitsScaleByTheCharactersAttackAndCriticalAndCountPerSkillTotals) {
     struct Case {
         const char* name;
         float chance;
@@ -58,10 +58,12 @@ TEST_F(MobTest, SkillHitsScaleByAttackAndCriticalAndCountPerSkillTotals) {
         float expectedReal;
     };
     const Case cases[] = {
-        {"no critical", 0, 1000, 20, 20},
-        {"always critical", 100, 1000, 30, 30},
-        {"the real damage stops at the hp left", 0, 12, 20, 12},
+        {"no critical", 0, 1000, 60, 60},
+        {"always critical", 100, 1000, 90, 90},
+        {"the real damage stops at the hp left", 0, 12, 60, 12},
     };
+    // The character's attack of 3 with a run-wide rate of 2 makes a skill's 10 a hit of 60.
+    Stats().damage = 3;
     Stats().atkUpRate = 2;
     Stats().criticalDamage = 1.5f;
     for (const Case& c : cases) {
@@ -81,6 +83,7 @@ TEST_F(MobTest, SkillHitsScaleByAttackAndCriticalAndCountPerSkillTotals) {
 }
 
 TEST_F(MobTest, CriticalChanceIsATruncatedPercentOfTheFirstDraw) {
+    Stats().damage = 1;
     Stats().criticalChance = 30.9f;
     Stats().criticalDamage = 2;
     const MobData row = Row(1, 0, 100000);
@@ -101,6 +104,7 @@ TEST_F(MobTest, CriticalChanceIsATruncatedPercentOfTheFirstDraw) {
 }
 
 TEST_F(MobTest, SkillHitsHealByLifeStealAndHasteOnCritical) {
+    Stats().damage = 1;
     Stats().criticalChance = 100;
     Stats().criticalDamage = 1;
     Stats().lifeSteal = 10;

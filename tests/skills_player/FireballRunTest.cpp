@@ -5,7 +5,11 @@
 namespace tqv::test {
 namespace {
 
-class FireballRunTest : public RunFixture {};
+class FireballRunTest : public RunFixture {
+protected:
+    // A shot lands the fireball's damage scaled by the character's attack.
+    float Hit() const { return fireball_->Damage() * StatManager::Instance().Damage(); }
+};
 
 // The unit fires the fireball at its own attack beat once a target is in range.
 TEST_F(FireballRunTest, BeatShotHitsTheMobOnceThroughThePhysicsStep) {
@@ -13,8 +17,8 @@ TEST_F(FireballRunTest, BeatShotHitsTheMobOnceThroughThePhysicsStep) {
     const float hp = mob->CurHp();
     ASSERT_TRUE(Beat());
     ASSERT_TRUE(platform::Engine::RunUntil([&] { return Dealt() > 0; }, 60, kFrame));
-    EXPECT_FLOAT_EQ(Dealt(), fireball_->Damage());
-    EXPECT_FLOAT_EQ(mob->CurHp(), hp - fireball_->Damage());
+    EXPECT_FLOAT_EQ(Dealt(), Hit());
+    EXPECT_FLOAT_EQ(mob->CurHp(), hp - Hit());
 }
 
 TEST_F(FireballRunTest, TwoMobsInTheWayTakeOneHit) {
@@ -24,8 +28,8 @@ TEST_F(FireballRunTest, TwoMobsInTheWayTakeOneHit) {
     ASSERT_TRUE(Beat());
     ASSERT_TRUE(platform::Engine::RunUntil([&] { return Dealt() > 0; }, 60, kFrame));
     Frames(2);
-    EXPECT_FLOAT_EQ(Dealt(), fireball_->Damage());
-    EXPECT_FLOAT_EQ(first->CurHp() + second->CurHp(), hp - fireball_->Damage());
+    EXPECT_FLOAT_EQ(Dealt(), Hit());
+    EXPECT_FLOAT_EQ(first->CurHp() + second->CurHp(), hp - Hit());
 }
 
 TEST_F(FireballRunTest, VolleyStopsWhenItsOnlyTargetHasDied) {
