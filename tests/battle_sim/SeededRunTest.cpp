@@ -92,7 +92,7 @@ TEST_F(SeededRun, TheSameSeedPlaysTheSameChallengeTwice) {
 
 // The second normal run of a process ends with the same kills, level and field size but other
 // positions: something of the first run still steers the second.
-TEST_F(SeededRun, DISABLED_TheSameSeedPlaysTheSameChapterTwice) {
+TEST_F(SeededRun, TheSameSeedPlaysTheSameChapterTwice) {
     ExpectSameTwice("Normal", 1);
 }
 
