@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/ResetRegistry.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/GameObject.h"
@@ -60,6 +61,10 @@ NavState& Nav() {
     static NavState* state = new NavState;
     return *state;
 }
+
+// The stepping order starts over, so a run after a reset steps its agents as the first run did.
+const tqv::base::JoinsReset joinsReset{tqv::base::ResetStage::Engine, "platform::NavMeshAgent::rotation",
+                                       [] { Nav().rotation = 0; }};
 
 void ToArray(const Vector3& v, float* out) {
     out[0] = v.x;

@@ -90,9 +90,9 @@ TEST_F(SeededRun, TheSameSeedPlaysTheSameChallengeTwice) {
     ExpectSameTwice("Challenge", 1);
 }
 
-// The second normal run of a process ends with the same kills, level and field size but other
-// positions: something of the first run still steers the second.
-TEST_F(SeededRun, DISABLED_TheSameSeedPlaysTheSameChapterTwice) {
+// Two normal runs in one process: nothing of the first (the agents' stepping order among it) steers
+// the second.
+TEST_F(SeededRun, TheSameSeedPlaysTheSameChapterTwice) {
     ExpectSameTwice("Normal", 1);
 }
 
