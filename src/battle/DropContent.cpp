@@ -4,6 +4,7 @@
 
 #include "account/ScreenLinks.h"
 #include "account/links/IStatManager.h"
+#include "battle/BattleLayers.h"
 #include "battle/SinglePlayBox.h"
 #include "battle/SinglePlayExp.h"
 #include "battle/SinglePlayGold.h"
@@ -24,6 +25,7 @@ constexpr float kPickupRadius = 0.3f;
 // A lying pickup: a trigger sphere and a kinematic body moved by position.
 template <typename Kind>
 Kind* AddPickupBody(platform::GameObject& root) {
+    root.SetLayer(BattleLayer::Pickup);
     auto* sphere = root.AddComponent<platform::SphereCollider>();
     sphere->isTrigger = true;
     sphere->radius = kPickupRadius;
@@ -52,6 +54,7 @@ void BuildGold(platform::GameObject& root) {
 // Skills recognise a gold box by its collider's tag "Cube".
 void BuildGoldBox(platform::GameObject& root) {
     root.SetTag(TagKey::Cube);
+    root.SetLayer(BattleLayer::GoldBox);
     auto* box = root.AddComponent<platform::BoxCollider>();
     box->isTrigger = true;
     root.AddComponent<SinglePlayGoldBox>();

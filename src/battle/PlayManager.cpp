@@ -4,6 +4,7 @@
 
 #include "account/ScreenLinks.h"
 #include "account/links/ISinglePlayLobby.h"
+#include "battle/BattleLayers.h"
 #include "battle/CameraViewController.h"
 #include "battle/ChapterSequencer.h"
 #include "battle/Mob.h"
@@ -48,6 +49,7 @@ PlayManager::PlayManager() = default;
 PlayManager::~PlayManager() = default;
 
 void PlayManager::Start() {
+    BattleLayer::ApplyCollisionMatrix();
     platform::Handle<PlayManager> self(this);
     focusListener_ = platform::Application::FocusChanged().AddListener([self](bool focus) {
         if (PlayManager* manager = self.Get())

@@ -129,6 +129,23 @@ void SinglePlayer::RemoveAllSkill() {
     ClearSkill();
 }
 
+namespace {
+
+// The living mobs and gold boxes in the run, gold boxes first.
+template <typename F>
+void VisitTargets(const PlayManager* playManager, F&& visit) {
+    if (!playManager)
+        return;
+    for (SinglePlayGoldBox* box : playManager->goldBoxs)
+        if (box && box->IsAlive() && box->gameObject().ActiveInHierarchy())
+            visit(box->transform());
+    for (Mob* mob : playManager->singlePlayMobs)
+        if (mob && mob->IsAlive() && !mob->isDie && mob->gameObject().ActiveInHierarchy())
+            visit(mob->transform());
+}
+
+}  // namespace
+
 std::vector<platform::Transform*> SinglePlayer::TargetCandidates(float minRange, float range,
                                                                  bool isAscending) const {
     struct Candidate {
@@ -137,22 +154,14 @@ std::vector<platform::Transform*> SinglePlayer::TargetCandidates(float minRange,
     };
     std::vector<Candidate> candidates;
     const platform::Vector3 here = Position();
-    auto consider = [&](platform::Transform& t) {
+    VisitTargets(playManager, [&](platform::Transform& t) {
         const float distance = platform::Vector3::Distance(here, t.Position());
         if (distance > range || distance < minRange)
             return;
         if (std::ranges::any_of(candidates, [&t](const Candidate& c) { return c.transform == &t; }))
             return;
         candidates.push_back({&t, distance});
-    };
-    if (playManager) {
-        for (SinglePlayGoldBox* box : playManager->goldBoxs)
-            if (box && box->IsAlive() && box->gameObject().ActiveInHierarchy())
-                consider(box->transform());
-        for (Mob* mob : playManager->singlePlayMobs)
-            if (mob && mob->IsAlive() && !mob->isDie && mob->gameObject().ActiveInHierarchy())
-                consider(mob->transform());
-    }
+    });
     std::ranges::stable_sort(candidates, [isAscending](const Candidate& a, const Candidate& b) {
         return isAscending ? a.distance < b.distance : a.distance > b.distance;
     });
@@ -166,15 +175,26 @@ platform::Transform* SinglePlayer::GetTarget(float angle, float range, bool isAs
     return GetTarget(angle, -1, range, isAscending);
 }
 
+// The first of the candidates in TargetCandidates' order that lies within the angle, found in one
+// pass: the nearest (or farthest), the earlier one on a tie.
 platform::Transform* SinglePlayer::GetTarget(float angle, float minRange, float range, bool isAscending) {
     const platform::Vector3 here = Position();
-    for (platform::Transform* candidate : TargetCandidates(minRange, range, isAscending)) {
-        platform::Vector3 direction = candidate->Position() - here;
+    platform::Transform* best = nullptr;
+    float bestDistance = 0;
+    VisitTargets(playManager, [&](platform::Transform& t) {
+        const float distance = platform::Vector3::Distance(here, t.Position());
+        if (distance > range || distance < minRange)
+            return;
+        if (best && (isAscending ? distance >= bestDistance : distance <= bestDistance))
+            return;
+        platform::Vector3 direction = t.Position() - here;
         direction.y = 0;
-        if (AngleBetween(direction, prevMoveDir) < angle)
-            return candidate;
-    }
-    return nullptr;
+        if (AngleBetween(direction, prevMoveDir) < angle) {
+            best = &t;
+            bestDistance = distance;
+        }
+    });
+    return best;
 }
 
 }  // namespace tqv

@@ -1,5 +1,7 @@
 #include "battle/StageMaps.h"
 
+#include "battle/BattleLayers.h"
+
 #include "battle/IngameMap.h"
 #include "platform/GameObject.h"
 #include "platform/NavMesh.h"
@@ -16,6 +18,7 @@ void AddBox(platform::GameObject& root, const std::string& name, const platform:
             const platform::Vector3& size) {
     platform::GameObject* box = platform::GameObject::Create(name, &root.transform());
     box->transform().SetLocalPosition(position);
+    box->SetLayer(BattleLayer::Ground);
     box->AddComponent<platform::BoxCollider>()->size = size;
 }
 

@@ -1,5 +1,6 @@
 #include "battle/UnitContent.h"
 
+#include "battle/BattleLayers.h"
 #include "battle/ColliderChecker.h"
 #include "battle/Mob.h"
 #include "battle/SinglePlayer.h"
@@ -26,12 +27,14 @@ platform::GameObject& Child(platform::GameObject& root, const char* name) {
 
 void BuildSinglePlayer(platform::GameObject& root) {
     root.SetTag("Player");
+    root.SetLayer(BattleLayer::Player);
     root.AddComponent<platform::CapsuleCollider>()->radius = 0.4f;
     root.AddComponent<platform::Rigidbody>()->isKinematic = false;
     auto* unit = root.AddComponent<SinglePlayer>();
 
     platform::GameObject& pickup = Child(root, "ExpRange");
     pickup.SetTag("PlayerExp");
+    pickup.SetLayer(BattleLayer::PlayerPickup);
     auto* sphere = pickup.AddComponent<platform::SphereCollider>();
     sphere->isTrigger = true;
     unit->expRangeCol = sphere;
@@ -39,6 +42,7 @@ void BuildSinglePlayer(platform::GameObject& root) {
 
 void BuildSinglePlayMob(platform::GameObject& root) {
     root.SetTag("SandboxDummy");
+    root.SetLayer(BattleLayer::Mob);
     root.AddComponent<platform::SphereCollider>()->radius = 0.5f;
     root.AddComponent<platform::Rigidbody>()->isKinematic = false;
     root.AddComponent<platform::NavMeshAgent>();
@@ -47,10 +51,12 @@ void BuildSinglePlayMob(platform::GameObject& root) {
     root.AddComponent<Mob>()->mobScale = {1, 1, 1};
 
     platform::GameObject& range = Child(root, "AtkRange");
+    range.SetLayer(BattleLayer::MobTrigger);
     range.AddComponent<platform::SphereCollider>()->isTrigger = true;
     range.AddComponent<ColliderChecker>();
 
     platform::GameObject& body = Child(root, "Body");
+    body.SetLayer(BattleLayer::MobTrigger);
     auto* contact = body.AddComponent<platform::SphereCollider>();
     contact->isTrigger = true;
     contact->radius = 0.3f;

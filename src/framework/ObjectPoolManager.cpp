@@ -39,7 +39,8 @@ platform::GameObject* ObjectPoolManager::Get(const std::string& assetKey, const 
         pool.pop_back();
     }
     if (object)
-        held_.erase(object);
+        if (auto node = held_.extract(object))
+            spareHeld_.push_back(std::move(node));
     if (!object) {
         auto* prototype = AssetManager::Instance().GetAsset<platform::GameObject>(assetKey, objName);
         if (!prototype)
@@ -63,7 +64,17 @@ void ObjectPoolManager::Return(const std::string& objName, platform::GameObject*
         Log::Error("ObjectPoolManager.Return: already pooled", objName, obj->Name());
         return;
     }
-    held_.insert_or_assign(obj, platform::Handle(obj));
+    if (held != held_.end()) {
+        held->second = platform::Handle(obj);
+    } else if (!spareHeld_.empty()) {
+        auto node = std::move(spareHeld_.back());
+        spareHeld_.pop_back();
+        node.key() = obj;
+        node.mapped() = platform::Handle(obj);
+        held_.insert(std::move(node));
+    } else {
+        held_.emplace(obj, platform::Handle(obj));
+    }
     objPool_[objName].push_back(platform::Handle(obj));
     obj->SetActive(false);
     if (IsScreenElement(*obj))

@@ -40,6 +40,8 @@ private:
     std::map<std::string, std::vector<platform::Handle<platform::GameObject>>> objPool_;
     // Every object held, by address; a handle that reads none marks an address freed meanwhile.
     std::map<const platform::GameObject*, platform::Handle<platform::GameObject>> held_;
+    // Nodes of held_ kept for reuse, so that pooling and taking out again does not allocate.
+    std::vector<decltype(held_)::node_type> spareHeld_;
     platform::Handle<platform::GameObject> uiPoolRoot_;
 };
 

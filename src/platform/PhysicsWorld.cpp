@@ -371,21 +371,44 @@ void PhysicsWorld::TestPair(int i, int j) {
     found_.push_back({PairKey(a->id_, b->id_), a, b});
 }
 
+void PhysicsWorld::TestCell(int cx, int cz) {
+    std::sort(cellScratch_.begin(), cellScratch_.end());
+    const std::size_t n = cellScratch_.size();
+    for (std::size_t g = 0; g < n;) {
+        std::size_t gEnd = g;
+        while (gEnd < n && cellScratch_[gEnd].first == cellScratch_[g].first)
+            ++gEnd;
+        for (std::size_t h = g; h < n;) {
+            std::size_t hEnd = h;
+            while (hEnd < n && cellScratch_[hEnd].first == cellScratch_[h].first)
+                ++hEnd;
+            if (!Ignored(cellScratch_[g].first, cellScratch_[h].first))
+                for (std::size_t e = g; e < gEnd; ++e)
+                    for (std::size_t f = (h == g ? e + 1 : h); f < hEnd; ++f) {
+                        const Slot& s = slots_[cellScratch_[e].second];
+                        const Slot& t = slots_[cellScratch_[f].second];
+                        if (!s.trigger && !t.trigger)
+                            continue;
+                        // Tested only in the first cell the two share.
+                        if (std::max(s.cx0, t.cx0) == cx && std::max(s.cz0, t.cz0) == cz)
+                            TestPair(cellScratch_[e].second, cellScratch_[f].second);
+                    }
+            h = hEnd;
+        }
+        g = gEnd;
+    }
+}
+
 void PhysicsWorld::TriggersStep() {
     EnsureBuilt();
     found_.clear();
     for (int cellIndex : usedCells_) {
         const Cell& cell = table_[cellIndex];
-        const int cx = static_cast<int>(static_cast<std::int32_t>(cell.key >> 32));
-        const int cz = static_cast<int>(static_cast<std::int32_t>(cell.key & 0xffffffffu));
+        cellScratch_.clear();
         for (int e = cell.head; e >= 0; e = entries_[e].next)
-            for (int f = entries_[e].next; f >= 0; f = entries_[f].next) {
-                const Slot& s = slots_[entries_[e].slot];
-                const Slot& t = slots_[entries_[f].slot];
-                // Tested only in the first cell the two share.
-                if (std::max(s.cx0, t.cx0) == cx && std::max(s.cz0, t.cz0) == cz)
-                    TestPair(entries_[e].slot, entries_[f].slot);
-            }
+            cellScratch_.emplace_back(slots_[entries_[e].slot].layer, entries_[e].slot);
+        TestCell(static_cast<int>(static_cast<std::int32_t>(cell.key >> 32)),
+                 static_cast<int>(static_cast<std::int32_t>(cell.key & 0xffffffffu)));
     }
     for (std::size_t o = 0; o < oversize_.size(); ++o)
         for (std::size_t i = 0; i < slots_.size(); ++i) {

@@ -19,6 +19,7 @@
 //
 // Every buffer is kept between steps, so a steady step allocates nothing.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Physics.h"
@@ -125,6 +126,9 @@ private:
     std::vector<int> fresh_;  // slots joined since the grid was built, not in it yet
     std::vector<Pair> contacts_;
     std::vector<Pair> found_;
+    // One cell's entries as (layer, slot), grouped by layer so that ignored layer pairs are skipped whole.
+    std::vector<std::pair<int, int>> cellScratch_;
+    void TestCell(int cx, int cz);
     std::vector<Event> events_;
     std::size_t cursor_ = 0;  // next event to deliver
     bool dispatching_ = false;

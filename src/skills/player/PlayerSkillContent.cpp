@@ -1,6 +1,7 @@
 #include "skills/player/PlayerSkillContent.h"
 
 #include "battle/AtkEffectUI.h"
+#include "battle/BattleLayers.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/RectTransform.h"
@@ -30,6 +31,7 @@ void RegisterSkill(const char* templateKey) {
 }
 
 void BuildMissile(platform::GameObject& root) {
+    root.SetLayer(BattleLayer::PlayerProjectile);
     auto* missile = root.AddComponent<SinglePlayMissile>();
     missile->hitEffectKey = kFireballHitEffect;
     auto* body = root.AddComponent<platform::Rigidbody>();

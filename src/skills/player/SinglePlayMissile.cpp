@@ -68,7 +68,8 @@ void SinglePlayMissile::OnCollideBegin(platform::Collider& other) {
     if (!mob || !skillFireball || isDestroy)
         return;
     Hit(*mob, *skillFireball);
-    SoundManager::PlayOneShotSFX(kHitSound, mob->transform().Position());
+    static const std::string hitSound = kHitSound;
+    SoundManager::PlayOneShotSFX(hitSound, mob->transform().Position());
     Explosion();
 }
 

@@ -27,8 +27,8 @@ platform::Routine SinglePlaySkillFireball::MakeFireball() {
         if (!missile)
             co_return;
         missile->Init(this, target->Position());
-        SoundManager::PlayOneShotSFX("Single_Skill_SecondFire", missile->transform().Position(),
-                                     &missile->transform());
+        static const std::string fireSound = "Single_Skill_SecondFire";
+        SoundManager::PlayOneShotSFX(fireSound, missile->transform().Position(), &missile->transform());
         AddLive(missile);
         co_await platform::WaitForSeconds{FireballDelay};
     }
