@@ -21,15 +21,25 @@ void Item::Init(const platform::Vector3& pos) {
 
 void Item::FixedUpdate() {
     StepMotion(platform::Time::FixedDeltaTime());
+    SinglePlayer* touching = touching_.Get();
+    if (isMove && isBack && touching && touching == Target())
+        TakeEffectOn(touching);
 }
 
 void Item::OnTriggerEnter(platform::Collider& other) {
     if (SinglePlayer* unit = PickupSphereOwner(other))
         SetTarget(unit);
-    if (!isMove || !isBack)
+    SinglePlayer* unit = other.gameObject().GetComponent<SinglePlayer>();
+    if (!unit)
         return;
-    if (SinglePlayer* unit = other.gameObject().GetComponent<SinglePlayer>())
+    touching_ = platform::Handle<SinglePlayer>(unit);
+    if (isMove && isBack)
         TakeEffectOn(unit);
+}
+
+void Item::OnTriggerExit(platform::Collider& other) {
+    if (other.gameObject().GetComponent<SinglePlayer>() == touching_.Get())
+        touching_ = nullptr;
 }
 
 void Item::GetItem() {
@@ -47,6 +57,7 @@ bool Item::TakeEffectOn(SinglePlayer* unit) {
 }
 
 void Item::RemoveItem() {
+    touching_ = nullptr;
     if (platform::Component* indicator = indicatorComponent_.Get())
         ObjectPoolManager::Instance().Return("UIItemIndicator", &indicator->gameObject());
     itemIndicator = nullptr;

@@ -27,6 +27,7 @@ public:
 
     void FixedUpdate() override;
     void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerExit(platform::Collider& other) override;
 
     IItemIndicator* itemIndicator = nullptr;
     PlayManager* playManager = nullptr;
@@ -35,6 +36,11 @@ private:
     bool TakeEffectOn(SinglePlayer* unit);
     // The indicator's component, read as none once the indicator is destroyed.
     platform::Handle<platform::Component> indicatorComponent_;
+
+private:
+    // The unit whose body the pickup overlaps: a pickup that starts its flight inside the body
+    // takes effect once the flight begins, since no new contact will come.
+    platform::Handle<SinglePlayer> touching_;
 };
 
 }  // namespace tqv

@@ -7,8 +7,15 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "battle/ChapterSequencer.h"
+#include "battle/Item.h"
+#include "battle/SinglePlayExp.h"
+#include "battle/SinglePlayGoldBox.h"
+#include "battle/SinglePlayer.h"
 #include "battle/StatManager.h"
+#include "data/SequenceData.h"
 #include "support/BattleScenario.h"
 
 namespace tqv::test {
@@ -43,6 +50,21 @@ namespace {
 
 class LongRun : public BattleScenario {};
 
+// What a diligent player does now and then: breaks every gold box and walks over every pickup, so
+// the field's drops are taken through the real contacts instead of piling up.
+void SweepTheField(PlayManager& run) {
+    if (!run.myPlayer)
+        return;
+    const std::vector<SinglePlayGoldBox*> boxes = run.goldBoxs;
+    for (SinglePlayGoldBox* box : boxes)
+        box->AttackBy();
+    const platform::Vector3 at = run.myPlayer->transform().Position();
+    for (SinglePlayExp* exp : run.singlePlayExps)
+        exp->transform().SetPosition(at);
+    for (Item* item : run.Items)
+        item->transform().SetPosition(at);
+}
+
 // Every count at the end within bound of the count at the start (bound: extra objects of one name).
 std::string Growth(const Sample& early, const Sample& late, int bound) {
     std::ostringstream out;
@@ -65,13 +87,29 @@ TEST_F(LongRun, ThirtyMinutesGrowNothingAfterTheFirstFive) {
     PlayManager* run = Start("Normal", 1, 11);
     ASSERT_NE(run, nullptr);
     run->MaxSpawnMobCount = 60;
-    // A strong character, so mobs die, drop and come back from the pools all the time.
+    // A strong character, so mobs die, drop and come back from the pools all the time; a spawn that
+    // repeats past the half hour keeps the timeline from ending when the chapter's boss falls.
     StatManager::Instance().damage *= 50;
+    SequenceData endless;
+    endless.MobId = 1;
+    endless.MobType = "normal";
+    endless.SpawnRange = 1.1f;
+    endless.HpRate = 1;
+    endless.AtkRate = 1;
+    endless.EventType = "SpawnRepeat";
+    endless.Duration = 4 * 60 * 60;
+    endless.SpawnCountAtOnce = 1;
+    endless.SpawnTimeGap = 2;
+    ASSERT_NE(run->GetChapterSequencer(), nullptr);
+    run->GetChapterSequencer()->Add(endless);
 
     Sample atFive;
     for (int minute = 1; minute <= 30; ++minute) {
-        for (int frame = 0; frame < kFramesPerMinute; ++frame)
+        for (int frame = 0; frame < kFramesPerMinute; ++frame) {
+            if (frame % 60 == 0)
+                SweepTheField(*PlayManager::Live());
             Step(kDt);
+        }
         run = PlayManager::Live();
         ASSERT_NE(run, nullptr) << "minute " << minute;
         ASSERT_EQ(run->state, PlayManager::STATE::Play) << "minute " << minute;
