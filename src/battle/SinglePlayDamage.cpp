@@ -2,16 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+
 #include "base/InvariantFormat.h"
 
 #include "framework/AssetKey.h"
 #include "framework/MyPlayerPrefs.h"
 #include "framework/ObjectPoolManager.h"
 #include "framework/TemplatePath.h"
-#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "platform/Time.h"
 
 namespace tqv {
 namespace {
@@ -59,19 +58,13 @@ void SinglePlayDamage::Awake() {
 }
 
 void SinglePlayDamage::Init(const std::string& key, const platform::Vector3& pos, float damage, bool isCrit) {
-    templateKey = key;
-    initPos = pos;
-    curDestroyTime = 0;
-    isDestroy = false;
-    if (!camera_)
-        camera_ = platform::Handle<platform::Camera>(platform::Camera::main());
+    AtkEffectUI::Init(key, pos, kShowTime);
     if (platform::GameObject* marker = critImg.Get())
         marker->SetActive(isCrit);
     if (platform::Text* text = textDamage.Get()) {
         text->text = FormatN0(damage);
         text->color = textColor[0];
     }
-    SetPos();
 }
 
 void SinglePlayDamage::InitMob(const std::string& key, const platform::Vector3& pos, float damage,
@@ -87,27 +80,6 @@ void SinglePlayDamage::InitMob(const std::string& key, const platform::Vector3& 
     }
     if (platform::Text* text = textDamage.Get())
         text->color = textColor[colour];
-}
-
-void SinglePlayDamage::SetPos() {
-    const platform::Camera* camera = camera_.Get();
-    if (!camera)
-        return;
-    platform::Vector3 screen = camera->WorldToScreenPoint(initPos);
-    screen.z = 0;
-    transform().SetPosition(screen);
-}
-
-void SinglePlayDamage::Update() {
-    if (isDestroy)
-        return;
-    SetPos();
-    if (curDestroyTime >= kShowTime) {
-        isDestroy = true;
-        ObjectPoolManager::Instance().Return(templateKey, &gameObject());
-        return;
-    }
-    curDestroyTime += platform::Time::DeltaTime();
 }
 
 }  // namespace tqv

@@ -1,15 +1,15 @@
 #pragma once
 // The floating damage number: a pooled text that sticks to a world point under the main camera
-// for 0.8 s of game time, then returns itself to the pool under its template key.
+// for 0.8 s of game time, then returns itself to the pool under its template key: a screen-space
+// effect that carries a number.
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
+#include "battle/AtkEffectUI.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
 namespace platform {
-class Camera;
 class GameObject;
 class Text;
 class Transform;
@@ -17,7 +17,7 @@ class Transform;
 
 namespace tqv {
 
-class SinglePlayDamage : public platform::Component {
+class SinglePlayDamage : public AtkEffectUI {
 public:
     static constexpr float kShowTime = 0.8f;
     static constexpr float kCritScale = 1.2f;
@@ -39,10 +39,6 @@ public:
     void InitMob(const std::string& templateKey, const platform::Vector3& initPos, float damage, bool isCrit,
                  int level);
 
-    std::string templateKey;
-    platform::Vector3 initPos{};
-    float curDestroyTime = 0;
-    bool isDestroy = false;
     platform::Vector3 defaultScale = platform::Vector3::One();
     // 0 to 2: by skill level (up to 2, 3 to 5, 6 and above); 3: critical.
     std::array<platform::Color, 4> textColor{};
@@ -51,12 +47,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
-
-private:
-    void SetPos();
-
-    platform::Handle<platform::Camera> camera_;
 };
 
 }  // namespace tqv
