@@ -3,8 +3,6 @@
 // account presses the lobby's start, plays a second run and comes back to the lobby. The server's
 // database then holds the gold of both runs and the energy the second start spent.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "LocalPlayFixture.h"
 
 namespace e2e {
 namespace {
@@ -29,92 +27,26 @@ struct RunLine {
     long long gold = 0;
 };
 
-struct ClientRun {
-    int exitCode = -1;
-    std::vector<std::string> lines;
+// The finished runs as the client's summary lines tell them.
+std::vector<RunLine> Runs(const ClientRun& client) {
+    static const std::regex summary(
+        R"(^\[run\] chapter (\d+), time \d\d:\d\d, kills \d+, level \d+, (clear|death|left), gold ([\d,]+)$)");
+    std::vector<RunLine> runs;
+    for (const auto& line : client.lines) {
+        std::smatch match;
+        if (!std::regex_match(line, match, summary))
+            continue;
+        std::string gold = match[3];
+        std::erase(gold, ',');
+        runs.push_back({std::stoi(match[1]), match[2], std::stoll(gold)});
+    }
+    return runs;
+}
 
-    bool Printed(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::vector<RunLine> Runs() const {
-        static const std::regex summary(
-            R"(^\[run\] chapter (\d+), time \d\d:\d\d, kills \d+, level \d+, (clear|death|left), gold ([\d,]+)$)");
-        std::vector<RunLine> runs;
-        for (const auto& line : lines) {
-            std::smatch match;
-            if (!std::regex_match(line, match, summary))
-                continue;
-            std::string gold = match[3];
-            std::erase(gold, ',');
-            runs.push_back({std::stoi(match[1]), match[2], std::stoll(gold)});
-        }
-        return runs;
-    }
-    std::string Output() const {
-        std::string all;
-        for (const auto& line : lines)
-            all += line + "\n";
-        return all;
-    }
-};
-
-class RunFlow : public ::testing::Test {
+class RunFlow : public LocalPlayFixture {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("tqv-e2e-run-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "server");
-        fs::create_directories(root_ / "client");
-    }
-    void TearDown() override {
-        server_.reset();
-        if (!HasFailure())
-            fs::remove_all(root_);
-    }
+    ClientRun RunClient(int port) { return LocalPlayFixture::RunClient(port, seconds(540), {"--seed", "7"}); }
 
-    int StartServer() {
-        server_ = std::make_unique<ChildProcess>(
-            TQV_SERVER_BINARY, std::vector<std::string>{"--port", "0", "--data", (root_ / "server").string()},
-            root_ / "server.log");
-        const std::string prefix = "tqv-server listening on 127.0.0.1:";
-        while (auto line = server_->ReadLine(seconds(60)))
-            if (line->rfind(prefix, 0) == 0)
-                return std::stoi(line->substr(prefix.size()));
-        ADD_FAILURE() << "tqv-server did not report its port";
-        return 0;
-    }
-
-    ClientRun RunClient(int port) {
-        ChildProcess client(
-            TQV_CLIENT_BINARY,
-            {"--headless", "--autoplay", "--seed", "7", "--server",
-             "http://127.0.0.1:" + std::to_string(port) + "/", "--data-dir", (root_ / "client").string()},
-            root_ / "client.log");
-        ClientRun run;
-        run.lines = client.ReadAll(seconds(540));
-        run.exitCode = client.Wait(seconds(30)).value_or(-1);
-        return run;
-    }
-
-    // One integer the query selects from the server's database; none when it gives no row.
-    std::optional<long long> Query(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        std::optional<long long> value;
-        if (sqlite3_open_v2((root_ / "server" / "accounts.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-                sqlite3_step(statement) == SQLITE_ROW)
-                value = sqlite3_column_int64(statement, 0);
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return value;
-    }
     std::optional<long long> Gold() const {
         return Query("SELECT amount FROM currencies WHERE currency_type = 1");
     }
@@ -125,9 +57,6 @@ protected:
         constexpr long long kChapter1ClearGold = 500;
         return run.ending == "clear" ? kChapter1ClearGold : kChapter1ClearGold / 2;
     }
-
-    fs::path root_;
-    std::unique_ptr<ChildProcess> server_;
 };
 
 TEST_F(RunFlow, ANewAccountPlaysChapterOneThenTheLobbyStartsASecondRun) {
@@ -136,7 +65,7 @@ TEST_F(RunFlow, ANewAccountPlaysChapterOneThenTheLobbyStartsASecondRun) {
 
     const ClientRun first = RunClient(port);
     ASSERT_EQ(first.exitCode, 0) << first.Output();
-    const std::vector<RunLine> firstRuns = first.Runs();
+    const std::vector<RunLine> firstRuns = Runs(first);
     ASSERT_EQ(firstRuns.size(), 1u) << first.Output();
     EXPECT_EQ(firstRuns[0].chapter, 1);
     EXPECT_TRUE(first.Printed("back in the lobby after the run")) << first.Output();
@@ -147,7 +76,7 @@ TEST_F(RunFlow, ANewAccountPlaysChapterOneThenTheLobbyStartsASecondRun) {
 
     const ClientRun second = RunClient(port);
     ASSERT_EQ(second.exitCode, 0) << second.Output();
-    const std::vector<RunLine> secondRuns = second.Runs();
+    const std::vector<RunLine> secondRuns = Runs(second);
     ASSERT_EQ(secondRuns.size(), 1u) << second.Output();
     EXPECT_TRUE(second.Printed("back in the lobby after the run")) << second.Output();
     const std::optional<long long> goldAfterSecond = Gold();

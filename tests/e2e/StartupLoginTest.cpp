@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,8 +17,8 @@
 #include <vector>
 
 #include "BreakingProxy.h"
-#include "ChildProcess.h"
 #include "DelayingProxy.h"
+#include "LocalPlayFixture.h"
 
 namespace e2e {
 namespace {
@@ -27,68 +26,14 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::seconds;
 
-struct ClientRun {
-    int exitCode = -1;
-    std::vector<std::string> lines;
-
-    bool Printed(const std::string& text) const {
-        for (const auto& line : lines)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::string Output() const {
-        std::string all;
-        for (const auto& line : lines)
-            all += line + "\n";
-        return all;
-    }
-};
-
-class StartupLogin : public ::testing::Test {
+class StartupLogin : public LocalPlayFixture {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("tqv-e2e-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "server");
-        fs::create_directories(root_ / "client");
-    }
-    void TearDown() override {
-        server_.reset();
-        if (!HasFailure())
-            fs::remove_all(root_);
-    }
-
-    // Starts tqv-server on a free port and returns the port.
     int StartServer(bool inlineTables) {
-        std::vector<std::string> args{"--port", "0", "--data", (root_ / "server").string()};
-        if (inlineTables)
-            args.push_back("--inline-tables");
-        server_ = std::make_unique<ChildProcess>(TQV_SERVER_BINARY, args, root_ / "server.log");
-        const std::string prefix = "tqv-server listening on 127.0.0.1:";
-        while (auto line = server_->ReadLine(seconds(60)))
-            if (line->rfind(prefix, 0) == 0)
-                return std::stoi(line->substr(prefix.size()));
-        ADD_FAILURE() << "tqv-server did not report its port";
-        return 0;
+        return LocalPlayFixture::StartServer(inlineTables ? std::vector<std::string>{"--inline-tables"}
+                                                          : std::vector<std::string>{});
     }
 
-    std::unique_ptr<ChildProcess> StartClient(int port, const std::vector<std::string>& extraArgs = {}) {
-        std::vector<std::string> args{"--headless", "--autoplay",
-                                      "--server",   "http://127.0.0.1:" + std::to_string(port) + "/",
-                                      "--data-dir", (root_ / "client").string()};
-        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-        return std::make_unique<ChildProcess>(TQV_CLIENT_BINARY, args, root_ / "client.log");
-    }
-
-    ClientRun RunClient(int port) {
-        const auto client = StartClient(port);
-        ClientRun run;
-        run.lines = client->ReadAll(seconds(300));
-        run.exitCode = client->Wait(seconds(30)).value_or(-1);
-        return run;
-    }
+    ClientRun RunClient(int port) { return LocalPlayFixture::RunClient(port, seconds(300)); }
 
     std::string StoredSetting(const std::string& key) const {
         std::ifstream file(root_ / "client" / "settings.json");
@@ -99,21 +44,7 @@ protected:
         return value.is_string() ? value.get<std::string>() : value.dump();
     }
 
-    int AccountCount() const {
-        sqlite3* db = nullptr;
-        int count = -1;
-        if (sqlite3_open_v2((root_ / "server" / "accounts.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM accounts", -1, &statement, nullptr) ==
-                    SQLITE_OK &&
-                sqlite3_step(statement) == SQLITE_ROW)
-                count = sqlite3_column_int(statement, 0);
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return count;
-    }
+    int AccountCount() const { return static_cast<int>(Query("SELECT COUNT(*) FROM accounts").value_or(-1)); }
 
     // Two runs on one data folder: a new account, then the same account again.
     void ExpectNewThenReturningAccount(bool inlineTables) {
@@ -128,9 +59,6 @@ protected:
         EXPECT_EQ(firstId, StoredSetting("UserUniqueId")) << "the returning player finds the same account";
         EXPECT_EQ(AccountCount(), 1);
     }
-
-    fs::path root_;
-    std::unique_ptr<ChildProcess> server_;
 };
 
 TEST_F(StartupLogin, NewAndReturningAccountByDataVersion) {
