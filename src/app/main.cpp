@@ -9,6 +9,7 @@
 #include "app/HeadlessLoop.h"
 #include "app/StartupSession.h"
 #include "app/WindowLoop.h"
+#include "framework/LeaveQuestion.h"
 #include "window/Window.h"
 
 namespace {
@@ -18,6 +19,7 @@ int Play(const tqv::app::AppOptions& options) {
     using namespace tqv::app;
     if (!options.headless) {
         platform::Window window;
+        window.SetCloseHandler(&tqv::LeaveQuestion::OnWindowClose);
         if (window.Open("tqv")) {
             StartupSession session(options, true, std::cout);
             return WindowLoop::Run(window, session, options.screenshot);
