@@ -9,7 +9,7 @@
 // origin at the bottom-left corner, y up (see UiLayout).
 //
 // The main loop: Open once, then per frame PumpEvents, Engine::Step, Draw; until
-// Engine::QuitRequested (closing the window requests it).
+// Engine::QuitRequested (closing the window asks the close handler, see SetCloseHandler).
 #include <functional>
 #include <memory>
 #include <string>
