@@ -94,7 +94,7 @@ bool Window::Open(const std::string& title) {
     text_ = std::make_unique<WindowText>(renderer_);
     input_ = std::make_unique<WindowInput>(
         window_, pointer_, [this]() -> const std::vector<UiNode>& { return Layout(); },
-        [this](int x, int y) { return ToScreen(x, y); });
+        [this](int x, int y) { return ToScreen(x, y); }, [this](const Rect& rect) { return ToWindow(rect); });
     input_->SetCloseHandler(closeHandler_);
     screenBefore_ = {Screen::Width(), Screen::Height()};
     Screen::SetSize(kLogicalWidth, kLogicalHeight);
@@ -139,6 +139,16 @@ void Window::SetCloseHandler(std::function<void()> handler) {
 const std::vector<UiNode>& Window::Layout() {
     UiLayout::Resolve(kLogicalSize, nodes_);
     return nodes_;
+}
+
+SDL_Rect Window::ToWindow(const Rect& screen) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_Rect shown = FitInto(width, height);
+    float scaleX = shown.w / kLogicalSize.x, scaleY = shown.h / kLogicalSize.y;
+    return {shown.x + static_cast<int>(screen.x * scaleX),
+            shown.y + static_cast<int>((kLogicalSize.y - screen.y - screen.height) * scaleY),
+            static_cast<int>(screen.width * scaleX), static_cast<int>(screen.height * scaleY)};
 }
 
 Vector2 Window::ToScreen(int windowX, int windowY) const {

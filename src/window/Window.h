@@ -20,6 +20,7 @@
 #include "platform/UiPointer.h"
 #include "window/UiPainter.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -59,6 +60,7 @@ public:
 
 private:
     Vector2 ToScreen(int windowX, int windowY) const;
+    SDL_Rect ToWindow(const Rect& screen) const;
     const std::vector<UiNode>& Layout();
     void Render();
 

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/InputMethod.h"
 
 namespace platform {
@@ -77,8 +78,13 @@ bool PrimaryHeld(const std::map<SDL_FingerID, int>& fingers) {
 
 }  // namespace
 
-WindowInput::WindowInput(SDL_Window* window, UiPointer& pointer, Layout layout, ToScreen toScreen)
-    : window_(window), pointer_(pointer), layout_(std::move(layout)), toScreen_(std::move(toScreen)) {
+WindowInput::WindowInput(SDL_Window* window, UiPointer& pointer, Layout layout, ToScreen toScreen,
+                         ToWindow toWindow)
+    : window_(window),
+      pointer_(pointer),
+      layout_(std::move(layout)),
+      toScreen_(std::move(toScreen)),
+      toWindow_(std::move(toWindow)) {
     // SDL starts with text input on; it runs only while a field has the focus.
     SDL_StopTextInput();
 }
@@ -242,10 +248,16 @@ void WindowInput::FollowFocus() {
     focused_ = platform::Handle<InputField>(field);
     InputMethod::SetEditedField(field);
     InputMethod::SetCompositionString("");
-    if (field)
-        SDL_StartTextInput();
-    else
+    if (!field) {
         SDL_StopTextInput();
+        return;
+    }
+    for (const UiNode& node : layout_())
+        if (node.object == &field->gameObject()) {
+            SDL_Rect at = toWindow_(node.rect);
+            SDL_SetTextInputRect(&at);
+        }
+    SDL_StartTextInput();
 }
 
 void WindowInput::ActOnClose() {

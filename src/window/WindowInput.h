@@ -8,7 +8,7 @@
 // list under the pointer. Keys reach Input; while a field has the focus, Backspace and Return
 // edit it (unless the input method is composing), typed text goes into it, and the input method's
 // composition is kept in InputMethod. The focused field is told to InputMethod, and SDL's text
-// input runs only while there is one.
+// input runs only while there is one, with the input method's candidates placed at the field.
 //
 // Closing the window (its close event, which SDL follows with a quit event) calls the close
 // handler once; without one, or on a quit event alone (a signal, the session ending), the engine
@@ -32,8 +32,10 @@ public:
     using Layout = std::function<const std::vector<UiNode>&()>;
     // A point of the window (in window coordinates) in screen space.
     using ToScreen = std::function<Vector2(int x, int y)>;
+    // A rectangle of screen space in window coordinates.
+    using ToWindow = std::function<SDL_Rect(const Rect& screen)>;
 
-    WindowInput(SDL_Window* window, UiPointer& pointer, Layout layout, ToScreen toScreen);
+    WindowInput(SDL_Window* window, UiPointer& pointer, Layout layout, ToScreen toScreen, ToWindow toWindow);
 
     void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
@@ -56,6 +58,7 @@ private:
     UiPointer& pointer_;
     Layout layout_;
     ToScreen toScreen_;
+    ToWindow toWindow_;
     std::function<void()> closeHandler_;
     Vector2 pointerPosition_{};  // the primary pointer's last point
     bool windowClosed_ = false;
