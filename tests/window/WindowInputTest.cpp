@@ -8,6 +8,7 @@
 #include "platform/InputMethod.h"
 #include "platform/ScrollList.h"
 #include "platform/UiLayoutTestTree.h"
+#include "platform/UiPointerHandler.h"
 #include "screens/run/SinglePlayJoystick.h"
 
 namespace platform::test {
@@ -45,6 +46,14 @@ void PushText(Uint32 type, const char* utf8) {
     SDL_PushEvent(&event);
 }
 
+class RecordingHandler : public Component, public UiPointerHandler {
+public:
+    std::vector<std::string> heard;
+    void OnPointerEnter() override { heard.push_back("enter"); }
+    void OnPointerExit() override { heard.push_back("exit"); }
+    void OnPointerClick() override { heard.push_back("click"); }
+};
+
 class WindowInputTest : public UiTest {
 protected:
     void SetUp() override {
@@ -67,6 +76,22 @@ protected:
     Window window;
     GameObject* canvas = nullptr;
 };
+
+TEST_F(WindowInputTest, TheMouseEntersClicksAndLeavesAWidget) {
+    GameObject* card = MakeNode("card", canvas, {.size = {200, 200}});
+    card->AddComponent<Image>();
+    auto* handler = card->AddComponent<RecordingHandler>();
+    PushMouseMove({360, 640});
+    PushClick({360, 640});
+    PushMouseMove({600, 1200});
+    PushMouseMove({360, 640});
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    SDL_PushEvent(&leave);
+    Frame();
+    EXPECT_EQ(handler->heard, (std::vector<std::string>{"enter", "click", "exit", "enter", "exit"}));
+}
 
 TEST_F(WindowInputTest, TheWheelScrollsTheListUnderThePointer) {
     GameObject* listObject = MakeNode("mailList", canvas, {.size = {600, 600}});
