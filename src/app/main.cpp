@@ -9,6 +9,7 @@
 #include "app/HeadlessLoop.h"
 #include "app/StartupSession.h"
 #include "app/WindowLoop.h"
+#include "window/SdlAudioBackend.h"
 #include "window/Window.h"
 
 namespace {
@@ -19,6 +20,7 @@ int Play(const tqv::app::AppOptions& options) {
     if (!options.headless) {
         platform::Window window;
         if (window.Open("tqv")) {
+            const platform::SdlAudioOutput audio;
             StartupSession session(options, true, std::cout);
             return WindowLoop::Run(window, session, options.screenshot);
         }
