@@ -10,6 +10,7 @@
 #include "app/StartupSession.h"
 #include "app/WindowLoop.h"
 #include "framework/LeaveQuestion.h"
+#include "window/SdlAudioBackend.h"
 #include "window/Window.h"
 
 namespace {
@@ -21,6 +22,7 @@ int Play(const tqv::app::AppOptions& options) {
         platform::Window window;
         window.SetCloseHandler(&tqv::LeaveQuestion::OnWindowClose);
         if (window.Open("tqv")) {
+            const platform::SdlAudioOutput audio;
             StartupSession session(options, true, std::cout);
             return WindowLoop::Run(window, session, options.screenshot);
         }
