@@ -456,7 +456,7 @@ def make_skills():
         Damage=10, Health=100, Speed=3.5, JumpPower=250, CriticalChance=0, CriticalDamage=2,
         HealthRegen=0, Defense=0, LifeSteal=0, StartSkillId=1)
     for level in range(1, 61):
-        row("PlayerLevelData", Level=level, Exp=40 + 25 * (level - 1) + 3 * (level - 1) ** 2 // 2)
+        row("PlayerLevelData", Level=level, Exp=30 + 15 * (level - 1) + 3 * (level - 1) ** 2 // 2)
 
 
 # ---------------------------------------------------------------- buddies
@@ -768,19 +768,19 @@ def make_timeline(key, length, normals, elites, boss, size):
     event(L * .08, "ZoomOut", zoom=1.1, duration=2)
     repeat(L * .12, L * .5, n(1), round(3 * size), round(1 * size), 2.5, 1.1)
     event(L * .2, "ManyWarning")
-    event(L * .2 + 2, "SpawnOnce", n(1), count=round(10 * size), hp=1.1)
-    event(L * .25, "SpawnOnce", e(0), "elite", count=1)
+    event(L * .2 + 2, "SpawnOnce", n(1), count=round(8 * size), hp=1.1)
+    event(L * .25, "SpawnOnce", e(0), "elite", count=1, hp=.6)
     repeat(L * .33, L * .7, n(2), round(4 * size), round(2 * size), 3, 1.1, 1.1)
     event(L * .45, "SubBoss", e(0), "elite", hp=1.5, atk=1.2)
     repeat(L * .5, L * .88, n(3), round(6 * size), round(3 * size), 2, 1.6, 1.2)
     event(L * .55, "ZoomOut", zoom=1.2, duration=3)
     event(L * .6, "ManyWarning")
-    event(L * .6 + 2, "SpawnOnce", n(2), count=round(25 * size), hp=1.5, atk=1.2)
+    event(L * .6 + 2, "SpawnOnce", n(2), count=round(18 * size), hp=1.3, atk=1.2)
     event(L * .65, "SpawnOnce", e(1), "elite", count=2, hp=1.3)
     repeat(L * .72, L * .9, n(0), round(6 * size), round(3 * size), 1.5, 1.8, 1.3)
     event(L * .78, "SubBoss", e(2), "elite", hp=2, atk=1.4)
     event(L * .85, "ManyWarning")
-    event(L * .85 + 2, "SpawnOnce", n(1), count=round(30 * size), hp=2, atk=1.4)
+    event(L * .85 + 2, "SpawnOnce", n(1), count=round(22 * size), hp=1.7, atk=1.4)
     event(boss_time, "BossWarning", duration=3)
     event(boss_time + 3, "Boss", boss, "boss", hp=1, atk=1, spawn_range=0)
 

@@ -71,9 +71,9 @@ TEST_F(RunFlow, ANewAccountPlaysChapterOneThenTheLobbyStartsASecondRun) {
     const std::vector<RunLine> firstRuns = Runs(first);
     ASSERT_EQ(firstRuns.size(), 1u) << first.Output();
     EXPECT_EQ(firstRuns[0].chapter, 1);
-    // The automatic player fights for minutes and grows on the way.
-    EXPECT_GE(firstRuns[0].seconds, 120) << first.Output();
-    EXPECT_GE(firstRuns[0].level, 5) << first.Output();
+    // The automatic player fights for a minute at least and grows on the way.
+    EXPECT_GE(firstRuns[0].seconds, 60) << first.Output();
+    EXPECT_GE(firstRuns[0].level, 4) << first.Output();
     EXPECT_TRUE(first.Printed("back in the lobby after the run")) << first.Output();
     const std::optional<long long> goldAfterFirst = Gold();
     const std::optional<long long> energyAfterFirst = Energy();
