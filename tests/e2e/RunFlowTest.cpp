@@ -23,6 +23,8 @@ using std::chrono::seconds;
 // One finished run as the client's summary line tells it.
 struct RunLine {
     int chapter = 0;
+    int seconds = 0;
+    int level = 0;
     std::string ending;
     long long gold = 0;
 };
@@ -30,15 +32,16 @@ struct RunLine {
 // The finished runs as the client's summary lines tell them.
 std::vector<RunLine> Runs(const ClientRun& client) {
     static const std::regex summary(
-        R"(^\[run\] chapter (\d+), time \d\d:\d\d, kills \d+, level \d+, (clear|death|left), gold ([\d,]+)$)");
+        R"(^\[run\] chapter (\d+), time (\d\d):(\d\d), kills \d+, level (\d+), (clear|death|left), gold ([\d,]+)$)");
     std::vector<RunLine> runs;
     for (const auto& line : client.lines) {
         std::smatch match;
         if (!std::regex_match(line, match, summary))
             continue;
-        std::string gold = match[3];
+        std::string gold = match[6];
         std::erase(gold, ',');
-        runs.push_back({std::stoi(match[1]), match[2], std::stoll(gold)});
+        runs.push_back({std::stoi(match[1]), std::stoi(match[2]) * 60 + std::stoi(match[3]),
+                        std::stoi(match[4]), match[5], std::stoll(gold)});
     }
     return runs;
 }
@@ -68,6 +71,9 @@ TEST_F(RunFlow, ANewAccountPlaysChapterOneThenTheLobbyStartsASecondRun) {
     const std::vector<RunLine> firstRuns = Runs(first);
     ASSERT_EQ(firstRuns.size(), 1u) << first.Output();
     EXPECT_EQ(firstRuns[0].chapter, 1);
+    // The automatic player fights for a minute at least and grows on the way.
+    EXPECT_GE(firstRuns[0].seconds, 60) << first.Output();
+    EXPECT_GE(firstRuns[0].level, 4) << first.Output();
     EXPECT_TRUE(first.Printed("back in the lobby after the run")) << first.Output();
     const std::optional<long long> goldAfterFirst = Gold();
     const std::optional<long long> energyAfterFirst = Energy();
