@@ -1,5 +1,7 @@
 #include "GameServer.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -7,7 +9,25 @@
 
 namespace tqv::server {
 
+namespace {
+
+// Every request thread allocates from a malloc arena of its own, which glibc grows and shrinks a
+// little at a time with mprotect and madvise; those calls take the process's memory-map lock, so
+// with a burst of requests the threads queue on it. The arenas grow in large steps and keep what
+// they freed instead.
+void KeepArenasGrown() {
+    static const bool tuned = [] {
+        mallopt(M_TOP_PAD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        return true;
+    }();
+    (void)tuned;
+}
+
+}  // namespace
+
 GameServer::StartResult GameServer::Start(const ServerOptions& options, ServerClock clock) {
+    KeepArenasGrown();
     std::unique_ptr<GameServer> server(new GameServer());
     server->options_ = options;
 
@@ -23,9 +43,9 @@ GameServer::StartResult GameServer::Start(const ServerOptions& options, ServerCl
         return {nullptr, "cannot create " + options.dataDir.string() + ": " + error.message()};
     }
     try {
-        server->pool_ = std::make_unique<DatabasePool>(options.dataDir / "accounts.db");
-        server->router_ = std::make_unique<RequestRouter>(*server->content_, *server->pool_, server->options_,
-                                                          std::move(clock));
+        server->shards_ = std::make_unique<AccountShards>(options.dataDir);
+        server->router_ = std::make_unique<RequestRouter>(*server->content_, *server->shards_,
+                                                          server->options_, std::move(clock));
     } catch (const std::exception& failure) {
         return {nullptr, failure.what()};
     }
