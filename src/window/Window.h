@@ -27,6 +27,7 @@ union SDL_Event;
 namespace platform {
 
 class WindowText;
+class WorldPainter;
 
 class Window {
 public:
@@ -49,7 +50,7 @@ public:
     // press, click) and types into the focused input field; closing the window calls
     // Engine::RequestQuit.
     void PumpEvents();
-    // Draws the UI of the loaded scenes and shows it.
+    // Draws the world through the main camera, the UI of the loaded scenes over it, and shows it.
     void Draw();
     // Writes the last drawn frame as a PNG of the logical size (SDL2_image); false (logged) when it
     // cannot.
@@ -62,12 +63,14 @@ private:
     Vector2 ToScreen(int windowX, int windowY) const;
     const std::vector<UiNode>& Layout();
     void Render();
+    void RenderWorld();
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<WindowText> text_;
+    std::unique_ptr<WorldPainter> world_;
     UiPointer pointer_;
     Vector2 pointerPosition_{};
     Vector2Int screenBefore_{};
