@@ -20,7 +20,7 @@ int Play(const tqv::app::AppOptions& options) {
         platform::Window window;
         if (window.Open("tqv")) {
             StartupSession session(options, true, std::cout);
-            return WindowLoop::Run(window, session, options.screenshot);
+            return WindowLoop::Run(window, session, options.screenshot, options.screenshotOn);
         }
         std::cerr << "tqv: no display; running headless\n";
     }
