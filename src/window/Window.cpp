@@ -320,6 +320,11 @@ void Window::RenderWorld() {
     if (!camera)
         return;
     world_->Paint(*camera, kLogicalSize);
+    if (const std::optional<Color>& backdrop = world_->Backdrop()) {
+        SDL_SetRenderDrawColor(renderer_, Channel(backdrop->r), Channel(backdrop->g), Channel(backdrop->b),
+                               255);
+        SDL_RenderClear(renderer_);
+    }
     const SDL_Vertex* triangles = world_->Triangles().data();
     for (const WorldPainter::Batch& batch : world_->Batches()) {
         SDL_SetRenderDrawBlendMode(renderer_, batch.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "battle/AtkEffect.h"
 #include "battle/Buddy.h"
@@ -198,6 +199,7 @@ void WorldPainter::Paint(const Camera& camera, Vector2 frameSize) {
     crowdLabels_.clear();
     drawnSkeletons_ = 0;
     culled_ = 0;
+    backdrop_.reset();
     const Transform& eye = camera.transform();
     const View view{camera, frameSize, eye.Right().Normalized(),
                     std::clamp(std::abs(eye.Forward().Normalized().y), 0.2f, 1.0f),
@@ -218,19 +220,79 @@ void WorldPainter::Paint(const Camera& camera, Vector2 frameSize) {
         labels_.insert(labels_.end(), crowdLabels_.begin(), crowdLabels_.end());
 }
 
+WorldPainter::Kind WorldPainter::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : kinds_)
+        if (known == type)
+            return kind;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const Canvas*>(&component))
+        kind = Kind::Canvas;
+    else if (dynamic_cast<const tqv::IngameMap*>(&component))
+        kind = Kind::Map;
+    else if (dynamic_cast<const tqv::Mob*>(&component))
+        kind = Kind::Mob;
+    else if (dynamic_cast<const tqv::SinglePlayer*>(&component))
+        kind = Kind::Player;
+    else if (dynamic_cast<const tqv::Buddy*>(&component))
+        kind = Kind::Buddy;
+    else if (dynamic_cast<const tqv::SinglePlayExp*>(&component))
+        kind = Kind::Exp;
+    else if (dynamic_cast<const tqv::Item*>(&component) ||
+             dynamic_cast<const tqv::SinglePlayGoldBox*>(&component))
+        kind = Kind::Pickup;
+    else if (dynamic_cast<const tqv::Projectile*>(&component))
+        kind = Kind::Projectile;
+    else if (dynamic_cast<const tqv::SinglePlayMobSkill*>(&component))
+        kind = Kind::MobSkill;
+    else if (dynamic_cast<const tqv::AtkEffect*>(&component))
+        kind = Kind::Effect;
+    else if (dynamic_cast<const SkeletonAnimation*>(&component))
+        kind = Kind::Skeleton;
+    kinds_.emplace_back(type, kind);
+    return kind;
+}
+
 void WorldPainter::Visit(const GameObject& object, const View& view) {
-    if (!IsShown(object) || Find<Canvas>(object))
+    if (!IsShown(object))
         return;
-    if (Find<tqv::IngameMap>(object)) {
+    // What the object is, from its first live component of a drawn kind; its skeleton apart.
+    Kind kind = Kind::Other;
+    const Component* part = nullptr;
+    const SkeletonAnimation* skeleton = nullptr;
+    for (const auto& component : object.Components()) {
+        if (!component->IsAlive())
+            continue;
+        const Kind k = KindOf(*component);
+        if (k == Kind::Canvas)
+            return;
+        if (k == Kind::Skeleton)
+            skeleton = static_cast<const SkeletonAnimation*>(component.get());
+        else if (k != Kind::Other && kind == Kind::Other) {
+            kind = k;
+            part = component.get();
+        }
+    }
+    if (kind == Kind::Map) {
         PaintMap(object, view);
         return;
     }
+    const Transform& transform = object.transform();
+    if (kind != Kind::Other && !PaintPart(object, kind, *part, view))
+        return;
+    if (skeleton && skeleton->Data())
+        PaintSkeleton(*skeleton, view);
+    for (const Transform* child : transform.Children())
+        Visit(child->gameObject(), view);
+}
+
+bool WorldPainter::PaintPart(const GameObject& object, Kind kind, const Component& part, const View& view) {
     const Transform& transform = object.transform();
     const Vector3 position = transform.Position();
     const View::Point at = view.Project(position);
     if (!at.inFront || !view.OnFrame(at.at, kCullMargin * 4)) {
         ++culled_;
-        return;
+        return false;
     }
     const float ppu = view.PixelsPerUnit(position, at);
     auto floorMark = [&](float radius, Color fill, Color outline, float width, PlaceholderShape shape) {
@@ -243,7 +305,8 @@ void WorldPainter::Visit(const GameObject& object, const View& view) {
         AddLabel(text, {top.at.x, view.frame.y - top.at.y}, color, size, to ? *to : labels_);
     };
 
-    if (auto* mob = Find<tqv::Mob>(object)) {
+    if (kind == Kind::Mob) {
+        const auto* mob = static_cast<const tqv::Mob*>(&part);
         const float r = std::max(ColliderRadius(object), 0.2f);
         const float dying = mob->IsDie() ? 0.5f : 1;
         if (mob->IsBoss()) {
@@ -262,34 +325,37 @@ void WorldPainter::Visit(const GameObject& object, const View& view) {
             label(ShortName(mob->mobData->TemplateKey), r * kUnitHeight + 0.1f, color,
                   boss ? kBossLabelSize : kLabelSize, boss || elite ? nullptr : &crowdLabels_);
         }
-    } else if (Find<tqv::SinglePlayer>(object)) {
+    } else if (kind == Kind::Player) {
         const float r = std::max(ColliderRadius(object), kUnitRadius);
         floorMark(r * 1.2f, Scaled(kPlayerRing, 0.3f), kPlayerRing, 3, PlaceholderShape::Circle);
-    } else if (auto* buddy = Find<tqv::Buddy>(object)) {
+    } else if (kind == Kind::Buddy) {
+        const auto* buddy = static_cast<const tqv::Buddy*>(&part);
         const float r = std::max(ColliderRadius(object), kUnitRadius * 0.8f);
         floorMark(r, Color::Clear(), kBuddyRing, 2, PlaceholderShape::Circle);
         if (buddy->buddyData)
             label(buddy->buddyData->SkelName, r * kUnitHeight, kBuddyRing, kLabelSize - 1);
-    } else if (auto* exp = Find<tqv::SinglePlayExp>(object)) {
+    } else if (kind == Kind::Exp) {
+        const auto* exp = static_cast<const tqv::SinglePlayExp*>(&part);
         const float r = 0.14f + 0.06f * static_cast<float>(exp->expType);
         const PlaceholderLook look = PlaceholderArt::LookOf(object.Name());
         AddMark({Layer::Floor, at.depth, 0, at.at, r * ppu, r * ppu, PlaceholderShape::Diamond, look.fill,
                  look.outline, 1});
-    } else if (Find<tqv::Item>(object) || Find<tqv::SinglePlayGoldBox>(object)) {
+    } else if (kind == Kind::Pickup) {
         const PlaceholderLook look = PlaceholderArt::LookOf(object.Name());
         const float r = 0.3f * FlatScale(transform);
         AddMark(
             {Layer::Standing, at.depth, 0, at.at, r * ppu, r * ppu, look.shape, look.fill, look.outline, 2});
         label(object.Name(), r * 2.2f, look.fill, kLabelSize - 2);
-    } else if (Find<tqv::Projectile>(object) || Find<tqv::SinglePlayMobSkill>(object)) {
+    } else if (kind == Kind::Projectile || kind == Kind::MobSkill) {
         const PlaceholderLook look = PlaceholderArt::LookOf(object.Name());
         const float r = ColliderRadius(object);
         if (r >= kAreaRadius)
             floorMark(r, Faded(look.fill, 0.3f), look.fill, 2, PlaceholderShape::Circle);
-        else if (r > 0 || Find<tqv::Projectile>(object))
+        else if (r > 0 || kind == Kind::Projectile)
             AddMark({Layer::Standing, at.depth, 0, at.at, std::max(r, 0.2f) * ppu, std::max(r, 0.2f) * ppu,
                      look.shape, look.fill, look.outline, 1.5f});
-    } else if (auto* effect = Find<tqv::AtkEffect>(object)) {
+    } else if (kind == Kind::Effect) {
+        const auto* effect = static_cast<const tqv::AtkEffect*>(&part);
         if (effect->state == tqv::AtkEffect::State::Play) {
             const float life =
                 effect->duration > 0 ? std::clamp(effect->curDuration / effect->duration, 0.0f, 1.0f) : 0.0f;
@@ -299,10 +365,7 @@ void WorldPainter::Visit(const GameObject& object, const View& view) {
                      Faded(look.fill, 0.85f * (1 - life)), Faded(look.outline, 1 - life), 1});
         }
     }
-    if (auto* skeleton = Find<SkeletonAnimation>(object); skeleton && skeleton->Data())
-        PaintSkeleton(*skeleton, view);
-    for (const Transform* child : transform.Children())
-        Visit(child->gameObject(), view);
+    return true;
 }
 
 void WorldPainter::PaintSkeleton(const SkeletonAnimation& skeleton, const View& view) {
@@ -347,7 +410,8 @@ void WorldPainter::PaintSkeleton(const SkeletonAnimation& skeleton, const View& 
 
 void WorldPainter::PaintMap(const GameObject& map, const View& view) {
     const PlaceholderLook ground = PlaceholderArt::LookOf(map.Name());
-    const Color light = Scaled(ground.fill, 0.42f), dark = Scaled(ground.fill, 0.34f);
+    const Color light = Scaled(ground.fill, 0.42f);
+    backdrop_ = Scaled(ground.fill, 0.34f);
     for (const Transform* child : map.transform().Children()) {
         const GameObject& part = child->gameObject();
         const BoxCollider* box = IsShown(part) ? Find<BoxCollider>(part) : nullptr;
@@ -394,7 +458,8 @@ void WorldPainter::PaintMap(const GameObject& map, const View& view) {
                         anyOn = anyOn || view.OnFrame(p[i].at, kTileSize * 40);
                     }
                     if (drawn && anyOn)
-                        Quad(q, (ix + iz) % 2 ? light : dark);
+                        if ((ix + iz) % 2)
+                            Quad(q, light);
                 }
             continue;
         }

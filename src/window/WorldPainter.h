@@ -2,7 +2,8 @@
 // Draws the battle's scene objects as seen through a camera into triangles and labels, in the
 // render frame's pixels (origin top-left, y down). It only reads the scene.
 //
-// What is drawn, back to front: the stage map's ground (a checker of tiles) and its walls; then on
+// What is drawn, back to front: the stage map's ground (a checker of tiles over a backdrop of the
+// dark tile colour) and its walls; then on
 // the floor the shadows, rings under units (mob, elite, boss, buddy, player told apart), pickups
 // and skill areas; then the standing things ordered by their distance from the camera: each
 // visible skeleton slot's attachment at its bone's place, and projectiles; effects last. Every
@@ -18,7 +19,10 @@
 // off the frame or behind the camera are skipped.
 #include <SDL.h>
 
+#include <optional>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -28,6 +32,7 @@
 namespace platform {
 
 class Camera;
+class Component;
 class GameObject;
 class SkeletonAnimation;
 
@@ -48,6 +53,9 @@ public:
     const std::vector<Batch>& Batches() const { return batches_; }
     // Screen-space labels (y up, as the UI's), drawn over the triangles.
     const std::vector<UiDrawCommand>& Labels() const { return labels_; }
+    // The colour to clear the frame with before the triangles: the ground's dark tiles, which are
+    // not drawn as triangles (a clear is much cheaper); none without a stage map.
+    const std::optional<Color>& Backdrop() const { return backdrop_; }
 
     // The frame's count of drawn units (skeletons) and of objects culled; for tests and benches.
     int DrawnSkeletons() const { return drawnSkeletons_; }
@@ -68,8 +76,27 @@ private:
         float outlineWidth = 0;  // pixels; 0 draws none
     };
     struct View;
+    // What a component makes of its object here.
+    enum class Kind {
+        Other,
+        Canvas,
+        Map,
+        Mob,
+        Player,
+        Buddy,
+        Exp,
+        Pickup,
+        Projectile,
+        MobSkill,
+        Effect,
+        Skeleton
+    };
 
+    // The kind of the component's class, found once per class and then looked up.
+    Kind KindOf(const Component& component);
     void Visit(const GameObject& object, const View& view);
+    // The object's own marks; false when it is off the frame (its children are skipped too).
+    bool PaintPart(const GameObject& object, Kind kind, const Component& part, const View& view);
     void PaintMap(const GameObject& map, const View& view);
     void PaintSkeleton(const SkeletonAnimation& skeleton, const View& view);
     void AddMark(const Mark& mark);
@@ -81,11 +108,13 @@ private:
     void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, Color color);
     void Quad(const SDL_FPoint (&corners)[4], Color color);
 
+    std::vector<std::pair<const std::type_info*, Kind>> kinds_;
     std::vector<Mark> marks_;
     std::vector<SDL_Vertex> triangles_;
     std::vector<Batch> batches_;
     std::vector<UiDrawCommand> labels_;
     std::vector<UiDrawCommand> crowdLabels_;  // normal mobs' names, shown while the field is not crowded
+    std::optional<Color> backdrop_;
     int drawnSkeletons_ = 0;
     int culled_ = 0;
 };
