@@ -5,10 +5,12 @@
 #include <typeinfo>
 
 #include "battle/AtkEffect.h"
+#include "battle/AtkEffectUI.h"
 #include "battle/Buddy.h"
 #include "battle/IngameMap.h"
 #include "battle/Item.h"
 #include "battle/Mob.h"
+#include "battle/SinglePlayDamage.h"
 #include "battle/SinglePlayExp.h"
 #include "battle/SinglePlayGoldBox.h"
 #include "battle/SinglePlayMobSkill.h"
@@ -247,6 +249,10 @@ WorldPainter::Kind WorldPainter::KindOf(const Component& component) {
         kind = Kind::MobSkill;
     else if (dynamic_cast<const tqv::AtkEffect*>(&component))
         kind = Kind::Effect;
+    else if (dynamic_cast<const tqv::SinglePlayDamage*>(&component))
+        kind = Kind::Other;  // a text: the UI's to draw
+    else if (dynamic_cast<const tqv::AtkEffectUI*>(&component))
+        kind = Kind::ScreenEffect;
     else if (dynamic_cast<const SkeletonAnimation*>(&component))
         kind = Kind::Skeleton;
     kinds_.emplace_back(type, kind);
@@ -264,8 +270,10 @@ void WorldPainter::Visit(const GameObject& object, const View& view) {
         if (!component->IsAlive())
             continue;
         const Kind k = KindOf(*component);
-        if (k == Kind::Canvas)
+        if (k == Kind::Canvas) {
+            VisitOverlay(object, view);
             return;
+        }
         if (k == Kind::Skeleton)
             skeleton = static_cast<const SkeletonAnimation*>(component.get());
         else if (k != Kind::Other && kind == Kind::Other) {
@@ -280,10 +288,37 @@ void WorldPainter::Visit(const GameObject& object, const View& view) {
     const Transform& transform = object.transform();
     if (kind != Kind::Other && !PaintPart(object, kind, *part, view))
         return;
-    if (skeleton && skeleton->Data())
+    if (skeleton)
         PaintSkeleton(*skeleton, view);
     for (const Transform* child : transform.Children())
         Visit(child->gameObject(), view);
+}
+
+void WorldPainter::VisitOverlay(const GameObject& object, const View& view) {
+    if (!IsShown(object))
+        return;
+    for (const auto& component : object.Components())
+        if (component->IsAlive() && KindOf(*component) == Kind::ScreenEffect)
+            PaintScreenEffect(*static_cast<const tqv::AtkEffectUI*>(component.get()), view);
+    for (const Transform* child : object.transform().Children())
+        VisitOverlay(child->gameObject(), view);
+}
+
+// Pinned to its world point through the camera, as the effect pins itself.
+void WorldPainter::PaintScreenEffect(const tqv::AtkEffectUI& effect, const View& view) {
+    if (effect.isDestroy)
+        return;
+    const View::Point at = view.Project(effect.initPos);
+    if (!at.inFront || !view.OnFrame(at.at, kCullMargin)) {
+        ++culled_;
+        return;
+    }
+    const float life =
+        effect.duration > 0 ? std::clamp(effect.curDestroyTime / effect.duration, 0.0f, 1.0f) : 0.0f;
+    const PlaceholderLook look = PlaceholderArt::LookOf(effect.templateKey);
+    const float r = 0.5f * view.PixelsPerUnit(effect.initPos, at) * (0.5f + 0.5f * life);
+    AddMark({Layer::Effect, at.depth, 0, at.at, r, r, PlaceholderShape::Star,
+             Faded(look.fill, 0.9f * (1 - life)), Faded(look.outline, 1 - life), 1});
 }
 
 bool WorldPainter::PaintPart(const GameObject& object, Kind kind, const Component& part, const View& view) {
@@ -390,14 +425,13 @@ void WorldPainter::PaintSkeleton(const SkeletonAnimation& skeleton, const View& 
     ++drawnSkeletons_;
     const int base = static_cast<int>(marks_.size()) * 64;
     int index = 0;
-    for (const auto& [slot, attachment] : skeleton.SlotAttachments()) {
-        const std::string* bone = BoneOfSlot(*skeleton.Data(), slot);
-        const BonePlace place = PlaceOf(bone ? std::string_view(*bone) : std::string_view(slot));
+    auto slotMark = [&](std::string_view bone, std::string_view attachment) {
+        const BonePlace place = PlaceOf(bone);
         if (place.height <= 0) {
             AddMark({Layer::Shadow, at.depth, base + index++, at.at, r * ppu * kShadowSize * sx,
                      r * ppu * kShadowSize * view.flatten, PlaceholderShape::Circle, Faded(kShadow, alpha),
                      Color::Clear(), 0});
-            continue;
+            return;
         }
         const View::Point p = view.Project(feet + Vector3{0, place.height * kUnitHeight * r * sy, 0});
         const PlaceholderLook look = PlaceholderArt::LookOf(attachment);
@@ -405,6 +439,16 @@ void WorldPainter::PaintSkeleton(const SkeletonAnimation& skeleton, const View& 
         const float size = place.size * r * ppu;
         AddMark({Layer::Standing, at.depth, base + static_cast<int>(place.height * 32) + index++, centre,
                  size * sx, size * sy, look.shape, Faded(look.fill, alpha), Color::Clear(), 0});
+    };
+    // A skeleton without data still stands for a body: its object's name is its look.
+    if (!skeleton.Data()) {
+        slotMark("root", {});
+        slotMark("body", object.Name());
+        return;
+    }
+    for (const auto& [slot, attachment] : skeleton.SlotAttachments()) {
+        const std::string* bone = BoneOfSlot(*skeleton.Data(), slot);
+        slotMark(bone ? std::string_view(*bone) : std::string_view(slot), attachment);
     }
 }
 

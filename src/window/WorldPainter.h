@@ -3,11 +3,13 @@
 // render frame's pixels (origin top-left, y down). It only reads the scene.
 //
 // What is drawn, back to front: the stage map's ground (a checker of tiles over a backdrop of the
-// dark tile colour) and its walls; then on
-// the floor the shadows, rings under units (mob, elite, boss, buddy, player told apart), pickups
-// and skill areas; then the standing things ordered by their distance from the camera: each
-// visible skeleton slot's attachment at its bone's place, and projectiles; effects last. Every
-// look is a PlaceholderArt of its name. Objects under a Canvas are the UI's, not the world's.
+// dark tile colour) and its walls; then on the floor the shadows, rings under units (mob, elite,
+// boss, buddy, player told apart), pickups and skill areas; then the standing things ordered by
+// their distance from the camera: each visible skeleton slot's attachment at its bone's place (a
+// skeleton without data: one body in the look of its object's name), and projectiles; effects
+// last, the screen-space ones (under a canvas, with no graphic of their own) at the world point
+// they are pinned to. Every look is a PlaceholderArt of its name. Anything else under a Canvas is
+// the UI's.
 //
 // Bones carry no positions of their own, so a bone's place is above the skeleton's feet at a height
 // its name suggests (legs low, head high; "_l" and "_r" to the sides).
@@ -28,6 +30,10 @@
 #include "platform/Math.h"
 #include "window/PlaceholderArt.h"
 #include "window/UiPainter.h"
+
+namespace tqv {
+class AtkEffectUI;
+}  // namespace tqv
 
 namespace platform {
 
@@ -89,12 +95,16 @@ private:
         Projectile,
         MobSkill,
         Effect,
+        ScreenEffect,
         Skeleton
     };
 
     // The kind of the component's class, found once per class and then looked up.
     Kind KindOf(const Component& component);
     void Visit(const GameObject& object, const View& view);
+    // Under a canvas: only the screen-space effects, which have no graphic for the UI to draw.
+    void VisitOverlay(const GameObject& object, const View& view);
+    void PaintScreenEffect(const tqv::AtkEffectUI& effect, const View& view);
     // The object's own marks; false when it is off the frame (its children are skipped too).
     bool PaintPart(const GameObject& object, Kind kind, const Component& part, const View& view);
     void PaintMap(const GameObject& map, const View& view);
