@@ -14,7 +14,10 @@
 
 #include "AllocationCount.h"
 #include "battle/ChapterSequencer.h"
+#include "battle/SinglePlayDamage.h"
+#include "platform/Camera.h"
 #include "platform/Skeleton.h"
+#include "platform/UiLayout.h"
 #include "support/BattleScenario.h"
 #include "window/DummyWindow.h"
 #include "window/PlaceholderArt.h"
@@ -141,6 +144,36 @@ TEST_F(WorldDrawTest, TheShippedSkeletonsAttachmentsLookDistinct) {
     }
     // Every skeleton's body differs from every other's; the shared "shadow" counts once.
     EXPECT_GE(attachments, 23 + 1 + 2);
+}
+
+TEST_F(WorldDrawTest, ADamageNumberShowsOverItsMob) {
+    PlayManager* run = QuietRun();
+    ASSERT_NE(run, nullptr);
+    const platform::Vector3 ahead = run->myPlayer->transform().Position() + platform::Vector3{1, 0, 3};
+    run->SpawnMob(kMobId, "normal", 1e6f, 0, ahead);
+    ASSERT_FALSE(run->singlePlayMobs.empty());
+    run->singlePlayMobs.back()->AttackBy(1234, false, 0);
+    Step(kFrame);
+    window.Draw();
+
+    const platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    int numbers = 0;
+    for (const platform::UiNode& node :
+         platform::UiLayout::Resolve({platform::Window::kLogicalWidth, platform::Window::kLogicalHeight})) {
+        const auto* number = node.object->GetComponent<SinglePlayDamage>();
+        if (!number)
+            continue;
+        ++numbers;
+        const platform::Vector3 at = camera->WorldToScreenPoint(number->initPos);
+        EXPECT_GE(at.x, node.rect.x);
+        EXPECT_LE(at.x, node.rect.x + node.rect.width);
+        EXPECT_GE(at.y, node.rect.y);
+        EXPECT_LE(at.y, node.rect.y + node.rect.height);
+        EXPECT_GT(node.rect.x + node.rect.width, 0);
+        EXPECT_LT(node.rect.x, platform::Window::kLogicalWidth);
+    }
+    EXPECT_EQ(numbers, 1);
 }
 
 struct Outcome {
