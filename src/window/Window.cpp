@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Screen.h"
 #include "window/WindowInput.h"
 #include "window/WindowText.h"
+#include "window/WorldPainter.h"
 
 namespace platform {
 namespace {
@@ -96,6 +100,7 @@ bool Window::Open(const std::string& title) {
         window_, pointer_, [this]() -> const std::vector<UiNode>& { return Layout(); },
         [this](int x, int y) { return ToScreen(x, y); }, [this](const Rect& rect) { return ToWindow(rect); });
     input_->SetCloseHandler(closeHandler_);
+    world_ = std::make_unique<WorldPainter>();
     screenBefore_ = {Screen::Width(), Screen::Height()};
     Screen::SetSize(kLogicalWidth, kLogicalHeight);
     Render();
@@ -111,6 +116,7 @@ void Window::Close() {
         Screen::SetSize(screenBefore_.x, screenBefore_.y);
     text_.reset();
     input_.reset();
+    world_.reset();
     if (frame_)
         SDL_DestroyTexture(frame_);
     if (renderer_)
@@ -175,12 +181,13 @@ void Window::Draw() {
     SDL_RenderPresent(renderer_);
 }
 
-// Draws the UI into the off-screen frame.
+// Draws the world and the UI into the off-screen frame.
 void Window::Render() {
     UiPainter::Paint(Layout(), pointer_.Focused(), commands_);
     SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
+    RenderWorld();
     for (const UiDrawCommand& command : commands_) {
         SDL_FRect area = ToRender(command.rect);
         const Color& c = command.color;
@@ -199,6 +206,27 @@ void Window::Render() {
     }
     text_->EndFrame();
     SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+// The scene through the main camera, when there is one; its labels over it.
+void Window::RenderWorld() {
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return;
+    world_->Paint(*camera, kLogicalSize);
+    if (const std::optional<Color>& backdrop = world_->Backdrop()) {
+        SDL_SetRenderDrawColor(renderer_, Channel(backdrop->r), Channel(backdrop->g), Channel(backdrop->b),
+                               255);
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_Vertex* triangles = world_->Triangles().data();
+    for (const WorldPainter::Batch& batch : world_->Batches()) {
+        SDL_SetRenderDrawBlendMode(renderer_, batch.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, nullptr, triangles + batch.first, batch.count, nullptr, 0);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const UiDrawCommand& label : world_->Labels())
+        text_->Draw(label, ToRender(label.rect));
 }
 
 bool Window::SaveScreenshot(const std::string& path) {

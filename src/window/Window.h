@@ -29,6 +29,7 @@ namespace platform {
 
 class WindowInput;
 class WindowText;
+class WorldPainter;
 
 class Window {
 public:
@@ -52,7 +53,7 @@ public:
     // calls the close handler, or Engine::RequestQuit without one.
     void PumpEvents();
     void SetCloseHandler(std::function<void()> handler);
-    // Draws the UI of the loaded scenes and shows it.
+    // Draws the world through the main camera, the UI of the loaded scenes over it, and shows it.
     void Draw();
     // Writes the last drawn frame as a PNG of the logical size (SDL2_image); false (logged) when it
     // cannot.
@@ -63,12 +64,14 @@ private:
     SDL_Rect ToWindow(const Rect& screen) const;
     const std::vector<UiNode>& Layout();
     void Render();
+    void RenderWorld();
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<WindowText> text_;
+    std::unique_ptr<WorldPainter> world_;
     UiPointer pointer_;
     std::unique_ptr<WindowInput> input_;
     std::function<void()> closeHandler_;
