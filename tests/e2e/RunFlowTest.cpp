@@ -55,10 +55,12 @@ protected:
     }
     std::optional<long long> Energy() const { return Query("SELECT energy FROM accounts"); }
 
-    // The chapter's clear gold, halved for a run that was not cleared.
+    // The chapter's clear gold, halved for a run that was not cleared; after a clear of chapter 1
+    // the lobby starts chapter 2.
     static long long ClearGoldShare(const RunLine& run) {
-        constexpr long long kChapter1ClearGold = 500;
-        return run.ending == "clear" ? kChapter1ClearGold : kChapter1ClearGold / 2;
+        constexpr long long kClearGold[] = {500, 800, 1200, 1700, 2300};
+        const long long gold = run.chapter >= 1 && run.chapter <= 5 ? kClearGold[run.chapter - 1] : 0;
+        return run.ending == "clear" ? gold : gold / 2;
     }
 };
 
