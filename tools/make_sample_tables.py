@@ -777,10 +777,10 @@ def make_timeline(key, length, normals, elites, boss, size):
     event(L * .6, "ManyWarning")
     event(L * .6 + 2, "SpawnOnce", n(2), count=round(18 * size), hp=1.3, atk=1.2)
     event(L * .65, "SpawnOnce", e(1), "elite", count=2, hp=1.3)
-    repeat(L * .72, L * .9, n(0), round(6 * size), round(3 * size), 1.5, 1.8, 1.3)
+    repeat(L * .72, L * .9, n(0), round(6 * size), round(3 * size), 2, 1.8, 1.3)
     event(L * .78, "SubBoss", e(2), "elite", hp=2, atk=1.4)
     event(L * .85, "ManyWarning")
-    event(L * .85 + 2, "SpawnOnce", n(1), count=round(22 * size), hp=1.7, atk=1.4)
+    event(L * .85 + 2, "SpawnOnce", n(1), count=round(18 * size), hp=1.7, atk=1.4)
     event(boss_time, "BossWarning", duration=3)
     event(boss_time + 3, "Boss", boss, "boss", hp=1, atk=1, spawn_range=0)
 
