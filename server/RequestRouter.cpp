@@ -102,10 +102,11 @@ RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, cons
         return {ReplyFactory::Create(reply, ReplyCode::FailedInvalid), 0};
     }
     Place place{clock_()};
+    std::optional<DatabasePool::Lease> db;
     try {
         if (!IsPublic(request.name)) {
             const auto [token, shard] =
-                ResolveToken(TokenService::FromAuthorization(authorization), place.now);
+                ResolveToken(TokenService::FromAuthorization(authorization), place.now, db);
             if (token.code != ReplyCode::Success) {
                 std::unique_ptr<ReplyPacket> refused = ReplyFactory::Create(reply, token.code);
                 refused->Exit = true;
@@ -126,17 +127,23 @@ RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, cons
             if (!login->HashId.empty())
                 lock.emplace(signIns_, static_cast<std::int64_t>(std::hash<std::string>{}(login->HashId)));
         }
-        return Run(*handler, packet, place);
+        return Run(*handler, packet, place, std::move(db));
     } catch (const std::exception& error) {
         ServerLog::Write("POST " + std::string(request.name) + " failed: " + error.what());
         return {ReplyFactory::Create(reply, ReplyCode::FailedServerError), place.accountId};
     }
 }
 
-std::pair<TokenService::Check, int> RequestRouter::ResolveToken(std::string_view token, DateTime now) {
+std::pair<TokenService::Check, int> RequestRouter::ResolveToken(std::string_view token, DateTime now,
+                                                                std::optional<DatabasePool::Lease>& db) {
     const int named = TokenService::ShardOf(token);
+    const auto resolveOn = [&](int shard) {
+        db.reset();
+        db.emplace(shards_.Pool(shard).Acquire());
+        return TokenService::Resolve(**db, token, now);
+    };
     if (named >= 0 && named < AccountShards::kCount) {
-        const TokenService::Check check = TokenService::Resolve(*shards_.Pool(named).Acquire(), token, now);
+        const TokenService::Check check = resolveOn(named);
         if (check.accountId != 0)
             return {check, named};
     }
@@ -144,34 +151,37 @@ std::pair<TokenService::Check, int> RequestRouter::ResolveToken(std::string_view
     for (int shard = 0; shard < AccountShards::kCount; ++shard) {
         if (shard == named)
             continue;
-        const TokenService::Check check = TokenService::Resolve(*shards_.Pool(shard).Acquire(), token, now);
+        const TokenService::Check check = resolveOn(shard);
         if (check.accountId != 0)
             return {check, shard};
     }
+    db.reset();
     return {TokenService::Check{}, 0};
 }
 
 RequestRouter::Outcome RequestRouter::Run(const HandlerTable::Handler& handler, const RequestPacket& packet,
-                                          Place place) {
+                                          Place place, std::optional<DatabasePool::Lease> db) {
     try {
-        return RunOn(handler, packet, place);
+        return RunOn(handler, packet, place, db);
     } catch (const OtherShard& other) {
         place.shard = other.shard;
     }
-    return RunOn(handler, packet, place);
+    db.reset();
+    return RunOn(handler, packet, place, db);
 }
 
 RequestRouter::Outcome RequestRouter::RunOn(const HandlerTable::Handler& handler, const RequestPacket& packet,
-                                            const Place& place) {
-    DatabasePool::Lease db = shards_.Pool(place.shard).Acquire();
+                                            const Place& place, std::optional<DatabasePool::Lease>& db) {
+    if (!db)
+        db.emplace(shards_.Pool(place.shard).Acquire());
     if (handler.access == HandlerTable::Access::ReadFirst) {
         try {
-            return RunReading(handler, packet, *db, place);
+            return RunReading(handler, packet, **db, place);
         } catch (const WriteLockNeeded&) {
             // Nothing was written; the request starts over as a write.
         }
     }
-    return RunWriting(handler, packet, *db, place);
+    return RunWriting(handler, packet, **db, place);
 }
 
 RequestRouter::Outcome RequestRouter::RunReading(const HandlerTable::Handler& handler,
