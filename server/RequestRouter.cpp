@@ -120,12 +120,18 @@ RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, cons
             return {ReplyFactory::Create(reply, ReplyCode::Failed), place.accountId};
         }
         std::optional<AccountLocks::Guard> lock;
+        AccountShards::SignInSearch signIns;
         if (place.accountId != 0) {
             lock.emplace(locks_, place.accountId);
         } else if (const auto* login = dynamic_cast<const RequestPackets::Login*>(&packet)) {
-            place.shard = shards_.NextForNewAccount();
             if (!login->HashId.empty())
                 lock.emplace(signIns_, static_cast<std::int64_t>(std::hash<std::string>{}(login->HashId)));
+            // Under the sign-in's lock, so that no other login of it makes its account meanwhile.
+            signIns = shards_.Search(login->HashId, login->UniqueId);
+            place.signIns = &signIns;
+            place.shard = signIns.bySignIn   ? signIns.bySignIn->shard
+                          : signIns.byDevice ? signIns.byDevice->shard
+                                             : shards_.NextForNewAccount();
         }
         return Run(*handler, packet, place, std::move(db));
     } catch (const std::exception& error) {
@@ -188,6 +194,7 @@ RequestRouter::Outcome RequestRouter::RunReading(const HandlerTable::Handler& ha
                                                  const RequestPacket& packet, Database& db,
                                                  const Place& place) {
     RequestContext context(db, content_, options_, place.now, place.accountId, shards_, place.shard);
+    context.SetSignIns(place.signIns);
     Outcome outcome;
     {
         SqlTransaction transaction(db, SqlTransaction::Lock::Read);
@@ -210,6 +217,7 @@ RequestRouter::Outcome RequestRouter::RunWriting(const HandlerTable::Handler& ha
     // Runs on the shard's writer connection, which only its batcher's thread uses.
     shards_.Writes(place.shard).Run(shards_.Pool(place.shard).Writer(), [&](Database& writer) {
         RequestContext context(writer, content_, options_, place.now, place.accountId, shards_, place.shard);
+        context.SetSignIns(place.signIns);
         outcome.reply = handler.run(context, packet);
         outcome.accountId = context.AccountId();
         progress = context.Progress();

@@ -60,6 +60,8 @@ private:
         DateTime now;
         std::int64_t accountId = 0;
         int shard = 0;
+        // A login's search for its accounts.
+        const AccountShards::SignInSearch* signIns = nullptr;
     };
 
     Outcome Answer(const PacketTypeInfo& request, const PacketTypeInfo& reply, const RequestPacket& packet,
