@@ -9,7 +9,7 @@ namespace tqv::server {
 namespace {
 
 // Connections each file opens with its pool; requests spread over the files.
-constexpr int kOpenedAtStart = 64 / AccountShards::kCount;
+constexpr int kOpenedAtStart = 128 / AccountShards::kCount;
 
 std::int64_t LargestAccountId(Database& db) {
     SqlStatement& statement = db.Prepare("SELECT coalesce(max(id), 0) FROM accounts");
