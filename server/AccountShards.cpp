@@ -9,7 +9,7 @@ namespace tqv::server {
 namespace {
 
 // Connections each file opens with its pool; requests spread over the files.
-constexpr int kOpenedAtStart = 64 / AccountShards::kCount;
+constexpr int kOpenedAtStart = 128 / AccountShards::kCount;
 
 std::int64_t LargestAccountId(Database& db) {
     SqlStatement& statement = db.Prepare("SELECT coalesce(max(id), 0) FROM accounts");
@@ -41,10 +41,8 @@ int AccountShards::NextForNewAccount() {
 }
 
 template <class Find>
-std::optional<AccountShards::Found> AccountShards::FindElsewhere(int skip, const Find& find) {
+std::optional<AccountShards::Found> AccountShards::FindAnywhere(const Find& find) {
     for (int i = 0; i < kCount; ++i) {
-        if (i == skip)
-            continue;
         DatabasePool::Lease db = Pool(i).Acquire();
         if (std::optional<AccountRecord> account = find(AccountStore(*db)))
             return Found{std::move(*account), i};
@@ -52,16 +50,14 @@ std::optional<AccountShards::Found> AccountShards::FindElsewhere(int skip, const
     return std::nullopt;
 }
 
-std::optional<AccountShards::Found> AccountShards::FindByHashId(std::string_view hashId, int skip) {
-    if (hashId.empty())
-        return std::nullopt;
-    return FindElsewhere(skip, [hashId](AccountStore store) { return store.FindByHashId(hashId); });
-}
-
-std::optional<AccountShards::Found> AccountShards::FindByUniqueId(std::string_view uniqueId, int skip) {
-    if (uniqueId.empty())
-        return std::nullopt;
-    return FindElsewhere(skip, [uniqueId](AccountStore store) { return store.FindByUniqueId(uniqueId); });
+AccountShards::SignInSearch AccountShards::Search(std::string_view hashId, std::string_view uniqueId) {
+    SignInSearch search;
+    if (!hashId.empty())
+        search.bySignIn = FindAnywhere([hashId](AccountStore store) { return store.FindByHashId(hashId); });
+    if (!uniqueId.empty())
+        search.byDevice =
+            FindAnywhere([uniqueId](AccountStore store) { return store.FindByUniqueId(uniqueId); });
+    return search;
 }
 
 }  // namespace tqv::server

@@ -44,9 +44,14 @@ public:
     // An id no account of any shard has.
     std::int64_t TakeAccountId() { return nextAccountId_.fetch_add(1); }
 
-    // The account of that sign-in or device in a shard other than `skip`. Throws SqlError.
-    std::optional<Found> FindByHashId(std::string_view hashId, int skip);
-    std::optional<Found> FindByUniqueId(std::string_view uniqueId, int skip);
+    // A login's accounts of its sign-in and of its device, as committed in any shard.
+    struct SignInSearch {
+        std::optional<Found> bySignIn;
+        std::optional<Found> byDevice;
+    };
+    // Made on the request's thread before the login takes a writer, so that no writer waits for
+    // the other shards. Throws SqlError.
+    SignInSearch Search(std::string_view hashId, std::string_view uniqueId);
 
 private:
     struct Shard {
@@ -55,7 +60,7 @@ private:
     };
 
     template <class Find>
-    std::optional<Found> FindElsewhere(int skip, const Find& find);
+    std::optional<Found> FindAnywhere(const Find& find);
 
     std::vector<Shard> shards_;
     std::atomic<std::int64_t> nextAccountId_{1};

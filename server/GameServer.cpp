@@ -1,7 +1,5 @@
 #include "GameServer.h"
 
-#include <malloc.h>
-
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -9,25 +7,7 @@
 
 namespace tqv::server {
 
-namespace {
-
-// Every request thread allocates from a malloc arena of its own, which glibc grows and shrinks a
-// little at a time with mprotect and madvise; those calls take the process's memory-map lock, so
-// with a burst of requests the threads queue on it. The arenas grow in large steps and keep what
-// they freed instead.
-void KeepArenasGrown() {
-    static const bool tuned = [] {
-        mallopt(M_TOP_PAD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 256 << 20);
-        return true;
-    }();
-    (void)tuned;
-}
-
-}  // namespace
-
 GameServer::StartResult GameServer::Start(const ServerOptions& options, ServerClock clock) {
-    KeepArenasGrown();
     std::unique_ptr<GameServer> server(new GameServer());
     server->options_ = options;
 

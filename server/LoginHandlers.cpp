@@ -46,13 +46,17 @@ struct Located {
 };
 
 // The request's own shard is read through its connection, so that an account made earlier in
-// the same write batch is found; the others as committed.
-template <class FindOwn, class FindElsewhere>
-Located Locate(const RequestContext& context, const FindOwn& own, const FindElsewhere& elsewhere) {
+// the same write batch is found; the others as the search before the login found them.
+template <class FindOwn>
+Located Locate(const RequestContext& context, const FindOwn& own,
+               std::optional<AccountShards::Found> AccountShards::SignInSearch::*searched) {
     if (std::optional<AccountRecord> account = own(AccountStore(context.Db())))
         return {std::move(account), context.Shard()};
-    if (std::optional<AccountShards::Found> found = elsewhere(context.Shards()))
-        return {std::move(found->account), found->shard};
+    if (context.SignIns() != nullptr) {
+        const std::optional<AccountShards::Found>& found = context.SignIns()->*searched;
+        if (found && found->shard != context.Shard())
+            return {found->account, found->shard};
+    }
     return {std::nullopt, context.Shard()};
 }
 
@@ -92,10 +96,10 @@ Reply WithToken(const TokenService::IssuedToken& token) {
 ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPackets::Login& request) {
     const Located signIn = Locate(
         context, [&](AccountStore own) { return own.FindByHashId(request.HashId); },
-        [&](AccountShards& shards) { return shards.FindByHashId(request.HashId, context.Shard()); });
+        &AccountShards::SignInSearch::bySignIn);
     const Located device = Locate(
         context, [&](AccountStore own) { return own.FindByUniqueId(request.UniqueId); },
-        [&](AccountShards& shards) { return shards.FindByUniqueId(request.UniqueId, context.Shard()); });
+        &AccountShards::SignInSearch::byDevice);
     const std::optional<AccountRecord>& bySignIn = signIn.account;
     const std::optional<AccountRecord>& byDevice = device.account;
 

@@ -36,6 +36,9 @@ public:
     // Every shard, for what a handler looks up across accounts; Db() is the connection to Shard().
     AccountShards& Shards() const { return shards_; }
     int Shard() const { return shard_; }
+    // A login's search of every shard for its accounts, made before it ran; null for other requests.
+    const AccountShards::SignInSearch* SignIns() const { return signIns_; }
+    void SetSignIns(const AccountShards::SignInSearch* signIns) { signIns_ = signIns; }
 
     // The signed-in account; 0 before a login has chosen one.
     std::int64_t AccountId() const { return accountId_; }
@@ -66,6 +69,7 @@ private:
     std::int64_t accountId_;
     AccountShards& shards_;
     int shard_;
+    const AccountShards::SignInSearch* signIns_ = nullptr;
     ProgressRecords progress_;
     FollowUp followUp_;
 };

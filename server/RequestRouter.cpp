@@ -102,10 +102,11 @@ RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, cons
         return {ReplyFactory::Create(reply, ReplyCode::FailedInvalid), 0};
     }
     Place place{clock_()};
+    std::optional<DatabasePool::Lease> db;
     try {
         if (!IsPublic(request.name)) {
             const auto [token, shard] =
-                ResolveToken(TokenService::FromAuthorization(authorization), place.now);
+                ResolveToken(TokenService::FromAuthorization(authorization), place.now, db);
             if (token.code != ReplyCode::Success) {
                 std::unique_ptr<ReplyPacket> refused = ReplyFactory::Create(reply, token.code);
                 refused->Exit = true;
@@ -119,24 +120,36 @@ RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, cons
             return {ReplyFactory::Create(reply, ReplyCode::Failed), place.accountId};
         }
         std::optional<AccountLocks::Guard> lock;
+        AccountShards::SignInSearch signIns;
         if (place.accountId != 0) {
             lock.emplace(locks_, place.accountId);
         } else if (const auto* login = dynamic_cast<const RequestPackets::Login*>(&packet)) {
-            place.shard = shards_.NextForNewAccount();
             if (!login->HashId.empty())
                 lock.emplace(signIns_, static_cast<std::int64_t>(std::hash<std::string>{}(login->HashId)));
+            // Under the sign-in's lock, so that no other login of it makes its account meanwhile.
+            signIns = shards_.Search(login->HashId, login->UniqueId);
+            place.signIns = &signIns;
+            place.shard = signIns.bySignIn   ? signIns.bySignIn->shard
+                          : signIns.byDevice ? signIns.byDevice->shard
+                                             : shards_.NextForNewAccount();
         }
-        return Run(*handler, packet, place);
+        return Run(*handler, packet, place, std::move(db));
     } catch (const std::exception& error) {
         ServerLog::Write("POST " + std::string(request.name) + " failed: " + error.what());
         return {ReplyFactory::Create(reply, ReplyCode::FailedServerError), place.accountId};
     }
 }
 
-std::pair<TokenService::Check, int> RequestRouter::ResolveToken(std::string_view token, DateTime now) {
+std::pair<TokenService::Check, int> RequestRouter::ResolveToken(std::string_view token, DateTime now,
+                                                                std::optional<DatabasePool::Lease>& db) {
     const int named = TokenService::ShardOf(token);
+    const auto resolveOn = [&](int shard) {
+        db.reset();
+        db.emplace(shards_.Pool(shard).Acquire());
+        return TokenService::Resolve(**db, token, now);
+    };
     if (named >= 0 && named < AccountShards::kCount) {
-        const TokenService::Check check = TokenService::Resolve(*shards_.Pool(named).Acquire(), token, now);
+        const TokenService::Check check = resolveOn(named);
         if (check.accountId != 0)
             return {check, named};
     }
@@ -144,40 +157,44 @@ std::pair<TokenService::Check, int> RequestRouter::ResolveToken(std::string_view
     for (int shard = 0; shard < AccountShards::kCount; ++shard) {
         if (shard == named)
             continue;
-        const TokenService::Check check = TokenService::Resolve(*shards_.Pool(shard).Acquire(), token, now);
+        const TokenService::Check check = resolveOn(shard);
         if (check.accountId != 0)
             return {check, shard};
     }
+    db.reset();
     return {TokenService::Check{}, 0};
 }
 
 RequestRouter::Outcome RequestRouter::Run(const HandlerTable::Handler& handler, const RequestPacket& packet,
-                                          Place place) {
+                                          Place place, std::optional<DatabasePool::Lease> db) {
     try {
-        return RunOn(handler, packet, place);
+        return RunOn(handler, packet, place, db);
     } catch (const OtherShard& other) {
         place.shard = other.shard;
     }
-    return RunOn(handler, packet, place);
+    db.reset();
+    return RunOn(handler, packet, place, db);
 }
 
 RequestRouter::Outcome RequestRouter::RunOn(const HandlerTable::Handler& handler, const RequestPacket& packet,
-                                            const Place& place) {
-    DatabasePool::Lease db = shards_.Pool(place.shard).Acquire();
+                                            const Place& place, std::optional<DatabasePool::Lease>& db) {
+    if (!db)
+        db.emplace(shards_.Pool(place.shard).Acquire());
     if (handler.access == HandlerTable::Access::ReadFirst) {
         try {
-            return RunReading(handler, packet, *db, place);
+            return RunReading(handler, packet, **db, place);
         } catch (const WriteLockNeeded&) {
             // Nothing was written; the request starts over as a write.
         }
     }
-    return RunWriting(handler, packet, *db, place);
+    return RunWriting(handler, packet, **db, place);
 }
 
 RequestRouter::Outcome RequestRouter::RunReading(const HandlerTable::Handler& handler,
                                                  const RequestPacket& packet, Database& db,
                                                  const Place& place) {
     RequestContext context(db, content_, options_, place.now, place.accountId, shards_, place.shard);
+    context.SetSignIns(place.signIns);
     Outcome outcome;
     {
         SqlTransaction transaction(db, SqlTransaction::Lock::Read);
@@ -200,6 +217,7 @@ RequestRouter::Outcome RequestRouter::RunWriting(const HandlerTable::Handler& ha
     // Runs on the shard's writer connection, which only its batcher's thread uses.
     shards_.Writes(place.shard).Run(shards_.Pool(place.shard).Writer(), [&](Database& writer) {
         RequestContext context(writer, content_, options_, place.now, place.accountId, shards_, place.shard);
+        context.SetSignIns(place.signIns);
         outcome.reply = handler.run(context, packet);
         outcome.accountId = context.AccountId();
         progress = context.Progress();

@@ -18,6 +18,7 @@
 //    commit, outside the write lock.
 // One log line per request: class, account, reply code, milliseconds; never the token.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,15 +60,22 @@ private:
         DateTime now;
         std::int64_t accountId = 0;
         int shard = 0;
+        // A login's search for its accounts.
+        const AccountShards::SignInSearch* signIns = nullptr;
     };
 
     Outcome Answer(const PacketTypeInfo& request, const PacketTypeInfo& reply, const RequestPacket& packet,
                    std::string_view authorization);
-    // The token's check and the shard that keeps it: first the one it names, then every other.
-    std::pair<TokenService::Check, int> ResolveToken(std::string_view token, DateTime now);
-    // Runs again on another shard when the handler finds its account there.
-    Outcome Run(const HandlerTable::Handler& handler, const RequestPacket& packet, Place place);
-    Outcome RunOn(const HandlerTable::Handler& handler, const RequestPacket& packet, const Place& place);
+    // The token's check and the shard that keeps it (first the one it names, then every other),
+    // with `db` holding a connection to that shard.
+    std::pair<TokenService::Check, int> ResolveToken(std::string_view token, DateTime now,
+                                                     std::optional<DatabasePool::Lease>& db);
+    // On a connection to the place's shard, `db` when it holds one; runs again on another shard when
+    // the handler finds its account there.
+    Outcome Run(const HandlerTable::Handler& handler, const RequestPacket& packet, Place place,
+                std::optional<DatabasePool::Lease> db);
+    Outcome RunOn(const HandlerTable::Handler& handler, const RequestPacket& packet, const Place& place,
+                  std::optional<DatabasePool::Lease>& db);
     // In a read transaction; throws WriteLockNeeded as soon as the handler would write.
     Outcome RunReading(const HandlerTable::Handler& handler, const RequestPacket& packet, Database& db,
                        const Place& place);
