@@ -199,8 +199,6 @@ void WorldPainter::Paint(const Camera& camera, Vector2 frameSize) {
     batches_.clear();
     labels_.clear();
     crowdLabels_.clear();
-    drawnSkeletons_ = 0;
-    culled_ = 0;
     backdrop_.reset();
     const Transform& eye = camera.transform();
     const View view{camera, frameSize, eye.Right().Normalized(),
@@ -310,7 +308,6 @@ void WorldPainter::PaintScreenEffect(const tqv::AtkEffectUI& effect, const View&
         return;
     const View::Point at = view.Project(effect.initPos);
     if (!at.inFront || !view.OnFrame(at.at, kCullMargin)) {
-        ++culled_;
         return;
     }
     const float life =
@@ -326,7 +323,6 @@ bool WorldPainter::PaintPart(const GameObject& object, Kind kind, const Componen
     const Vector3 position = transform.Position();
     const View::Point at = view.Project(position);
     if (!at.inFront || !view.OnFrame(at.at, kCullMargin * 4)) {
-        ++culled_;
         return false;
     }
     const float ppu = view.PixelsPerUnit(position, at);
@@ -409,7 +405,6 @@ void WorldPainter::PaintSkeleton(const SkeletonAnimation& skeleton, const View& 
     const Vector3 feet = transform.Position();
     const View::Point at = view.Project(feet);
     if (!at.inFront || !view.OnFrame(at.at, kCullMargin)) {
-        ++culled_;
         return;
     }
     // The unit the skeleton stands for is its parent when the parent holds the collider.
@@ -422,7 +417,6 @@ void WorldPainter::PaintSkeleton(const SkeletonAnimation& skeleton, const View& 
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);
     const float ppu = view.PixelsPerUnit(feet, at);
     const float alpha = skeleton.timeScale == 0 ? 0.6f : 1.0f;
-    ++drawnSkeletons_;
     const int base = static_cast<int>(marks_.size()) * 64;
     int index = 0;
     auto slotMark = [&](std::string_view bone, std::string_view attachment) {
@@ -523,6 +517,9 @@ void WorldPainter::PaintMap(const GameObject& map, const View& view) {
 }
 
 void WorldPainter::AddMark(const Mark& mark) {
+    // A broken transform (NaN) would break the depth order's sort.
+    if (!std::isfinite(mark.depth + mark.centre.x + mark.centre.y + mark.radiusX + mark.radiusY))
+        return;
     Mark added = mark;
     if (added.order == 0)
         added.order = static_cast<int>(marks_.size()) * 64;

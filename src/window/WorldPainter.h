@@ -63,10 +63,6 @@ public:
     // not drawn as triangles (a clear is much cheaper); none without a stage map.
     const std::optional<Color>& Backdrop() const { return backdrop_; }
 
-    // The frame's count of drawn units (skeletons) and of objects culled; for tests and benches.
-    int DrawnSkeletons() const { return drawnSkeletons_; }
-    int Culled() const { return culled_; }
-
 private:
     enum class Layer { Shadow = 0, Floor = 1, Standing = 2, Effect = 3 };
     // One shape to fill: a polygon of the look around a centre, its ring or a flat ellipse.
@@ -125,8 +121,6 @@ private:
     std::vector<UiDrawCommand> labels_;
     std::vector<UiDrawCommand> crowdLabels_;  // normal mobs' names, shown while the field is not crowded
     std::optional<Color> backdrop_;
-    int drawnSkeletons_ = 0;
-    int culled_ = 0;
 };
 
 }  // namespace platform
