@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Application.h"
 #include "platform/Camera.h"
-#include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Screen.h"
 #include "window/WindowInput.h"
@@ -96,11 +94,11 @@ bool Window::Open(const std::string& title) {
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<WindowText>(renderer_);
+    world_ = std::make_unique<WorldPainter>();
     input_ = std::make_unique<WindowInput>(
         window_, pointer_, [this]() -> const std::vector<UiNode>& { return Layout(); },
         [this](int x, int y) { return ToScreen(x, y); }, [this](const Rect& rect) { return ToWindow(rect); });
     input_->SetCloseHandler(closeHandler_);
-    world_ = std::make_unique<WorldPainter>();
     screenBefore_ = {Screen::Width(), Screen::Height()};
     Screen::SetSize(kLogicalWidth, kLogicalHeight);
     Render();
@@ -115,8 +113,8 @@ void Window::Close() {
     if (frame_)
         Screen::SetSize(screenBefore_.x, screenBefore_.y);
     text_.reset();
-    input_.reset();
     world_.reset();
+    input_.reset();
     if (frame_)
         SDL_DestroyTexture(frame_);
     if (renderer_)

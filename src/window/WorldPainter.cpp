@@ -38,6 +38,7 @@ constexpr float kLabelWidth = 160;
 constexpr float kPi = 3.14159265f;
 
 constexpr int kCrowdLabels = 40;
+constexpr int kCrowdDetails = 100;
 constexpr float kShadowSize = 0.8f;  // in radii: inside the unit's ring
 
 // Opaque where it can be: blending is what the software renderer draws slowest.
@@ -199,9 +200,9 @@ void WorldPainter::Paint(const Camera& camera, Vector2 frameSize) {
     batches_.clear();
     labels_.clear();
     crowdLabels_.clear();
-    drawnSkeletons_ = 0;
-    culled_ = 0;
     backdrop_.reset();
+    normalMobs_ = 0;
+    inNormalMob_ = false;
     const Transform& eye = camera.transform();
     const View view{camera, frameSize, eye.Right().Normalized(),
                     std::clamp(std::abs(eye.Forward().Normalized().y), 0.2f, 1.0f),
@@ -216,8 +217,10 @@ void WorldPainter::Paint(const Camera& camera, Vector2 frameSize) {
             return a.depth > b.depth;
         return a.order < b.order;
     });
+    const bool crowded = normalMobs_ > kCrowdDetails;
     for (const Mark& mark : marks_)
-        Emit(mark);
+        if (!(crowded && mark.crowdDetail))
+            Emit(mark);
     if (static_cast<int>(crowdLabels_.size()) <= kCrowdLabels)
         labels_.insert(labels_.end(), crowdLabels_.begin(), crowdLabels_.end());
 }
@@ -288,10 +291,17 @@ void WorldPainter::Visit(const GameObject& object, const View& view) {
     const Transform& transform = object.transform();
     if (kind != Kind::Other && !PaintPart(object, kind, *part, view))
         return;
+    const bool wasInNormalMob = inNormalMob_;
+    if (kind == Kind::Mob) {
+        const auto* mob = static_cast<const tqv::Mob*>(part);
+        inNormalMob_ = !mob->IsBoss() && !mob->IsElite();
+        normalMobs_ += inNormalMob_ ? 1 : 0;
+    }
     if (skeleton)
         PaintSkeleton(*skeleton, view);
     for (const Transform* child : transform.Children())
         Visit(child->gameObject(), view);
+    inNormalMob_ = wasInNormalMob;
 }
 
 void WorldPainter::VisitOverlay(const GameObject& object, const View& view) {
@@ -310,7 +320,6 @@ void WorldPainter::PaintScreenEffect(const tqv::AtkEffectUI& effect, const View&
         return;
     const View::Point at = view.Project(effect.initPos);
     if (!at.inFront || !view.OnFrame(at.at, kCullMargin)) {
-        ++culled_;
         return;
     }
     const float life =
@@ -326,13 +335,13 @@ bool WorldPainter::PaintPart(const GameObject& object, Kind kind, const Componen
     const Vector3 position = transform.Position();
     const View::Point at = view.Project(position);
     if (!at.inFront || !view.OnFrame(at.at, kCullMargin * 4)) {
-        ++culled_;
         return false;
     }
     const float ppu = view.PixelsPerUnit(position, at);
-    auto floorMark = [&](float radius, Color fill, Color outline, float width, PlaceholderShape shape) {
+    auto floorMark = [&](float radius, Color fill, Color outline, float width, PlaceholderShape shape,
+                         bool crowdDetail = false) {
         AddMark({Layer::Floor, at.depth, 0, at.at, radius * ppu, radius * ppu * view.flatten, shape, fill,
-                 outline, width});
+                 outline, width, crowdDetail});
     };
     auto label = [&](std::string_view text, float heightInUnits, Color color, int size,
                      std::vector<UiDrawCommand>* to = nullptr) {
@@ -352,7 +361,7 @@ bool WorldPainter::PaintPart(const GameObject& object, Kind kind, const Componen
             floorMark(r * 1.2f, Faded(Scaled(kEliteRing, 0.3f), dying), Faded(kEliteRing, dying), 3,
                       PlaceholderShape::Circle);
         } else {
-            floorMark(r, Color::Clear(), Faded(kMobRing, dying), 1.5f, PlaceholderShape::Circle);
+            floorMark(r, Color::Clear(), Faded(kMobRing, dying), 1.5f, PlaceholderShape::Circle, true);
         }
         if (mob->mobData && !mob->IsDie()) {
             const bool boss = mob->IsBoss(), elite = mob->IsElite();
@@ -409,7 +418,6 @@ void WorldPainter::PaintSkeleton(const SkeletonAnimation& skeleton, const View& 
     const Vector3 feet = transform.Position();
     const View::Point at = view.Project(feet);
     if (!at.inFront || !view.OnFrame(at.at, kCullMargin)) {
-        ++culled_;
         return;
     }
     // The unit the skeleton stands for is its parent when the parent holds the collider.
@@ -422,7 +430,6 @@ void WorldPainter::PaintSkeleton(const SkeletonAnimation& skeleton, const View& 
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);
     const float ppu = view.PixelsPerUnit(feet, at);
     const float alpha = skeleton.timeScale == 0 ? 0.6f : 1.0f;
-    ++drawnSkeletons_;
     const int base = static_cast<int>(marks_.size()) * 64;
     int index = 0;
     auto slotMark = [&](std::string_view bone, std::string_view attachment) {
@@ -430,7 +437,7 @@ void WorldPainter::PaintSkeleton(const SkeletonAnimation& skeleton, const View& 
         if (place.height <= 0) {
             AddMark({Layer::Shadow, at.depth, base + index++, at.at, r * ppu * kShadowSize * sx,
                      r * ppu * kShadowSize * view.flatten, PlaceholderShape::Circle, Faded(kShadow, alpha),
-                     Color::Clear(), 0});
+                     Color::Clear(), 0, inNormalMob_});
             return;
         }
         const View::Point p = view.Project(feet + Vector3{0, place.height * kUnitHeight * r * sy, 0});
@@ -523,6 +530,9 @@ void WorldPainter::PaintMap(const GameObject& map, const View& view) {
 }
 
 void WorldPainter::AddMark(const Mark& mark) {
+    // A broken transform (NaN) would break the depth order's sort.
+    if (!std::isfinite(mark.depth + mark.centre.x + mark.centre.y + mark.radiusX + mark.radiusY))
+        return;
     Mark added = mark;
     if (added.order == 0)
         added.order = static_cast<int>(marks_.size()) * 64;

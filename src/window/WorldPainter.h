@@ -14,8 +14,9 @@
 // Bones carry no positions of their own, so a bone's place is above the skeleton's feet at a height
 // its name suggests (legs low, head high; "_l" and "_r" to the sides).
 //
-// Normal mobs carry their names only while at most a few dozen of them are on the frame; elites,
-// bosses, buddies and boxes always do.
+// Normal mobs carry their names only while at most a few dozen of them are on the frame, and their
+// rings and shadows while at most about a hundred are; elites, bosses, buddies and boxes always
+// keep theirs. A crowd is mostly bodies over bodies, and the software renderer pays per pixel.
 //
 // Storage is kept between frames, so a steady frame allocates nothing; objects whose place projects
 // off the frame or behind the camera are skipped.
@@ -63,10 +64,6 @@ public:
     // not drawn as triangles (a clear is much cheaper); none without a stage map.
     const std::optional<Color>& Backdrop() const { return backdrop_; }
 
-    // The frame's count of drawn units (skeletons) and of objects culled; for tests and benches.
-    int DrawnSkeletons() const { return drawnSkeletons_; }
-    int Culled() const { return culled_; }
-
 private:
     enum class Layer { Shadow = 0, Floor = 1, Standing = 2, Effect = 3 };
     // One shape to fill: a polygon of the look around a centre, its ring or a flat ellipse.
@@ -79,7 +76,8 @@ private:
         PlaceholderShape shape = PlaceholderShape::Circle;
         Color fill;
         Color outline;
-        float outlineWidth = 0;  // pixels; 0 draws none
+        float outlineWidth = 0;    // pixels; 0 draws none
+        bool crowdDetail = false;  // a normal mob's ring or shadow, left out in a crowd
     };
     struct View;
     // What a component makes of its object here.
@@ -125,8 +123,8 @@ private:
     std::vector<UiDrawCommand> labels_;
     std::vector<UiDrawCommand> crowdLabels_;  // normal mobs' names, shown while the field is not crowded
     std::optional<Color> backdrop_;
-    int drawnSkeletons_ = 0;
-    int culled_ = 0;
+    int normalMobs_ = 0;        // on the frame
+    bool inNormalMob_ = false;  // visiting a normal mob's objects
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // The real client in a window under Xvfb, on autoplay against the real local server: the loading
-// page, a frame of the run and the run's result are written as screenshots that show something
+// page, the run's first frame and the run's result are written as screenshots that show something
 // and differ from each other; the run's frame shows the player's unit on the field.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LocalPlayFixture.h"
+#include "support/ScopedGlobals.h"
 #include "window/DummyWindow.h"
 
 namespace e2e {
@@ -78,11 +79,18 @@ protected:
 TEST_F(WindowScreenshotTest, TheLoadingPageARunAndItsResultAreDrawn) {
     if (!std::filesystem::exists(kXvfbRun))
         GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs it)";
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    const tqv::test::ScopedEnvironment renderer{"SDL_RENDER_DRIVER", "software"};
+    // The X client libraries keep allocations until exit; the headless end-to-end tests check the
+    // client's own leaks.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck = (asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0";
+    const tqv::test::ScopedEnvironment leaks{"ASAN_OPTIONS", noLeakCheck.c_str()};
     const int port = StartServer();
     ASSERT_GT(port, 0);
     const Screenshot loading = Take(port, "loading", {"--frames", "20"});
-    const Screenshot run = Take(port, "run", {"--autoplay", "--frames", "420"});
+    // The run's first frame, whatever the machine's speed: its top bar shows.
+    const Screenshot run =
+        Take(port, "run", {"--autoplay", "--screenshot-on", "UISinglePlayTop", "--frames", "7200"});
     const Screenshot result = Take(
         port, "result", {"--autoplay", "--screenshot-on", "UISinglePlayResult/btnExit", "--frames", "7200"});
 

@@ -180,7 +180,7 @@ struct Outcome {
     int kills = 0;
     int level = 0;
     std::size_t mobs = 0;
-    long long where = 0;
+    std::uint64_t where = 0;  // a hash of the mobs' places
     bool operator==(const Outcome&) const = default;
 };
 
@@ -205,7 +205,8 @@ Outcome PlayAfresh(bool draw) {
                        run->singlePlayMobs.size()};
             for (const Mob* mob : run->singlePlayMobs) {
                 const platform::Vector3 p = mob->transform().Position();
-                outcome.where = outcome.where * 31 + std::llround(p.x * 1000) + 7 * std::llround(p.z * 1000);
+                outcome.where = outcome.where * 31 + static_cast<std::uint64_t>(std::llround(p.x * 1000)) +
+                                7 * static_cast<std::uint64_t>(std::llround(p.z * 1000));
             }
         }
     window.Close();
