@@ -44,7 +44,7 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& args) {
         }
         const bool takesValue = option == "--server" || option == "--seed" || option == "--frames" ||
                                 option == "--screenshot" || option == "--screenshot-on" ||
-                                option == "--data-dir";
+                                option == "--data-dir" || option == "--language";
         if (!takesValue)
             return refuse("unknown option '" + option + "'");
         if (i + 1 == args.size())
@@ -71,6 +71,10 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             if (value.empty())
                 return refuse("--screenshot-on needs a UI object's name path");
             options.screenshotOn = value;
+        } else if (option == "--language") {
+            if (value != "EN" && value != "KR")
+                return refuse("--language needs EN or KR, not '" + value + "'");
+            options.language = value;
         } else {
             if (value.empty())
                 return refuse("--data-dir needs a folder");
@@ -93,6 +97,7 @@ std::string AppOptions::HelpText() {
            "  --screenshot-on P  with --screenshot: write the first frame showing the UI object P\n"
            "                     (a name path such as UISinglePlayResult/btnExit) and stop there\n"
            "  --data-dir DIR     folder of the stored settings, caches and account id\n"
+           "  --language L       language of the texts: EN (default) or KR\n"
            "  --help             show this text\n"
            "\n"
            "Exit codes: 0 start-up reached the login reply (or --frames ran out), 1 a start-up step\n"

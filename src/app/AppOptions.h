@@ -23,6 +23,8 @@ struct AppOptions {
     // the session stops there.
     std::string screenshotOn;
     std::string dataDir;
+    // The language of the texts shown: "EN" (the default) or "KR".
+    std::string language = "EN";
     bool help = false;
 
     // The arguments after the program name.

@@ -7,6 +7,7 @@
 #include "account/ReplyPacketHandler.h"
 #include "framework/BuildTypeSettingSO.h"
 #include "framework/GameSettings.h"
+#include "framework/LocalizeManager.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -24,6 +25,8 @@ ClientSetup::ClientSetup(const AppOptions& options) {
         platform::Paths::SetPersistentDataPath(options.dataDir);
     if (options.seed)
         platform::Random::Engine().Seed(*options.seed);
+    LocalizeManager::Instance().SetLanguage(options.language == "KR" ? TextLanguage::Korean
+                                                                     : TextLanguage::English);
     // The "BuiltIn" group has not loaded yet, so every build-type setting read carries it.
     if (!options.server.empty())
         BuildTypeSettingSO::SetAddressOverride(options.server, options.server);

@@ -96,7 +96,7 @@ std::string LocalizeManager::GetText(const std::string& id, const std::vector<st
     const LocalizeEntry* entry = Find(id);
     if (!entry)
         return id;
-    std::string text = entry->en;
+    std::string text = language_ == TextLanguage::Korean && !entry->ko.empty() ? entry->ko : entry->en;
     for (size_t i = 0; i < params.size(); ++i)
         ReplaceAll(text, "{" + std::to_string(i) + "}", params[i]);
     ReplaceAll(text, "\\n", "\n");

@@ -16,6 +16,9 @@
 
 namespace tqv {
 
+// The text column a lookup reads.
+enum class TextLanguage { English, Korean };
+
 class LocalizeManager {
 public:
     // Reads the rows of the table fileName under path; none when the table cannot be read.
@@ -42,7 +45,11 @@ public:
     // Goes up each time rows are read, so a label built from texts knows to build them again.
     int Revision() const { return revision_; }
 
-    // The English text of the key with "{0}", "{1}" ... replaced in order by the parameters'
+    // English unless chosen otherwise; a row without text in the chosen language gives its English.
+    void SetLanguage(TextLanguage language) { language_ = language; }
+    TextLanguage Language() const { return language_; }
+
+    // The text of the key in the chosen language with "{0}", "{1}" ... replaced in order by the parameters'
     // text and every written "\n" turned into a line break; the key itself (logged) when missing.
     std::string GetText(const std::string& id);
     std::string GetText(const std::string& id, const std::vector<std::string>& params);
@@ -70,6 +77,7 @@ private:
     static inline std::unique_ptr<LocalizeManager> instance_;
     std::unordered_map<std::string, LocalizeEntry> datas_;
     bool initialized_ = false;
+    TextLanguage language_ = TextLanguage::English;
     int revision_ = 0;
     bool tried_ = false;
     bool groupLoadedAtTry_ = false;

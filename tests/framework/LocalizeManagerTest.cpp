@@ -56,6 +56,15 @@ TEST_F(LocalizeManagerTest, PlaceholdersAndLineBreaksAreReplacedTextually) {
         EXPECT_EQ(c.text, c.expected);
 }
 
+TEST_F(LocalizeManagerTest, KoreanReadsTheKoreanColumnAndFallsBackToEnglishWhereARowHasNone) {
+    rows = {{"Grade", "Common", "일반", "", ""}, {"Pair", "A {0} {1}", "", "", ""}};
+    localize().SetLanguage(TextLanguage::Korean);
+    EXPECT_EQ(localize().GetText("Grade"), "일반");
+    EXPECT_EQ(localize().GetText("Pair", 1, 2), "A 1 2");
+    localize().SetLanguage(TextLanguage::English);
+    EXPECT_EQ(localize().GetText("Grade"), "Common");
+}
+
 TEST_F(LocalizeManagerTest, MissingKeyGivesTheKeyAfterAnError) {
     platform::LogCapture log;
     EXPECT_EQ(localize().GetText("NoSuchKey"), "NoSuchKey");

@@ -12,7 +12,7 @@ TEST(AppOptionsTest, EveryOptionIsReadWithItsValue) {
     const ParsedAppOptions parsed =
         AppOptions::Parse({"--server", "http://127.0.0.1:4000/", "--headless", "--autoplay", "--seed", "42",
                            "--frames", "600", "--screenshot", "shot.png", "--screenshot-on",
-                           "UISinglePlayResult/btnExit", "--data-dir", "/tmp/tqv-data"});
+                           "UISinglePlayResult/btnExit", "--data-dir", "/tmp/tqv-data", "--language", "KR"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const AppOptions& options = *parsed.options;
     EXPECT_EQ(options.server, "http://127.0.0.1:4000/");
@@ -23,6 +23,7 @@ TEST(AppOptionsTest, EveryOptionIsReadWithItsValue) {
     EXPECT_EQ(options.screenshot, "shot.png");
     EXPECT_EQ(options.screenshotOn, "UISinglePlayResult/btnExit");
     EXPECT_EQ(options.dataDir, "/tmp/tqv-data");
+    EXPECT_EQ(options.language, "KR");
     EXPECT_FALSE(options.help);
 
     const ParsedAppOptions none = AppOptions::Parse({});
@@ -30,6 +31,7 @@ TEST(AppOptionsTest, EveryOptionIsReadWithItsValue) {
     EXPECT_FALSE(none.options->headless);
     EXPECT_FALSE(none.options->seed);
     EXPECT_FALSE(none.options->frames);
+    EXPECT_EQ(none.options->language, "EN");
     EXPECT_TRUE(AppOptions::Parse({"--help"}).options->help);
     EXPECT_EQ(AppOptions::Parse({"--seed", "18446744073709551615"}).options->seed, 18446744073709551615u);
 }
@@ -55,6 +57,7 @@ TEST(AppOptionsTest, UnknownOptionsAndBadValuesAreRefusedWithTheReason) {
         {{"--screenshot", ""}, "--screenshot needs a file name"},
         {{"--screenshot-on", ""}, "--screenshot-on needs a UI object's name path"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--language", "ko"}, "--language needs EN or KR, not 'ko'"},
     };
     for (const Refusal& refusal : refusals) {
         const ParsedAppOptions parsed = AppOptions::Parse(refusal.args);
@@ -66,7 +69,7 @@ TEST(AppOptionsTest, UnknownOptionsAndBadValuesAreRefusedWithTheReason) {
 TEST(AppOptionsTest, TheHelpNamesEveryOption) {
     const std::string help = AppOptions::HelpText();
     for (const char* option : {"--server", "--headless", "--autoplay", "--seed", "--frames", "--screenshot",
-                               "--screenshot-on", "--data-dir", "--help"})
+                               "--screenshot-on", "--data-dir", "--language", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
