@@ -48,12 +48,14 @@ void BuildUILoginPopup(GameObject& root) {
     auto& popup = AddScreen<UILoginPopup>(root, {720, 600}, UIhierarchy::Pop, false, true);
     popup.textId = AddInput(root, "textId", {0, 140});
     popup.textPassword = AddInput(root, "textPassword", {0, 20});
+    popup.textPassword->masked = true;
     AddButton(root, "btnLogin", popup, &UILoginPopup::OnClick, "Login", {0, -180});
 }
 
 void BuildUIPasswordInput(GameObject& root) {
     auto& popup = AddScreen<UIPasswordInput>(root, {720, 400}, UIhierarchy::Pop, false, true);
     popup.textPassword = AddInput(root, "textPassword", {0, 60});
+    popup.textPassword->masked = true;
     AddButton(root, "btnOk", popup, &UIPasswordInput::OnClick, "OK", {0, -120});
 }
 

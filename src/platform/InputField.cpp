@@ -9,6 +9,16 @@ void InputField::SetText(const std::string& text) {
     onValueChanged.Invoke(text_);
 }
 
+std::string InputField::DisplayText() const {
+    if (!masked)
+        return text_;
+    std::string stars;
+    for (unsigned char byte : text_)
+        if ((byte & 0xC0) != 0x80)  // one per UTF-8 lead byte
+            stars += '*';
+    return stars;
+}
+
 void InputField::Submit(const std::string& text) {
     SetText(text);
     std::string ended = text_;  // a listener may change the text while it runs

@@ -11,6 +11,9 @@ public:
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
     const std::string& GetText() const { return text_; }
+    // A secret's field shows one '*' per character in place of its text.
+    bool masked = false;
+    std::string DisplayText() const;
     void SetText(const std::string& text);  // notifies onValueChanged when changed
     // What a player's edit does: the new text, then onEndEdit with it.
     void Submit(const std::string& text);

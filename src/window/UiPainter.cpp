@@ -154,8 +154,8 @@ private:
         float inset = 8 * std::abs(node.scale.x);
         Rect textArea{r.x + inset, r.y, std::max(0.0f, r.width - 2 * inset), r.height};
         int size = std::max(1, static_cast<int>(std::clamp(r.height * 0.5f, 10.0f, 28.0f)));
-        Label(textArea, Faded(Color::Black(), node.alpha), field.GetText(), size, UiDrawCommand::Align::Left,
-              false, focused);
+        Label(textArea, Faded(Color::Black(), node.alpha), field.DisplayText(), size,
+              UiDrawCommand::Align::Left, false, focused);
         if (focused)
             Outline(r, Faded(kFocus, node.alpha));
     }

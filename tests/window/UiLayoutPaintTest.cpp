@@ -86,6 +86,11 @@ TEST_F(UiLayoutPaintTest, WidgetsShowTheirState) {
     EXPECT_EQ(commands[11].text, "Kim");
     EXPECT_TRUE(commands[11].caret);
     EXPECT_FALSE(Paint(nullptr)[11].caret);
+
+    field->masked = true;
+    field->SetText("pw한글");
+    EXPECT_EQ(Paint(field)[11].text, "****");
+    EXPECT_EQ(field->GetText(), "pw한글");
 }
 
 }  // namespace
