@@ -6,17 +6,11 @@ void InputField::SetText(const std::string& text) {
     if (text == text_)
         return;
     text_ = text;
-    onValueChanged.Invoke(text_);
-}
-
-std::string InputField::DisplayText() const {
-    if (!masked)
-        return text_;
-    std::string stars;
+    stars_.clear();
     for (unsigned char byte : text_)
         if ((byte & 0xC0) != 0x80)  // one per UTF-8 lead byte
-            stars += '*';
-    return stars;
+            stars_ += '*';
+    onValueChanged.Invoke(text_);
 }
 
 void InputField::Submit(const std::string& text) {
