@@ -1,6 +1,7 @@
 // 64 players at once against a real tqv-server on 127.0.0.1: each signs a new account in with
-// Login, then sends 50 Pings. Run once with a new connection per request, as the game client
-// sends them, and once over kept-alive connections. Prints p50/p99 of Login and Ping per mode,
+// Login, then sends 50 Pings (other counts as arguments: players, then pings). Run once with a new
+// connection per request, as the game client sends them, and once over kept-alive connections.
+// Prints p50/p99/max of Login and Ping per mode,
 // requests that got no reply, and the kernel's count of connections dropped from a full listen
 // queue (each one is retried by the client a second later).
 // Run it with 2>/dev/null: the server logs every request to stderr.
@@ -10,6 +11,7 @@
 #include <barrier>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -34,8 +36,8 @@ using namespace tqv;
 using namespace tqv::server;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPlayers = 64;
-constexpr int kPingsPerPlayer = 50;
+int players = 64;
+int pingsPerPlayer = 50;
 
 struct Samples {
     std::vector<double> loginMs;
@@ -127,7 +129,7 @@ void Play(int port, bool keepAlive, int index, std::barrier<>& start, Samples& m
         return;
     }
     const std::string token = loginReply->PlayerSpec->GameApiJwtToken;
-    for (int i = 0; i < kPingsPerPlayer; ++i) {
+    for (int i = 0; i < pingsPerPlayer; ++i) {
         const std::unique_ptr<ReplyPacket> pong = player.Send(RequestPackets::Ping{}, token, ms);
         mine.pingMs.push_back(ms);
         if (pong == nullptr) {
@@ -159,14 +161,14 @@ bool RunMode(bool keepAlive) {
     const int port = started.server->Port();
 
     const long long dropsBefore = ListenDrops();
-    std::vector<Samples> perPlayer(kPlayers);
-    std::barrier<> start(kPlayers);
-    std::vector<std::thread> players;
-    for (int i = 0; i < kPlayers; ++i) {
-        players.emplace_back(Play, port, keepAlive, i, std::ref(start), std::ref(perPlayer[i]));
+    std::vector<Samples> perPlayer(static_cast<std::size_t>(players));
+    std::barrier<> start(players);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < players; ++i) {
+        threads.emplace_back(Play, port, keepAlive, i, std::ref(start), std::ref(perPlayer[i]));
     }
-    for (std::thread& player : players) {
-        player.join();
+    for (std::thread& thread : threads) {
+        thread.join();
     }
     const long long drops = ListenDrops() - dropsBefore;
 
@@ -176,19 +178,23 @@ bool RunMode(bool keepAlive) {
         all.pingMs.insert(all.pingMs.end(), samples.pingMs.begin(), samples.pingMs.end());
         all.unanswered += samples.unanswered;
     }
-    std::fprintf(stdout, "%-15s %9.2f %9.2f %9.2f %9.2f %10d %11lld\n",
+    std::fprintf(stdout, "%-15s %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %10d %12lld\n",
                  keepAlive ? "keep-alive" : "new-connection", Percentile(all.loginMs, 0.5),
-                 Percentile(all.loginMs, 0.99), Percentile(all.pingMs, 0.5), Percentile(all.pingMs, 0.99),
-                 all.unanswered, drops);
+                 Percentile(all.loginMs, 0.99), Percentile(all.loginMs, 1), Percentile(all.pingMs, 0.5),
+                 Percentile(all.pingMs, 0.99), Percentile(all.pingMs, 1), all.unanswered, drops);
     return all.unanswered == 0 && drops == 0;
 }
 
 }  // namespace
 
-int main() {
-    std::fprintf(stdout, "%d players, Login then %d Pings each; milliseconds\n", kPlayers, kPingsPerPlayer);
-    std::fprintf(stdout, "%-15s %9s %9s %9s %9s %10s %11s\n", "mode", "login p50", "login p99", "ping p50",
-                 "ping p99", "unanswered", "listen drops");
+int main(int argc, char** argv) {
+    if (argc > 1)
+        players = std::max(1, std::atoi(argv[1]));
+    if (argc > 2)
+        pingsPerPlayer = std::max(0, std::atoi(argv[2]));
+    std::fprintf(stdout, "%d players, Login then %d Pings each; milliseconds\n", players, pingsPerPlayer);
+    std::fprintf(stdout, "%-15s %9s %9s %9s %9s %9s %9s %10s %12s\n", "mode", "login p50", "login p99",
+                 "login max", "ping p50", "ping p99", "ping max", "unanswered", "listen drops");
     const bool fresh = RunMode(false);
     const bool kept = RunMode(true);
     return fresh && kept ? 0 : 1;

@@ -92,14 +92,17 @@ void AccountStore::Insert(AccountRecord& account) {
     SqlStatement& statement = db_.Prepare(
         "INSERT INTO accounts (hash_id, unique_id, name, level, exp, energy, energy_updated_at, "
         "energy_ad_count, "
-        "energy_dia_count, counted_day, login_days, agreed_terms, device_bytes, created_at, run_chapter) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+        "energy_dia_count, counted_day, login_days, agreed_terms, device_bytes, created_at, run_chapter, id) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
     BindHashId(statement, 1, account.hashId);
     statement.BindText(2, account.uniqueId);
     BindNameAndProgress(statement, account);
     statement.BindBlob(13, account.deviceBytes)
         .BindInt(14, account.createdAt.Ticks())
         .BindInt(15, account.runChapter);
+    // Left unbound it is NULL, which picks the next free id.
+    if (account.id != 0)
+        statement.BindInt(16, account.id);
     statement.Run();
     account.id = db_.LastInsertRowId();
 }

@@ -16,7 +16,8 @@ public:
     std::optional<AccountRecord> Find(std::int64_t id);
     std::optional<AccountRecord> FindByHashId(std::string_view hashId);
     std::optional<AccountRecord> FindByUniqueId(std::string_view uniqueId);
-    // Stores a new account and sets its id.
+    // Stores a new account under its id, or under the next free one when it has none (0), and sets
+    // its id.
     void Insert(AccountRecord& account);
     // Writes every changeable column of the account.
     void Save(const AccountRecord& account);

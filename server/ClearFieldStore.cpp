@@ -43,13 +43,15 @@ std::optional<PlayerClearFieldDataRecord> ClearFieldStore::Find(std::int64_t acc
 PlayerClearFieldDataRecord ClearFieldStore::RecordRun(std::int64_t accountId, int chapterDataId, bool cleared,
                                                       float minutes) {
     SqlStatement& statement = db_.Prepare(
-        "INSERT INTO clear_fields (account_id, data_id, is_clear, best_minutes) VALUES (?1, ?2, ?3, ?4) "
+        "INSERT INTO clear_fields (id, account_id, data_id, is_clear, best_minutes) "
+        "VALUES ((SELECT coalesce(max(id), ?5) + 1 FROM clear_fields), ?1, ?2, ?3, ?4) "
         "ON CONFLICT (account_id, data_id) DO UPDATE SET is_clear = MAX(is_clear, excluded.is_clear), "
         "best_minutes = MAX(best_minutes, excluded.best_minutes)");
     statement.BindInt(1, accountId)
         .BindInt(2, chapterDataId)
         .BindInt(3, cleared ? 1 : 0)
-        .BindReal(4, minutes);
+        .BindReal(4, minutes)
+        .BindInt(5, db_.IdBase());
     statement.Run();
     return *Find(accountId, chapterDataId);
 }

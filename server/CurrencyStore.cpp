@@ -14,13 +14,15 @@ std::int64_t CurrencyStore::SaturatingSum(std::int64_t balance, std::int64_t amo
 }
 
 void CurrencyStore::Open(std::int64_t accountId, std::vector<PlayerCurrencyDataRecord>& balances) {
-    SqlStatement& insert =
-        db_.Prepare("INSERT INTO currencies (account_id, currency_type, amount) VALUES (?1, ?2, ?3)");
+    SqlStatement& insert = db_.Prepare(
+        "INSERT INTO currencies (id, account_id, currency_type, amount) "
+        "VALUES ((SELECT coalesce(max(id), ?4) + 1 FROM currencies), ?1, ?2, ?3)");
     for (PlayerCurrencyDataRecord& balance : balances) {
         insert.Reset();
         insert.BindInt(1, accountId)
             .BindInt(2, static_cast<std::int64_t>(balance.CurrencyType))
-            .BindInt(3, balance.Amount);
+            .BindInt(3, balance.Amount)
+            .BindInt(4, db_.IdBase());
         insert.Run();
         balance.Id = db_.LastInsertRowId();
         balance.PlayerId = accountId;
@@ -44,9 +46,10 @@ std::vector<PlayerCurrencyDataRecord> CurrencyStore::All(std::int64_t accountId)
 
 PlayerCurrencyDataRecord CurrencyStore::Get(std::int64_t accountId, CurrencyType type) {
     SqlStatement& insert = db_.Prepare(
-        "INSERT INTO currencies (account_id, currency_type, amount) VALUES (?1, ?2, 0) "
+        "INSERT INTO currencies (id, account_id, currency_type, amount) "
+        "VALUES ((SELECT coalesce(max(id), ?3) + 1 FROM currencies), ?1, ?2, 0) "
         "ON CONFLICT (account_id, currency_type) DO NOTHING");
-    insert.BindInt(1, accountId).BindInt(2, static_cast<std::int64_t>(type));
+    insert.BindInt(1, accountId).BindInt(2, static_cast<std::int64_t>(type)).BindInt(3, db_.IdBase());
     insert.Run();
 
     SqlStatement& select =

@@ -22,7 +22,8 @@ void ConfigureProcessOnce() {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, std::mutex* writers) : writers_(writers) {
+Database::Database(const std::filesystem::path& file, std::mutex* writers, std::int64_t idBase)
+    : writers_(writers), idBase_(idBase) {
     ConfigureProcessOnce();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {

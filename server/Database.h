@@ -23,7 +23,10 @@ public:
     // concurrent requests queue for the write lock instead of failing. Connections of one process
     // share `writers`, so they queue for the write lock on it and are woken when it frees, instead
     // of polling in SQLite's busy wait. Throws SqlError.
-    explicit Database(const std::filesystem::path& file, std::mutex* writers = nullptr);
+    // Rows a connection adds take ids above `idBase`, so that the files of several shards never
+    // give out the same id.
+    explicit Database(const std::filesystem::path& file, std::mutex* writers = nullptr,
+                      std::int64_t idBase = 0);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -34,12 +37,14 @@ public:
     // for a writing statement inside a read transaction.
     SqlStatement& Prepare(std::string_view sql);
     std::int64_t LastInsertRowId() const;
+    std::int64_t IdBase() const { return idBase_; }
 
 private:
     friend class SqlTransaction;
 
     sqlite3* db_ = nullptr;
     std::mutex* writers_;
+    std::int64_t idBase_;
     // Looked up by the SQL's text without copying it into a string first.
     struct TextHash {
         using is_transparent = void;

@@ -4,20 +4,14 @@
 #include "SqlError.h"
 
 namespace tqv::server {
-namespace {
-
-// Connections opened with the pool, so that a burst of clients does not wait for new ones.
-constexpr int kOpenedAtStart = 64;
-
-}  // namespace
-
 DatabasePool::Lease::~Lease() {
     if (db_) {
         pool_->Return(std::move(db_));
     }
 }
 
-DatabasePool::DatabasePool(std::filesystem::path file) : file_(std::move(file)) {
+DatabasePool::DatabasePool(std::filesystem::path file, int idle, std::int64_t idBase)
+    : file_(std::move(file)), idBase_(idBase) {
     std::unique_ptr<Database> db = Open();
     try {
         AccountSchema::Migrate(*db);
@@ -25,7 +19,7 @@ DatabasePool::DatabasePool(std::filesystem::path file) : file_(std::move(file)) 
         throw SqlError(file_.string() + ": " + failure.what());
     }
     writer_ = std::move(db);
-    for (int i = 0; i < kOpenedAtStart; ++i)
+    for (int i = 0; i < idle; ++i)
         idle_.push_back(Open());
     checkpointer_ = std::make_unique<WalCheckpointer>(file_);
 }
@@ -43,7 +37,7 @@ DatabasePool::Lease DatabasePool::Acquire() {
 }
 
 std::unique_ptr<Database> DatabasePool::Open() {
-    auto db = std::make_unique<Database>(file_, &writers_);
+    auto db = std::make_unique<Database>(file_, &writers_, idBase_);
     WalCheckpointer::LeaveCheckpointsTo(*db);
     // The schema is read now rather than by the connection's first request.
     db->Execute("SELECT count(*) FROM sqlite_schema");

@@ -31,8 +31,9 @@ public:
         std::unique_ptr<Database> db_;
     };
 
-    // Opens the first connection and migrates the schema to the newest version. Throws SqlError.
-    explicit DatabasePool(std::filesystem::path file);
+    // Opens the first connection, migrates the schema to the newest version, and opens `idle` more
+    // so that a burst of clients does not wait for new ones. Throws SqlError.
+    DatabasePool(std::filesystem::path file, int idle, std::int64_t idBase = 0);
 
     // Throws SqlError when a new connection cannot be opened.
     Lease Acquire();
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<Database> Open();
 
     std::filesystem::path file_;
+    std::int64_t idBase_;
     std::unique_ptr<Database> writer_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
     std::mutex writers_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ServerLog.h"
+#include "base/SecureRandom.h"
 
 namespace tqv::server {
 namespace {
@@ -34,6 +35,14 @@ std::int64_t SaturatingProduct(std::int64_t amount, std::int64_t times) {
 }
 
 }  // namespace
+
+// From getrandom rather than std::random_device, which opens and closes /dev/urandom each time.
+std::uint64_t DropDraw::Random::Seed() {
+    std::uint64_t seed = 0;
+    for (const std::uint8_t byte : SecureRandom::Generate(sizeof seed))
+        seed = seed << 8 | byte;
+    return seed;
+}
 
 bool DropDraw::CanOpen(const DataManager& tables, int valuableDropId) {
     const auto modules = tables.ValuableDrop().GetModulesByDataId(valuableDropId);

@@ -17,7 +17,7 @@ public:
     // A request's random source, seeded once from the system.
     class Random {
     public:
-        Random() : engine_(std::random_device{}()) {}
+        Random() : engine_(Seed()) {}
         RandomBelow Below() {
             return [this](std::int64_t bound) {
                 return std::uniform_int_distribution<std::int64_t>(0, bound - 1)(engine_);
@@ -25,6 +25,8 @@ public:
         }
 
     private:
+        static std::uint64_t Seed();
+
         std::mt19937_64 engine_;
     };
 

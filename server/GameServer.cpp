@@ -23,9 +23,9 @@ GameServer::StartResult GameServer::Start(const ServerOptions& options, ServerCl
         return {nullptr, "cannot create " + options.dataDir.string() + ": " + error.message()};
     }
     try {
-        server->pool_ = std::make_unique<DatabasePool>(options.dataDir / "accounts.db");
-        server->router_ = std::make_unique<RequestRouter>(*server->content_, *server->pool_, server->options_,
-                                                          std::move(clock));
+        server->shards_ = std::make_unique<AccountShards>(options.dataDir);
+        server->router_ = std::make_unique<RequestRouter>(*server->content_, *server->shards_,
+                                                          server->options_, std::move(clock));
     } catch (const std::exception& failure) {
         return {nullptr, failure.what()};
     }

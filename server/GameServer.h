@@ -5,8 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "AccountShards.h"
 #include "ContentTree.h"
-#include "DatabasePool.h"
 #include "HttpServer.h"
 #include "RequestRouter.h"
 #include "ServerClock.h"
@@ -38,7 +38,7 @@ private:
 
     ServerOptions options_;
     std::unique_ptr<ContentTree> content_;
-    std::unique_ptr<DatabasePool> pool_;
+    std::unique_ptr<AccountShards> shards_;
     std::unique_ptr<RequestRouter> router_;
     std::unique_ptr<HttpServer> http_;
     std::thread serving_;

@@ -43,9 +43,10 @@ std::optional<PlayerGearDataRecord> GearStore::Find(std::int64_t accountId, std:
 }
 
 PlayerGearDataRecord GearStore::Add(std::int64_t accountId, int gearGradeDataId, int level) {
-    SqlStatement& statement =
-        db_.Prepare("INSERT INTO gear (account_id, data_id, level) VALUES (?1, ?2, ?3)");
-    statement.BindInt(1, accountId).BindInt(2, gearGradeDataId).BindInt(3, level);
+    SqlStatement& statement = db_.Prepare(
+        "INSERT INTO gear (id, account_id, data_id, level) "
+        "VALUES ((SELECT coalesce(max(id), ?4) + 1 FROM gear), ?1, ?2, ?3)");
+    statement.BindInt(1, accountId).BindInt(2, gearGradeDataId).BindInt(3, level).BindInt(4, db_.IdBase());
     statement.Run();
     PlayerGearDataRecord record;
     record.Id = db_.LastInsertRowId();

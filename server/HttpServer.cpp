@@ -32,7 +32,12 @@ public:
 HttpServer::HttpServer(RequestRouter& router, const ContentTree& content)
     : router_(router), content_(content), server_(std::make_unique<WideQueueServer>()) {
     server_->set_payload_max_length(kMaxRequestBytes);
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    // The library makes its workers only once it listens, one thread after another, while the
+    // first clients already wait; these are ready before Bind.
+    workers_ = std::make_unique<httplib::ThreadPool>(kWorkerThreads);
+    server_->new_task_queue = [this]() -> httplib::TaskQueue* {
+        return workers_ ? workers_.release() : new httplib::ThreadPool(kWorkerThreads);
+    };
     // A reply goes out as headers then body; without this the body waits for the client's delayed
     // ACK of the headers on a reused connection. Accepted sockets inherit it from the listener.
     server_->set_tcp_nodelay(true);
@@ -55,7 +60,11 @@ HttpServer::HttpServer(RequestRouter& router, const ContentTree& content)
     });
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+    // Workers never handed over are stopped here; the server stops those it was given.
+    if (workers_)
+        workers_->shutdown();
+}
 
 RouterAnswer HttpServer::ServeContent(const std::string& version, const std::string& fileName) const {
     const std::string* file = content_.Find(version, fileName);

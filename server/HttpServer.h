@@ -6,6 +6,10 @@
 #include "ContentTree.h"
 #include "RequestRouter.h"
 
+namespace httplib {
+class ThreadPool;
+}
+
 namespace tqv::server {
 
 class WideQueueServer;
@@ -30,6 +34,8 @@ private:
     RequestRouter& router_;
     const ContentTree& content_;
     std::unique_ptr<WideQueueServer> server_;
+    // Started with the server and handed to it when it begins listening.
+    std::unique_ptr<httplib::ThreadPool> workers_;
 };
 
 }  // namespace tqv::server

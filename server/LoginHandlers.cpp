@@ -39,6 +39,27 @@ ReplyPackets::DataVersionResult HandleDataVersion(RequestContext& context,
     return reply;
 }
 
+// An account a login looked up, and the shard that keeps it.
+struct Located {
+    std::optional<AccountRecord> account;
+    int shard = 0;
+};
+
+// The request's own shard is read through its connection, so that an account made earlier in
+// the same write batch is found; the others as the search before the login found them.
+template <class FindOwn>
+Located Locate(const RequestContext& context, const FindOwn& own,
+               std::optional<AccountShards::Found> AccountShards::SignInSearch::*searched) {
+    if (std::optional<AccountRecord> account = own(AccountStore(context.Db())))
+        return {std::move(account), context.Shard()};
+    if (context.SignIns() != nullptr) {
+        const std::optional<AccountShards::Found>& found = context.SignIns()->*searched;
+        if (found && found->shard != context.Shard())
+            return {found->account, found->shard};
+    }
+    return {std::nullopt, context.Shard()};
+}
+
 // The account a normal login signs into. The sign-in's user id decides; the device's saved
 // account serves when the sign-in has none yet, and is bound to the sign-in when it has no
 // sign-in of its own. None: a new account is made.
@@ -73,9 +94,14 @@ Reply WithToken(const TokenService::IssuedToken& token) {
 }
 
 ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPackets::Login& request) {
-    AccountStore accounts(context.Db());
-    std::optional<AccountRecord> bySignIn = accounts.FindByHashId(request.HashId);
-    std::optional<AccountRecord> byDevice = accounts.FindByUniqueId(request.UniqueId);
+    const Located signIn = Locate(
+        context, [&](AccountStore own) { return own.FindByHashId(request.HashId); },
+        &AccountShards::SignInSearch::bySignIn);
+    const Located device = Locate(
+        context, [&](AccountStore own) { return own.FindByUniqueId(request.UniqueId); },
+        &AccountShards::SignInSearch::byDevice);
+    const std::optional<AccountRecord>& bySignIn = signIn.account;
+    const std::optional<AccountRecord>& byDevice = device.account;
 
     std::optional<AccountRecord> account;
     bool created = false;
@@ -92,7 +118,8 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
             }
             account = NormalLoginAccount(bySignIn, byDevice, request.HashId);
             if (!account) {
-                account = NewAccount::Create(context.Db(), context.Tables(), request.HashId, context.Now());
+                account = NewAccount::Create(context.Db(), context.Tables(), context.Shards().TakeAccountId(),
+                                             request.HashId, context.Now());
                 created = true;
             }
             break;
@@ -100,6 +127,11 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     if (!account) {
         return HandlerReplies::Refused<ReplyPackets::LoginResult>(ReplyCode::FailedNoAccount);
     }
+    // Nothing is written yet: the login starts over on the writer of the account's shard.
+    const int home = bySignIn && bySignIn->id == account->id ? signIn.shard : device.shard;
+    if (!created && home != context.Shard())
+        throw OtherShard(home);
+    AccountStore accounts(context.Db());
     // A new account is stored as made; one found may have been bound to the sign-in.
     if (AccountDay::Roll(*account, context.Now()) || !created)
         accounts.Save(*account);
@@ -110,7 +142,8 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     // reply only reads.
     DailyRecords::DailyInfo(context, *account);
     DailyRecords::DailyShop(context, *account);
-    const TokenService::IssuedToken token = TokenService::Issue(context.Db(), account->id, context.Now());
+    const TokenService::IssuedToken token =
+        TokenService::Issue(context.Db(), account->id, context.Now(), context.Shard());
     // The account's holdings are read for the reply once the sign-in is committed.
     context.ThenRead([account = *account, token](RequestContext& read, ReplyPacket& reply) {
         static_cast<ReplyPackets::LoginResult&>(reply) = LoginReply::Build(read, account, token);
@@ -125,12 +158,12 @@ ReplyPackets::AgreeTermsResult HandleAgreeTerms(RequestContext& context, const R
     account.agreedTerms = true;
     context.SaveAccount(account);
     return WithToken<ReplyPackets::AgreeTermsResult>(
-        TokenService::Issue(context.Db(), account.id, context.Now()));
+        TokenService::Issue(context.Db(), account.id, context.Now(), context.Shard()));
 }
 
 ReplyPackets::TokenResult HandleToken(RequestContext& context, const RequestPackets::Token&) {
     return WithToken<ReplyPackets::TokenResult>(
-        TokenService::Issue(context.Db(), context.AccountId(), context.Now()));
+        TokenService::Issue(context.Db(), context.AccountId(), context.Now(), context.Shard()));
 }
 
 ReplyPackets::PingResult HandlePing(RequestContext& context, const RequestPackets::Ping&) {

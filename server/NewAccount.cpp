@@ -42,9 +42,10 @@ std::vector<PlayerCurrencyDataRecord> ZeroBalances(const DataManager& tables) {
 
 }  // namespace
 
-AccountRecord NewAccount::Create(Database& db, const DataManager& tables, const std::string& hashId,
-                                 DateTime now) {
+AccountRecord NewAccount::Create(Database& db, const DataManager& tables, std::int64_t id,
+                                 const std::string& hashId, DateTime now) {
     AccountRecord account;
+    account.id = id;
     account.hashId = hashId;
     account.uniqueId = SecureRandom::Hex(kUniqueIdBytes);
     account.energyUpdatedAt = now;

@@ -16,9 +16,9 @@ class NewAccount {
 public:
     static constexpr std::int32_t kFirstNumberId = 100000;
 
-    // Stores the account and returns it. Throws SqlError.
-    static AccountRecord Create(Database& db, const DataManager& tables, const std::string& hashId,
-                                DateTime now);
+    // Stores the account under the id and returns it. Throws SqlError.
+    static AccountRecord Create(Database& db, const DataManager& tables, std::int64_t id,
+                                const std::string& hashId, DateTime now);
 
     // The number shown to the player for an account.
     static std::int32_t NumberIdOf(std::int64_t accountId) {

@@ -78,13 +78,13 @@ public:
         }
     }
 
-    // The id after the highest of the kind, 1 for the first; a seek to the end of the kind's
-    // index, not a scan of it.
+    // The id after the highest of the kind, the first above the connection's id base for the
+    // first; a seek to the end of the kind's index, not a scan of it.
     std::int64_t NextId() {
         SqlStatement& last =
             db_.Prepare("SELECT id FROM account_records WHERE kind = ?1 ORDER BY id DESC LIMIT 1");
         last.BindText(1, Kind());
-        const std::int64_t next = last.Step() ? last.Int(0) + 1 : 1;
+        const std::int64_t next = (last.Step() ? last.Int(0) : db_.IdBase()) + 1;
         last.Reset();
         return next;
     }

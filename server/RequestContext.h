@@ -1,10 +1,12 @@
 #pragma once
-// What a request handler works with: the request's database connection inside its transaction,
-// the tables, the server's options, the one time reading of the request and the account.
+// What a request handler works with: the request's database connection inside its transaction
+// (to the shard of the account), the tables, the server's options, the one time reading of the
+// request and the account.
 #include <cstdint>
 #include <functional>
 
 #include "AccountRecord.h"
+#include "AccountShards.h"
 #include "ContentTree.h"
 #include "Database.h"
 #include "ProgressRecords.h"
@@ -17,14 +19,26 @@ namespace tqv::server {
 class RequestContext {
 public:
     RequestContext(Database& db, const ContentTree& content, const ServerOptions& options, DateTime now,
-                   std::int64_t accountId)
-        : db_(db), content_(content), options_(options), now_(now), accountId_(accountId) {}
+                   std::int64_t accountId, AccountShards& shards, int shard)
+        : db_(db),
+          content_(content),
+          options_(options),
+          now_(now),
+          accountId_(accountId),
+          shards_(shards),
+          shard_(shard) {}
 
     Database& Db() const { return db_; }
     const ContentTree& Content() const { return content_; }
     const DataManager& Tables() const { return content_.Tables(); }
     const ServerOptions& Options() const { return options_; }
     DateTime Now() const { return now_; }
+    // Every shard, for what a handler looks up across accounts; Db() is the connection to Shard().
+    AccountShards& Shards() const { return shards_; }
+    int Shard() const { return shard_; }
+    // A login's search of every shard for its accounts, made before it ran; null for other requests.
+    const AccountShards::SignInSearch* SignIns() const { return signIns_; }
+    void SetSignIns(const AccountShards::SignInSearch* signIns) { signIns_ = signIns; }
 
     // The signed-in account; 0 before a login has chosen one.
     std::int64_t AccountId() const { return accountId_; }
@@ -53,6 +67,9 @@ private:
     const ServerOptions& options_;
     DateTime now_;
     std::int64_t accountId_;
+    AccountShards& shards_;
+    int shard_;
+    const AccountShards::SignInSearch* signIns_ = nullptr;
     ProgressRecords progress_;
     FollowUp followUp_;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "AccountProgressHandlers.h"
@@ -25,6 +26,7 @@
 #include "packets/PacketDeserializer.h"
 #include "packets/PacketRegistry.h"
 #include "packets/PacketSerializer.h"
+#include "packets/RequestPackets/Login.h"
 
 namespace tqv::server {
 namespace {
@@ -47,9 +49,9 @@ RouterAnswer Rejected(std::string_view className, const std::string& reason,
 
 }  // namespace
 
-RequestRouter::RequestRouter(const ContentTree& content, DatabasePool& pool, const ServerOptions& options,
+RequestRouter::RequestRouter(const ContentTree& content, AccountShards& shards, const ServerOptions& options,
                              ServerClock clock)
-    : content_(content), pool_(pool), options_(options), clock_(std::move(clock)) {
+    : content_(content), shards_(shards), options_(options), clock_(std::move(clock)) {
     LoginHandlers::Register(handlers_);
     RunHandlers::Register(handlers_);
     EnergyHandlers::Register(handlers_);
@@ -99,51 +101,100 @@ RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, cons
     if (request.IsCheat() && !options_.dev) {
         return {ReplyFactory::Create(reply, ReplyCode::FailedInvalid), 0};
     }
-    std::int64_t accountId = 0;
+    Place place{clock_()};
+    std::optional<DatabasePool::Lease> db;
     try {
-        DatabasePool::Lease db = pool_.Acquire();
-        const DateTime now = clock_();
         if (!IsPublic(request.name)) {
-            const TokenService::Check token =
-                TokenService::Resolve(*db, TokenService::FromAuthorization(authorization), now);
+            const auto [token, shard] =
+                ResolveToken(TokenService::FromAuthorization(authorization), place.now, db);
             if (token.code != ReplyCode::Success) {
                 std::unique_ptr<ReplyPacket> refused = ReplyFactory::Create(reply, token.code);
                 refused->Exit = true;
                 return {std::move(refused), 0};
             }
-            accountId = token.accountId;
+            place.accountId = token.accountId;
+            place.shard = shard;
         }
         const HandlerTable::Handler* handler = handlers_.Find(request.name);
         if (handler == nullptr) {
-            return {ReplyFactory::Create(reply, ReplyCode::Failed), accountId};
+            return {ReplyFactory::Create(reply, ReplyCode::Failed), place.accountId};
         }
         std::optional<AccountLocks::Guard> lock;
-        if (accountId != 0) {
-            lock.emplace(locks_, accountId);
+        AccountShards::SignInSearch signIns;
+        if (place.accountId != 0) {
+            lock.emplace(locks_, place.accountId);
+        } else if (const auto* login = dynamic_cast<const RequestPackets::Login*>(&packet)) {
+            if (!login->HashId.empty())
+                lock.emplace(signIns_, static_cast<std::int64_t>(std::hash<std::string>{}(login->HashId)));
+            // Under the sign-in's lock, so that no other login of it makes its account meanwhile.
+            signIns = shards_.Search(login->HashId, login->UniqueId);
+            place.signIns = &signIns;
+            place.shard = signIns.bySignIn   ? signIns.bySignIn->shard
+                          : signIns.byDevice ? signIns.byDevice->shard
+                                             : shards_.NextForNewAccount();
         }
-        return Run(*handler, packet, *db, now, accountId);
+        return Run(*handler, packet, place, std::move(db));
     } catch (const std::exception& error) {
         ServerLog::Write("POST " + std::string(request.name) + " failed: " + error.what());
-        return {ReplyFactory::Create(reply, ReplyCode::FailedServerError), accountId};
+        return {ReplyFactory::Create(reply, ReplyCode::FailedServerError), place.accountId};
     }
 }
 
+std::pair<TokenService::Check, int> RequestRouter::ResolveToken(std::string_view token, DateTime now,
+                                                                std::optional<DatabasePool::Lease>& db) {
+    const int named = TokenService::ShardOf(token);
+    const auto resolveOn = [&](int shard) {
+        db.reset();
+        db.emplace(shards_.Pool(shard).Acquire());
+        return TokenService::Resolve(**db, token, now);
+    };
+    if (named >= 0 && named < AccountShards::kCount) {
+        const TokenService::Check check = resolveOn(named);
+        if (check.accountId != 0)
+            return {check, named};
+    }
+    // A token issued before the shards were split, or while there were fewer of them.
+    for (int shard = 0; shard < AccountShards::kCount; ++shard) {
+        if (shard == named)
+            continue;
+        const TokenService::Check check = resolveOn(shard);
+        if (check.accountId != 0)
+            return {check, shard};
+    }
+    db.reset();
+    return {TokenService::Check{}, 0};
+}
+
 RequestRouter::Outcome RequestRouter::Run(const HandlerTable::Handler& handler, const RequestPacket& packet,
-                                          Database& db, DateTime now, std::int64_t accountId) {
+                                          Place place, std::optional<DatabasePool::Lease> db) {
+    try {
+        return RunOn(handler, packet, place, db);
+    } catch (const OtherShard& other) {
+        place.shard = other.shard;
+    }
+    db.reset();
+    return RunOn(handler, packet, place, db);
+}
+
+RequestRouter::Outcome RequestRouter::RunOn(const HandlerTable::Handler& handler, const RequestPacket& packet,
+                                            const Place& place, std::optional<DatabasePool::Lease>& db) {
+    if (!db)
+        db.emplace(shards_.Pool(place.shard).Acquire());
     if (handler.access == HandlerTable::Access::ReadFirst) {
         try {
-            return RunReading(handler, packet, db, now, accountId);
+            return RunReading(handler, packet, **db, place);
         } catch (const WriteLockNeeded&) {
             // Nothing was written; the request starts over as a write.
         }
     }
-    return RunWriting(handler, packet, db, now, accountId);
+    return RunWriting(handler, packet, **db, place);
 }
 
 RequestRouter::Outcome RequestRouter::RunReading(const HandlerTable::Handler& handler,
-                                                 const RequestPacket& packet, Database& db, DateTime now,
-                                                 std::int64_t accountId) {
-    RequestContext context(db, content_, options_, now, accountId);
+                                                 const RequestPacket& packet, Database& db,
+                                                 const Place& place) {
+    RequestContext context(db, content_, options_, place.now, place.accountId, shards_, place.shard);
+    context.SetSignIns(place.signIns);
     Outcome outcome;
     {
         SqlTransaction transaction(db, SqlTransaction::Lock::Read);
@@ -151,21 +202,22 @@ RequestRouter::Outcome RequestRouter::RunReading(const HandlerTable::Handler& ha
         transaction.Commit();
     }
     if (!IsError(outcome.reply->ReplyCode)) {
-        FollowUp(context.PendingFollowUp(), *outcome.reply, db, now, outcome.accountId);
+        FollowUp(context.PendingFollowUp(), *outcome.reply, db, {place.now, outcome.accountId, place.shard});
         context.Progress().MergeInto(*outcome.reply);
     }
     return outcome;
 }
 
 RequestRouter::Outcome RequestRouter::RunWriting(const HandlerTable::Handler& handler,
-                                                 const RequestPacket& packet, Database& db, DateTime now,
-                                                 std::int64_t accountId) {
-    Outcome outcome{nullptr, accountId};
+                                                 const RequestPacket& packet, Database& db,
+                                                 const Place& place) {
+    Outcome outcome{nullptr, place.accountId};
     ProgressRecords progress;
     RequestContext::FollowUp followUp;
-    // Runs on the pool's writer connection, which only the batcher's thread uses.
-    writes_.Run(pool_.Writer(), [&](Database& writer) {
-        RequestContext context(writer, content_, options_, now, accountId);
+    // Runs on the shard's writer connection, which only its batcher's thread uses.
+    shards_.Writes(place.shard).Run(shards_.Pool(place.shard).Writer(), [&](Database& writer) {
+        RequestContext context(writer, content_, options_, place.now, place.accountId, shards_, place.shard);
+        context.SetSignIns(place.signIns);
         outcome.reply = handler.run(context, packet);
         outcome.accountId = context.AccountId();
         progress = context.Progress();
@@ -173,20 +225,20 @@ RequestRouter::Outcome RequestRouter::RunWriting(const HandlerTable::Handler& ha
         return !IsError(outcome.reply->ReplyCode);
     });
     if (!IsError(outcome.reply->ReplyCode)) {
-        FollowUp(followUp, *outcome.reply, db, now, outcome.accountId);
+        FollowUp(followUp, *outcome.reply, db, {place.now, outcome.accountId, place.shard});
         progress.MergeInto(*outcome.reply);
     }
     return outcome;
 }
 
 void RequestRouter::FollowUp(const RequestContext::FollowUp& followUp, ReplyPacket& reply, Database& db,
-                             DateTime now, std::int64_t accountId) {
+                             Place place) {
     if (!followUp) {
         return;
     }
     try {
         SqlTransaction transaction(db, SqlTransaction::Lock::Read);
-        RequestContext context(db, content_, options_, now, accountId);
+        RequestContext context(db, content_, options_, place.now, place.accountId, shards_, place.shard);
         followUp(context, reply);
         transaction.Commit();
         context.Progress().MergeInto(reply);
@@ -194,8 +246,8 @@ void RequestRouter::FollowUp(const RequestContext::FollowUp& followUp, ReplyPack
     } catch (const WriteLockNeeded&) {
         // It has something to write after all: it runs again, as a write.
     }
-    writes_.Run(pool_.Writer(), [&](Database& writer) {
-        RequestContext context(writer, content_, options_, now, accountId);
+    shards_.Writes(place.shard).Run(shards_.Pool(place.shard).Writer(), [&](Database& writer) {
+        RequestContext context(writer, content_, options_, place.now, place.accountId, shards_, place.shard);
         followUp(context, reply);
         context.Progress().MergeInto(reply);
         return true;

@@ -9,24 +9,28 @@
 //    missing or unknown, FailedExpired when it is old; such replies carry Exit, since only a new
 //    login helps);
 // 4. a request without rules yet is answered Failed;
-// 5. otherwise its handler runs under the account's lock, in a write batch (WriteBatcher) where
+// 5. otherwise its handler runs under the account's lock (a login under its sign-in's), on the
+//    account's shard (the one its token names; a new login's turn of the shards), in a write
+//    batch (WriteBatcher) where
 //    its changes are kept only when the reply is no error, and a database failure answers
 //    FailedServerError. Requests that usually only read (Ping) take no write lock unless they
 //    have something to write; a handler's read-only follow-up (the login's reply) runs after the
 //    commit, outside the write lock.
 // One log line per request: class, account, reply code, milliseconds; never the token.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "AccountLocks.h"
+#include "AccountShards.h"
 #include "ContentTree.h"
-#include "DatabasePool.h"
 #include "HandlerTable.h"
 #include "ServerClock.h"
 #include "ServerOptions.h"
-#include "WriteBatcher.h"
+#include "TokenService.h"
 #include "packets/PacketTypeInfo.h"
 
 namespace tqv::server {
@@ -39,7 +43,7 @@ struct RouterAnswer {
 
 class RequestRouter {
 public:
-    RequestRouter(const ContentTree& content, DatabasePool& pool, const ServerOptions& options,
+    RequestRouter(const ContentTree& content, AccountShards& shards, const ServerOptions& options,
                   ServerClock clock);
 
     RouterAnswer Handle(std::string_view className, std::span<const std::uint8_t> frame,
@@ -51,27 +55,44 @@ private:
         std::int64_t accountId = 0;
     };
 
+    // Where a request runs: its time, its account (0 before a login) and the account's shard.
+    struct Place {
+        DateTime now;
+        std::int64_t accountId = 0;
+        int shard = 0;
+        // A login's search for its accounts.
+        const AccountShards::SignInSearch* signIns = nullptr;
+    };
+
     Outcome Answer(const PacketTypeInfo& request, const PacketTypeInfo& reply, const RequestPacket& packet,
                    std::string_view authorization);
-    Outcome Run(const HandlerTable::Handler& handler, const RequestPacket& packet, Database& db, DateTime now,
-                std::int64_t accountId);
+    // The token's check and the shard that keeps it (first the one it names, then every other),
+    // with `db` holding a connection to that shard.
+    std::pair<TokenService::Check, int> ResolveToken(std::string_view token, DateTime now,
+                                                     std::optional<DatabasePool::Lease>& db);
+    // On a connection to the place's shard, `db` when it holds one; runs again on another shard when
+    // the handler finds its account there.
+    Outcome Run(const HandlerTable::Handler& handler, const RequestPacket& packet, Place place,
+                std::optional<DatabasePool::Lease> db);
+    Outcome RunOn(const HandlerTable::Handler& handler, const RequestPacket& packet, const Place& place,
+                  std::optional<DatabasePool::Lease>& db);
     // In a read transaction; throws WriteLockNeeded as soon as the handler would write.
     Outcome RunReading(const HandlerTable::Handler& handler, const RequestPacket& packet, Database& db,
-                       DateTime now, std::int64_t accountId);
-    // In the next write batch.
+                       const Place& place);
+    // In the next write batch of the shard.
     Outcome RunWriting(const HandlerTable::Handler& handler, const RequestPacket& packet, Database& db,
-                       DateTime now, std::int64_t accountId);
+                       const Place& place);
     // The handler's read-only follow-up, after its writes are committed.
-    void FollowUp(const RequestContext::FollowUp& followUp, ReplyPacket& reply, Database& db, DateTime now,
-                  std::int64_t accountId);
+    void FollowUp(const RequestContext::FollowUp& followUp, ReplyPacket& reply, Database& db, Place place);
 
     const ContentTree& content_;
-    DatabasePool& pool_;
+    AccountShards& shards_;
     const ServerOptions& options_;
     ServerClock clock_;
     HandlerTable handlers_;
     AccountLocks locks_;
-    WriteBatcher writes_;
+    // Logins of one sign-in, by a hash of it, so that two of them never both make its account.
+    AccountLocks signIns_;
 };
 
 }  // namespace tqv::server

@@ -35,17 +35,29 @@ std::string_view TokenService::FromAuthorization(std::string_view header) {
     return header;
 }
 
-TokenService::IssuedToken TokenService::Issue(Database& db, std::int64_t accountId, DateTime now) {
+TokenService::IssuedToken TokenService::Issue(Database& db, std::int64_t accountId, DateTime now, int shard) {
     SqlStatement& sweep = db.Prepare("DELETE FROM tokens WHERE expires_at <= ?1");
     sweep.BindInt(1, now.Ticks());
     sweep.Run();
 
     IssuedToken issued{SecureRandom::Hex(kTokenBytes), now + kLifetime};
+    issued.token.front() = "0123456789abcdef"[shard & 0xf];
     SqlStatement& insert =
         db.Prepare("INSERT INTO tokens (token_hash, account_id, expires_at) VALUES (?1, ?2, ?3)");
     insert.BindBlob(1, DigestOf(issued.token)).BindInt(2, accountId).BindInt(3, issued.expiresAt.Ticks());
     insert.Run();
     return issued;
+}
+
+int TokenService::ShardOf(std::string_view token) {
+    if (token.empty())
+        return -1;
+    const char digit = token.front();
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    return -1;
 }
 
 TokenService::Check TokenService::Resolve(Database& db, std::string_view token, DateTime now) {

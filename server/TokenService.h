@@ -1,6 +1,7 @@
 #pragma once
-// Bearer tokens: 256 random bits as hex, valid for a day. Only their SHA-256 digest is stored,
-// so the database never holds a usable token; tokens are never logged.
+// Bearer tokens: 64 hex digits, valid for a day; the first names the database shard that keeps
+// the token, the other 252 bits are random. Only their SHA-256 digest is stored, so the database
+// never holds a usable token; tokens are never logged.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -30,8 +31,11 @@ public:
     // The token of an "Authorization: Bearer <token>" header; empty when there is none.
     static std::string_view FromAuthorization(std::string_view header);
 
-    // A new token for the account; tokens past their expiry are dropped on the way. Throws SqlError.
-    static IssuedToken Issue(Database& db, std::int64_t accountId, DateTime now);
+    // A new token for the account, kept in `db`, the shard (0 to 15) it names; tokens past their
+    // expiry are dropped on the way. Throws SqlError.
+    static IssuedToken Issue(Database& db, std::int64_t accountId, DateTime now, int shard);
+    // The shard a token names; -1 for a token that names none.
+    static int ShardOf(std::string_view token);
     // Throws SqlError.
     static Check Resolve(Database& db, std::string_view token, DateTime now);
 };

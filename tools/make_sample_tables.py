@@ -239,7 +239,7 @@ SKILLS = [
     # id, type, template, en name, ko name, en desc, ko desc, values
     (1, BEAT, "SinglePlaySkillFireball", "Fireball", "파이어볼",
      "Hurls fireballs at the nearest enemy.", "가장 가까운 적에게 화염구를 던집니다.",
-     dict(dmg=(1.0, .25), count=[1, 1, 2, 2, 3], cool=(1.0, -.05), size=(1, .05), stun=.1, kb=.3,
+     dict(dmg=(1.0, .25), count=[1, 2, 2, 3, 4], cool=(1.0, -.05), size=(1, .05), stun=.1, kb=.3,
           range=7, angle=360, speed=10, dur=1.2)),
     (13, BEAT, "SinglePlaySkillKnife", "Knife Slash", "단검 베기",
      "Slashes the ground right in front of you.", "바로 앞을 단검으로 벱니다.",
@@ -456,7 +456,7 @@ def make_skills():
         Damage=10, Health=100, Speed=3.5, JumpPower=250, CriticalChance=0, CriticalDamage=2,
         HealthRegen=0, Defense=0, LifeSteal=0, StartSkillId=1)
     for level in range(1, 61):
-        row("PlayerLevelData", Level=level, Exp=40 + 25 * (level - 1) + 3 * (level - 1) ** 2 // 2)
+        row("PlayerLevelData", Level=level, Exp=30 + 15 * (level - 1) + 3 * (level - 1) ** 2 // 2)
 
 
 # ---------------------------------------------------------------- buddies
@@ -684,7 +684,7 @@ MOBS = [
     # id, en, ko, template, sprite library, pattern, hp, atk, speed, knockback immune, missile, type, scale
     (1, "Green Slime", "초록 슬라임", "Mob_Slime", "none", 0, 15, 4, 1.6, 0, "", "normal", 1),
     (2, "Cave Bat", "동굴 박쥐", "SpriteMob", "SpriteLibrary_Bat", 0, 14, 3, 2.4, 0, "", "normal", .9),
-    (3, "Spore Mushroom", "포자 버섯", "Mob_Mushroom", "none", 0, 30, 5, 1.3, .1, "", "normal", 1),
+    (3, "Spore Mushroom", "포자 버섯", "Mob_Mushroom", "none", 0, 26, 4, 1.3, .1, "", "normal", 1),
     (4, "Bone Soldier", "해골 병사", "Mob_BoneSoldier", "none", 0, 40, 6, 1.8, .2, "", "normal", 1),
     (5, "Fire Imp", "불꽃 임프", "Mob_Imp", "none", 0, 25, 5, 1.5, 0, "SinglePlayMobSkillFireball", "normal", 1),
     (6, "Wisp Ghost", "도깨비불 유령", "SpriteMob", "SpriteLibrary_Ghost", 0, 35, 7, 2.0, 0, "", "normal", 1),
@@ -724,7 +724,7 @@ def make_mobs():
     for mid, en, ko, template, library, pattern, hp, atk, speed, immune, missile, kind, scale in MOBS:
         row("MobData", Id=mid, MobName=named("Mob", mid, en, ko, path="MobData"), TemplateKey=template,
             SpriteLibraryAssetKey=library, PatternId=pattern, Hp=hp, Atk=atk, MoveSpeed=speed,
-            AtkRange=1.2 if kind == "boss" else .8, AtkSpeed=1, KnockbackImmune=immune, Missile=missile,
+            AtkRange=1.2 if kind == "boss" else .8, AtkSpeed=.7 if kind == "normal" else 1, KnockbackImmune=immune, Missile=missile,
             MobType=kind, MobScale=scale)
     for pattern, skills in PATTERNS.items():
         for template, delay in skills:
@@ -735,7 +735,7 @@ def make_mobs():
 CHAPTERS = [
     # en, ko, desc en, desc ko, map, timeline seconds, normals, elites, boss, hp, atk
     ("Green Meadow", "초록 들판", "Soft grass, slow slimes. A gentle start.", "부드러운 풀밭과 느린 슬라임. 편안한 시작.",
-     "StageMap_Meadow", 300, [1, 2, 3], [10], 13, 1.0, 1.0),
+     "StageMap_Meadow", 300, [1, 2, 3], [10], 13, 1.0, .5),
     ("Misty Cave", "안개 동굴", "Bats and imps lurk in the mist.", "안개 속에 박쥐와 임프가 숨어 있습니다.",
      "StageMap_Cave", 480, [2, 3, 5, 1], [10, 11], 16, 1.6, 1.3),
     ("Haunted Ruins", "유령 폐허", "The dead walk among broken stones.", "무너진 돌 사이로 망자들이 걷습니다.",
@@ -763,24 +763,24 @@ def make_timeline(key, length, normals, elites, boss, size):
               hp=hp, atk=atk)
 
     L = length
-    event(0, "SpawnOnce", n(0), count=round(10 * size), spawn_range=1.05)
-    repeat(1, L * .35, n(0), round(4 * size), round(2 * size), 2)
+    event(0, "SpawnOnce", n(0), count=round(6 * size), spawn_range=1.05)
+    repeat(1, L * .35, n(0), round(3 * size), round(1 * size), 2)
     event(L * .08, "ZoomOut", zoom=1.1, duration=2)
-    repeat(L * .12, L * .5, n(1), round(5 * size), round(2 * size), 2.5, 1.1)
+    repeat(L * .12, L * .5, n(1), round(3 * size), round(1 * size), 2.5, 1.1)
     event(L * .2, "ManyWarning")
-    event(L * .2 + 2, "SpawnOnce", n(1), count=round(30 * size), hp=1.1)
-    event(L * .25, "SpawnOnce", e(0), "elite", count=1)
-    repeat(L * .33, L * .7, n(2), round(6 * size), round(3 * size), 2, 1.3, 1.1)
+    event(L * .2 + 2, "SpawnOnce", n(1), count=round(8 * size), hp=1.1)
+    event(L * .25, "SpawnOnce", e(0), "elite", count=1, hp=.6)
+    repeat(L * .33, L * .7, n(2), round(4 * size), round(2 * size), 3, 1.1, 1.1)
     event(L * .45, "SubBoss", e(0), "elite", hp=1.5, atk=1.2)
-    repeat(L * .5, L * .88, n(3), round(8 * size), round(4 * size), 1.5, 1.6, 1.2)
+    repeat(L * .5, L * .88, n(3), round(6 * size), round(3 * size), 2, 1.6, 1.2)
     event(L * .55, "ZoomOut", zoom=1.2, duration=3)
     event(L * .6, "ManyWarning")
-    event(L * .6 + 2, "SpawnOnce", n(2), count=round(40 * size), hp=1.5, atk=1.2)
+    event(L * .6 + 2, "SpawnOnce", n(2), count=round(18 * size), hp=1.3, atk=1.2)
     event(L * .65, "SpawnOnce", e(1), "elite", count=2, hp=1.3)
-    repeat(L * .72, L * .9, n(0), round(8 * size), round(4 * size), 1.5, 1.8, 1.3)
+    repeat(L * .72, L * .9, n(0), round(6 * size), round(3 * size), 2, 1.8, 1.3)
     event(L * .78, "SubBoss", e(2), "elite", hp=2, atk=1.4)
     event(L * .85, "ManyWarning")
-    event(L * .85 + 2, "SpawnOnce", n(1), count=round(50 * size), hp=2, atk=1.4)
+    event(L * .85 + 2, "SpawnOnce", n(1), count=round(18 * size), hp=1.7, atk=1.4)
     event(boss_time, "BossWarning", duration=3)
     event(boss_time + 3, "Boss", boss, "boss", hp=1, atk=1, spawn_range=0)
 

@@ -43,7 +43,8 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = option == "--server" || option == "--seed" || option == "--frames" ||
-                                option == "--screenshot" || option == "--data-dir";
+                                option == "--screenshot" || option == "--screenshot-on" ||
+                                option == "--data-dir";
         if (!takesValue)
             return refuse("unknown option '" + option + "'");
         if (i + 1 == args.size())
@@ -66,6 +67,10 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             if (value.empty())
                 return refuse("--screenshot needs a file name");
             options.screenshot = value;
+        } else if (option == "--screenshot-on") {
+            if (value.empty())
+                return refuse("--screenshot-on needs a UI object's name path");
+            options.screenshotOn = value;
         } else {
             if (value.empty())
                 return refuse("--data-dir needs a folder");
@@ -85,6 +90,8 @@ std::string AppOptions::HelpText() {
            "  --seed N           seed of the game's random source\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  with a window: write the last frame to FILE (PNG)\n"
+           "  --screenshot-on P  with --screenshot: write the first frame showing the UI object P\n"
+           "                     (a name path such as UISinglePlayResult/btnExit) and stop there\n"
            "  --data-dir DIR     folder of the stored settings, caches and account id\n"
            "  --help             show this text\n"
            "\n"

@@ -19,6 +19,9 @@ struct AppOptions {
     std::optional<long> frames;
     // Window mode: the last frame is written to this PNG file.
     std::string screenshot;
+    // With --screenshot: the first frame that shows this UI object (a name path) is written, and
+    // the session stops there.
+    std::string screenshotOn;
     std::string dataDir;
     bool help = false;
 

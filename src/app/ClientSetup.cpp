@@ -1,6 +1,8 @@
 #include "app/ClientSetup.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "account/ReplyPacketHandler.h"
 #include "framework/BuildTypeSettingSO.h"
@@ -36,6 +38,10 @@ ClientSetup::ClientSetup(const AppOptions& options) {
 }
 
 int ClientSetup::Finish(int exitCode, std::ostream& err) {
+    // A request sent on the last frames (the lobby's after a run) gets a moment to be answered.
+    const auto giveUpAt = std::chrono::steady_clock::now() + kLastRequestsGrace;
+    while (http_->InFlight() > 0 && std::chrono::steady_clock::now() < giveUpAt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const int ended = http_->Close();
     if (ended == 0)
         return exitCode;

@@ -2,6 +2,7 @@
 // Everything before the first frame: the options that change the game's environment (data folder,
 // seed, server address), the libcurl client, the local services, the reply handler, the content
 // registrations, and the first scene; and the end of the run's exchanges after the last frame.
+#include <chrono>
 #include <memory>
 #include <ostream>
 
@@ -14,8 +15,11 @@ class ClientSetup {
 public:
     explicit ClientSetup(const AppOptions& options);
 
-    // After the last frame: ends the exchanges still waiting for the server, so that no worker
-    // keeps the process alive. A run that had to end one fails (said on err); else exitCode.
+    // Seconds the exchanges still running after the last frame get to finish.
+    static constexpr std::chrono::seconds kLastRequestsGrace{2};
+
+    // After the last frame and its grace: ends the exchanges still waiting for the server, so that
+    // no worker keeps the process alive. A run that had to end one fails (said on err); else exitCode.
     int Finish(int exitCode, std::ostream& err);
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
+#include "platform/UiDriver.h"
 #include "window/Window.h"
 
 namespace tqv::app {
@@ -24,7 +25,8 @@ void WaitForNextFrame(Clock::time_point frameStart) {
 
 }  // namespace
 
-int WindowLoop::Run(platform::Window& window, StartupSession& session, const std::string& screenshot) {
+int WindowLoop::Run(platform::Window& window, StartupSession& session, const std::string& screenshot,
+                    const std::string& screenshotOn) {
     Clock::time_point last = Clock::now();
     bool running = true;
     while (running) {
@@ -34,7 +36,8 @@ int WindowLoop::Run(platform::Window& window, StartupSession& session, const std
         window.PumpEvents();
         platform::Engine::Step(dt);
         window.Draw();
-        running = session.AfterFrame();
+        const bool shown = !screenshotOn.empty() && platform::UiDriver::IsVisible(screenshotOn);
+        running = session.AfterFrame() && !shown;
         if (running)
             WaitForNextFrame(frameStart);
     }

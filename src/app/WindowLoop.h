@@ -18,8 +18,10 @@ public:
     static constexpr float kMaxFrameSeconds = 0.25f;
 
     // Runs until the session is over, then writes the screenshot when asked and tells the
-    // application's quitting listeners; the exit code.
-    static int Run(platform::Window& window, StartupSession& session, const std::string& screenshot);
+    // application's quitting listeners; the exit code. With screenshotOn, the screenshot is the
+    // first frame that shows that UI object, and the run stops after it.
+    static int Run(platform::Window& window, StartupSession& session, const std::string& screenshot,
+                   const std::string& screenshotOn = {});
 };
 
 }  // namespace tqv::app

@@ -9,6 +9,8 @@
 #include "app/HeadlessLoop.h"
 #include "app/StartupSession.h"
 #include "app/WindowLoop.h"
+#include "framework/LeaveQuestion.h"
+#include "window/SdlAudioBackend.h"
 #include "window/Window.h"
 
 namespace {
@@ -18,9 +20,11 @@ int Play(const tqv::app::AppOptions& options) {
     using namespace tqv::app;
     if (!options.headless) {
         platform::Window window;
+        window.SetCloseHandler(&tqv::LeaveQuestion::OnWindowClose);
         if (window.Open("tqv")) {
+            const platform::SdlAudioOutput audio;
             StartupSession session(options, true, std::cout);
-            return WindowLoop::Run(window, session, options.screenshot);
+            return WindowLoop::Run(window, session, options.screenshot, options.screenshotOn);
         }
         std::cerr << "tqv: no display; running headless\n";
     }

@@ -45,7 +45,9 @@ void BuildBuddyBody(GameObject& root) {
 }
 
 void BuildDamageNumber(GameObject& root, const std::array<Color, 4>& colours) {
-    widgets::AddRect(root, {160, 60});
+    // Anchored at the canvas's bottom-left corner, so the position it is given is its screen point.
+    platform::RectTransform& rect = widgets::AddRect(root, {160, 60});
+    rect.anchorMin = rect.anchorMax = {0, 0};
     auto* number = root.AddComponent<SinglePlayDamage>();
     number->textColor = colours;
     platform::Text* text = widgets::AddLabel(root, "textDamage", {160, 60});

@@ -57,6 +57,11 @@ void Mob::Init(const MobData& data, const std::string& mType, float hpMultiplier
     deadTime = 0;
     isMakeRoot = mobType != "creature";
     isKnockback = false;
+    // A mob cleared away in the middle of a knockback left its body kinematic.
+    if (rigid) {
+        rigid->isKinematic = false;
+        rigid->velocity = {};
+    }
 
     BuildSkillCycle();
     if (!atkRangeChecker)
@@ -72,6 +77,10 @@ void Mob::Init(const MobData& data, const std::string& mType, float hpMultiplier
                     atkTarget = nullptr;
             });
     }
+    // A pooled mob's watchers still list what touched it in its last life; a player listed there
+    // would never enter again.
+    if (atkRangeChecker)
+        atkRangeChecker->RemoveAllTargets();
     atkTarget = nullptr;
     curAtkDelay = 0;
     isBurn = false;
@@ -104,6 +113,8 @@ void Mob::Init(const MobData& data, const std::string& mType, float hpMultiplier
                     bodyAtkTarget = nullptr;
             });
     }
+    if (bodyCollider)
+        bodyCollider->RemoveAllTargets();
     // The first contact hits at once.
     curBodyAtkTime = bodyAtkTime;
 

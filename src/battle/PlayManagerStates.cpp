@@ -550,8 +550,11 @@ void PlayManager::GetBox() {
         if (skill)
             reel.push_back(assets.GetSpriteAssetInAtlas(skill->Image, "Image"));
     ISlotMachinePopup* popup = ScreenLinks::Get<ISlotMachinePopup>();
-    if (!popup)
+    if (!popup) {
+        // Without the draw's screen nothing would ever close the box: it gives what it drew now.
+        EndGetBox(skills);
         return;
+    }
     platform::Handle<PlayManager> self(this);
     popup->Build(winning, reel, [self] {
         PlayManager* manager = self.Get();

@@ -21,6 +21,9 @@ constexpr const char* kMobBodies[] = {
     "Mob_WitchDoctor",  "Mob_Sentinel", "Mob_KingSlime",   "Mob_Lich", "Mob_Dragon", "Mob_SpiderQueen",
     "Mob_BoneColossus", "Mob_Scorpion", "Mob_DarkKnight",  "SpriteMob"};
 
+// World units per unit of the stats' pickup radius.
+constexpr float kPickupScale = 10;
+
 platform::GameObject& Child(platform::GameObject& root, const char* name) {
     return *platform::GameObject::Create(name, &root.transform());
 }
@@ -35,6 +38,8 @@ void BuildSinglePlayer(platform::GameObject& root) {
     platform::GameObject& pickup = Child(root, "ExpRange");
     pickup.SetTag("PlayerExp");
     pickup.SetLayer(BattleLayer::PlayerPickup);
+    // The pickup radius of the stats is in the unit's own scale.
+    pickup.transform().SetLocalScale({kPickupScale, kPickupScale, kPickupScale});
     auto* sphere = pickup.AddComponent<platform::SphereCollider>();
     sphere->isTrigger = true;
     unit->expRangeCol = sphere;

@@ -42,6 +42,14 @@ inline platform::Text* AddLabel(platform::GameObject& parent, const std::string&
     return label;
 }
 
+// A picture that lets taps through to what lies under it.
+inline platform::Image* AddImage(platform::GameObject& parent, const std::string& name,
+                                 platform::Vector2 size, platform::Vector2 position = {0, 0}) {
+    auto* image = AddChild(parent, name, size, position).AddComponent<platform::Image>();
+    image->raycastTarget = false;
+    return image;
+}
+
 // A button whose "text" child shows the caption; a press calls the method on the live target.
 template <typename Target>
 platform::Button* AddButton(platform::GameObject& parent, const std::string& name, Target& target,

@@ -33,6 +33,11 @@ public:
         return static_cast<int>(calls_.size());
     }
 
+    int InFlight() {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(calls_.size());
+    }
+
 private:
     bool Add(std::shared_ptr<HttpCall> call) {
         std::lock_guard lock(mutex_);
@@ -74,6 +79,10 @@ std::shared_ptr<HttpCall> CurlHttpClient::Send(HttpRequest request,
 
 HttpResponse CurlHttpClient::SendBlocking(const HttpRequest& request) {
     return transfers_->Run(request, std::make_shared<HttpCall>());
+}
+
+int CurlHttpClient::InFlight() const {
+    return transfers_->InFlight();
 }
 
 int CurlHttpClient::Close() {

@@ -107,6 +107,8 @@ public:
     // Ends every exchange in flight with Error::Aborted and refuses later ones the same way, so that
     // no thread waits on a server when the process leaves; the number of exchanges it ended.
     int Close();
+    // The number of exchanges still running; safe from any thread.
+    int InFlight() const;
     // Sets libcurl up once; safe from any thread.
     static void GlobalInit();
 

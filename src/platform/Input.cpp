@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -30,6 +31,16 @@ KeyCode PointerButton(const InputEvent& event) {
     if (event.key == KeyCode::Mouse0 || event.key == KeyCode::Mouse1 || event.key == KeyCode::Mouse2)
         return event.key;
     return KeyCode::Mouse0;
+}
+
+constexpr int kPrimaryPointer = 0;
+
+// A held key pair as an axis value: -1, 0 or 1.
+float KeyAxis(const InputState& s, KeyCode negative, KeyCode negativeArrow, KeyCode positive,
+              KeyCode positiveArrow) {
+    const bool minus = s.held.contains(negative) || s.held.contains(negativeArrow);
+    const bool plus = s.held.contains(positive) || s.held.contains(positiveArrow);
+    return static_cast<float>(plus) - static_cast<float>(minus);
 }
 
 KeyCode MouseKey(int button) {
@@ -65,16 +76,21 @@ void Apply(InputState& s, const InputEvent& e) {
             Release(s, e.key);
             break;
         case InputEvent::Kind::PointerDown:
-            s.mousePosition = e.position;
             s.pointersDown.insert(e.pointerId);
+            if (e.pointerId != kPrimaryPointer)
+                break;
+            s.mousePosition = e.position;
             Press(s, PointerButton(e));
             break;
         case InputEvent::Kind::PointerMove:
-            s.mousePosition = e.position;
+            if (e.pointerId == kPrimaryPointer)
+                s.mousePosition = e.position;
             break;
         case InputEvent::Kind::PointerUp:
-            s.mousePosition = e.position;
             s.pointersDown.erase(e.pointerId);
+            if (e.pointerId != kPrimaryPointer)
+                break;
+            s.mousePosition = e.position;
             Release(s, PointerButton(e));
             break;
         case InputEvent::Kind::Scroll:
@@ -118,8 +134,14 @@ Vector2 Input::MousePosition() {
 float Input::GetAxis(const std::string& axis) {
     if (axis == "Mouse ScrollWheel")
         return State().scroll;
-    auto it = State().axes.find(axis);
-    return it == State().axes.end() ? 0.0f : it->second;
+    const InputState& s = State();
+    float keys = 0;
+    if (axis == "Horizontal")
+        keys = KeyAxis(s, KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
+    else if (axis == "Vertical")
+        keys = KeyAxis(s, KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow);
+    auto it = s.axes.find(axis);
+    return std::clamp((it == s.axes.end() ? 0.0f : it->second) + keys, -1.0f, 1.0f);
 }
 
 int Input::TouchCount() {

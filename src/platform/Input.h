@@ -69,6 +69,8 @@ struct InputEvent {
     Vector2 position{};  // pointer, in screen pixels
     float value = 0;     // scroll delta or axis value
     std::string axis;    // "Horizontal", "Vertical", "Mouse ScrollWheel"
+    // 0 is the primary pointer (the mouse, or the first finger down): only it moves MousePosition
+    // and presses the mouse buttons; every pointer down counts in TouchCount.
     int pointerId = 0;
 };
 
@@ -82,6 +84,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
+    // "Horizontal" and "Vertical" also follow the held keys: A/D and the left and right arrows,
+    // S/W and the down and up arrows; together with an axis event the value stays within -1..1.
     static float GetAxis(const std::string& axis);
     static int TouchCount();
     // Events of the current frame, in arrival order.

@@ -9,6 +9,7 @@ namespace {
 struct State {
     ImeCompositionMode mode = ImeCompositionMode::Auto;
     Handle<InputField> edited;
+    std::string composition;
 };
 
 State& Current() {
@@ -24,6 +25,8 @@ ImeCompositionMode InputMethod::CompositionMode() {
 
 void InputMethod::SetCompositionMode(ImeCompositionMode mode) {
     Current().mode = mode;
+    if (mode == ImeCompositionMode::Off)
+        Current().composition.clear();
 }
 
 InputField* InputMethod::EditedField() {
@@ -32,6 +35,15 @@ InputField* InputMethod::EditedField() {
 
 void InputMethod::SetEditedField(InputField* field) {
     Current().edited = Handle<InputField>(field);
+}
+
+const std::string& InputMethod::CompositionString() {
+    return Current().composition;
+}
+
+void InputMethod::SetCompositionString(const std::string& text) {
+    if (Current().mode != ImeCompositionMode::Off)
+        Current().composition = text;
 }
 
 void InputMethod::Reset() {

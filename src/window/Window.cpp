@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
-#include "platform/Input.h"
 #include "platform/Screen.h"
+#include "window/WindowInput.h"
 #include "window/WindowText.h"
+#include "window/WorldPainter.h"
 
 namespace platform {
 namespace {
@@ -46,54 +48,6 @@ SDL_Point FirstWindowSize() {
         scale = std::min(
             {1.0f, kDesktopShare * usable.w / kLogicalSize.x, kDesktopShare * usable.h / kLogicalSize.y});
     return {static_cast<int>(kLogicalSize.x * scale), static_cast<int>(kLogicalSize.y * scale)};
-}
-
-KeyCode KeyOf(SDL_Keycode key) {
-    if (key >= SDLK_a && key <= SDLK_z)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return KeyCode::Escape;
-        case SDLK_SPACE:
-            return KeyCode::Space;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return KeyCode::Return;
-        case SDLK_TAB:
-            return KeyCode::Tab;
-        case SDLK_BACKSPACE:
-            return KeyCode::Backspace;
-        case SDLK_UP:
-            return KeyCode::UpArrow;
-        case SDLK_DOWN:
-            return KeyCode::DownArrow;
-        case SDLK_LEFT:
-            return KeyCode::LeftArrow;
-        case SDLK_RIGHT:
-            return KeyCode::RightArrow;
-        case SDLK_LSHIFT:
-            return KeyCode::LeftShift;
-        case SDLK_LCTRL:
-            return KeyCode::LeftControl;
-        default:
-            return KeyCode::None;
-    }
-}
-
-KeyCode MouseButtonOf(Uint8 button) {
-    switch (button) {
-        case SDL_BUTTON_LEFT:
-            return KeyCode::Mouse0;
-        case SDL_BUTTON_RIGHT:
-            return KeyCode::Mouse1;
-        case SDL_BUTTON_MIDDLE:
-            return KeyCode::Mouse2;
-        default:
-            return KeyCode::None;
-    }
 }
 
 Uint8 Channel(float value) {
@@ -142,6 +96,11 @@ bool Window::Open(const std::string& title) {
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_ = std::make_unique<WindowText>(renderer_);
+    input_ = std::make_unique<WindowInput>(
+        window_, pointer_, [this]() -> const std::vector<UiNode>& { return Layout(); },
+        [this](int x, int y) { return ToScreen(x, y); }, [this](const Rect& rect) { return ToWindow(rect); });
+    input_->SetCloseHandler(closeHandler_);
+    world_ = std::make_unique<WorldPainter>();
     screenBefore_ = {Screen::Width(), Screen::Height()};
     Screen::SetSize(kLogicalWidth, kLogicalHeight);
     Render();
@@ -156,6 +115,8 @@ void Window::Close() {
     if (frame_)
         Screen::SetSize(screenBefore_.x, screenBefore_.y);
     text_.reset();
+    input_.reset();
+    world_.reset();
     if (frame_)
         SDL_DestroyTexture(frame_);
     if (renderer_)
@@ -171,92 +132,29 @@ void Window::Close() {
 }
 
 void Window::PumpEvents() {
-    if (!IsOpen())
-        return;
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        Handle(event);
+    if (input_)
+        input_->Pump();
 }
 
-void Window::Handle(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_QUIT:
-            Engine::RequestQuit();
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
-                Engine::RequestQuit();
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                Application::SetFocused(true);
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                Application::SetFocused(false);
-            else if (event.window.event == SDL_WINDOWEVENT_LEAVE)
-                pointer_.Leave();
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKey(event);
-            break;
-        case SDL_TEXTINPUT:
-            pointer_.Type(event.text.text);
-            break;
-        case SDL_MOUSEMOTION:
-            pointerPosition_ = ToScreen(event.motion.x, event.motion.y);
-            Input::Queue({.kind = InputEvent::Kind::PointerMove, .position = pointerPosition_});
-            pointer_.Move(Layout(), pointerPosition_);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            HandleMouseButton(event);
-            break;
-        case SDL_MOUSEWHEEL: {
-            float notches = event.wheel.preciseY;
-            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
-                notches = -notches;
-            Input::Queue({.kind = InputEvent::Kind::Scroll, .position = pointerPosition_, .value = notches});
-            pointer_.Scroll(Layout(), pointerPosition_, notches);
-            break;
-        }
-        default:
-            break;
-    }
-}
-
-void Window::HandleKey(const SDL_Event& event) {
-    bool down = event.type == SDL_KEYDOWN;
-    SDL_Keycode sym = event.key.keysym.sym;
-    if (down && pointer_.Focused()) {
-        if (sym == SDLK_BACKSPACE)
-            pointer_.Backspace();
-        else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)
-            pointer_.EndEdit();
-    }
-    KeyCode key = KeyOf(sym);
-    if (key == KeyCode::None || event.key.repeat)
-        return;
-    Input::Queue({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = key});
-}
-
-void Window::HandleMouseButton(const SDL_Event& event) {
-    KeyCode button = MouseButtonOf(event.button.button);
-    if (button == KeyCode::None)
-        return;
-    bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    pointerPosition_ = ToScreen(event.button.x, event.button.y);
-    Input::Queue({.kind = down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
-                  .key = button,
-                  .position = pointerPosition_});
-    if (button != KeyCode::Mouse0)
-        return;
-    if (down)
-        pointer_.Down(Layout(), pointerPosition_);
-    else
-        pointer_.Up(Layout(), pointerPosition_);
+void Window::SetCloseHandler(std::function<void()> handler) {
+    closeHandler_ = std::move(handler);
+    if (input_)
+        input_->SetCloseHandler(closeHandler_);
 }
 
 const std::vector<UiNode>& Window::Layout() {
     UiLayout::Resolve(kLogicalSize, nodes_);
     return nodes_;
+}
+
+SDL_Rect Window::ToWindow(const Rect& screen) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_Rect shown = FitInto(width, height);
+    float scaleX = shown.w / kLogicalSize.x, scaleY = shown.h / kLogicalSize.y;
+    return {shown.x + static_cast<int>(screen.x * scaleX),
+            shown.y + static_cast<int>((kLogicalSize.y - screen.y - screen.height) * scaleY),
+            static_cast<int>(screen.width * scaleX), static_cast<int>(screen.height * scaleY)};
 }
 
 Vector2 Window::ToScreen(int windowX, int windowY) const {
@@ -283,12 +181,13 @@ void Window::Draw() {
     SDL_RenderPresent(renderer_);
 }
 
-// Draws the UI into the off-screen frame.
+// Draws the world and the UI into the off-screen frame.
 void Window::Render() {
     UiPainter::Paint(Layout(), pointer_.Focused(), commands_);
     SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
+    RenderWorld();
     for (const UiDrawCommand& command : commands_) {
         SDL_FRect area = ToRender(command.rect);
         const Color& c = command.color;
@@ -307,6 +206,27 @@ void Window::Render() {
     }
     text_->EndFrame();
     SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+// The scene through the main camera, when there is one; its labels over it.
+void Window::RenderWorld() {
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return;
+    world_->Paint(*camera, kLogicalSize);
+    if (const std::optional<Color>& backdrop = world_->Backdrop()) {
+        SDL_SetRenderDrawColor(renderer_, Channel(backdrop->r), Channel(backdrop->g), Channel(backdrop->b),
+                               255);
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_Vertex* triangles = world_->Triangles().data();
+    for (const WorldPainter::Batch& batch : world_->Batches()) {
+        SDL_SetRenderDrawBlendMode(renderer_, batch.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, nullptr, triangles + batch.first, batch.count, nullptr, 0);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const UiDrawCommand& label : world_->Labels())
+        text_->Draw(label, ToRender(label.rect));
 }
 
 bool Window::SaveScreenshot(const std::string& path) {

@@ -9,7 +9,8 @@
 // origin at the bottom-left corner, y up (see UiLayout).
 //
 // The main loop: Open once, then per frame PumpEvents, Engine::Step, Draw; until
-// Engine::QuitRequested (closing the window requests it).
+// Engine::QuitRequested (closing the window asks the close handler, see SetCloseHandler).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,14 +20,16 @@
 #include "platform/UiPointer.h"
 #include "window/UiPainter.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
-union SDL_Event;
 
 namespace platform {
 
+class WindowInput;
 class WindowText;
+class WorldPainter;
 
 class Window {
 public:
@@ -46,30 +49,32 @@ public:
     void Close();
 
     // Queues the pending window events as engine input, acts on the UI under the pointer (hover,
-    // press, click) and types into the focused input field; closing the window calls
-    // Engine::RequestQuit.
+    // press, click) and types into the focused input field (see WindowInput); closing the window
+    // calls the close handler, or Engine::RequestQuit without one.
     void PumpEvents();
-    // Draws the UI of the loaded scenes and shows it.
+    void SetCloseHandler(std::function<void()> handler);
+    // Draws the world through the main camera, the UI of the loaded scenes over it, and shows it.
     void Draw();
     // Writes the last drawn frame as a PNG of the logical size (SDL2_image); false (logged) when it
     // cannot.
     bool SaveScreenshot(const std::string& path);
 
 private:
-    void Handle(const SDL_Event& event);
-    void HandleKey(const SDL_Event& event);
-    void HandleMouseButton(const SDL_Event& event);
     Vector2 ToScreen(int windowX, int windowY) const;
+    SDL_Rect ToWindow(const Rect& screen) const;
     const std::vector<UiNode>& Layout();
     void Render();
+    void RenderWorld();
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<WindowText> text_;
+    std::unique_ptr<WorldPainter> world_;
     UiPointer pointer_;
-    Vector2 pointerPosition_{};
+    std::unique_ptr<WindowInput> input_;
+    std::function<void()> closeHandler_;
     Vector2Int screenBefore_{};
     // Kept between frames so that a steady frame reuses their storage.
     std::vector<UiNode> nodes_;

@@ -74,7 +74,9 @@ public:
         buttons.calls.push_back("SetLevelupButtons");
     }
     void SetSkills(const std::vector<PlayerSkill*>&) override {}
-    void ClickLevelUpBtn(int) override {}
+    void ClickLevelUpBtn(int index) override {
+        buttons.calls.push_back("ClickLevelUpBtn " + std::to_string(index));
+    }
     void HideRerollButton() override { buttons.calls.push_back("HideRerollButton"); }
     void ResetButtons() override {}
 

@@ -8,6 +8,7 @@
 
 #include "RunFixture.h"
 #include "battle/IngameMap.h"
+#include "battle/PlayerSkill.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 
@@ -267,6 +268,27 @@ TEST_F(RunStatesTest, ABoxWhoseScreensAreClosedByTheBackKeyStillGivesItsSkills) 
     EXPECT_EQ(manager.state, STATE::Play);
     EXPECT_FALSE(Paused());
     EXPECT_EQ(LevelsNow(*manager.MyPlayer(), expected), expected);
+}
+
+TEST_F(RunStatesTest, ABoxWithoutItsDrawScreenGivesItsSkillsAndPlayGoesOn) {
+    // A client without the draw's screens, as on autoplay.
+    ScreenLinks::Bind<ISlotMachinePopup>({});
+    ScreenLinks::Bind<ISlotMachineResultPopup>({});
+    PlayManager& manager = StartQuietRun();
+    SinglePlayer& unit = *manager.MyPlayer();
+    std::map<int, int> before;
+    for (const PlayerSkill* skill : unit.HasPlayerSkills())
+        before[skill->skillId] = skill->level;
+    const int moneyBefore = unit.GetMoney();
+
+    manager.GetBox();
+    Frames(2);
+    EXPECT_EQ(manager.state, STATE::Play);
+    EXPECT_FALSE(Paused());
+    int raised = 0;
+    for (const PlayerSkill* skill : unit.HasPlayerSkills())
+        raised += skill->level - (before.contains(skill->skillId) ? before[skill->skillId] : 0);
+    EXPECT_TRUE(raised > 0 || unit.GetMoney() > moneyBefore) << "the draw is given";
 }
 
 struct RevivalCase {

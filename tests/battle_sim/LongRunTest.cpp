@@ -65,7 +65,8 @@ void SweepTheField(PlayManager& run) {
         item->transform().SetPosition(at);
 }
 
-// Every count at the end within bound of the count at the start (bound: extra objects of one name).
+// Every count at the end within bound of the count at the start (bound: extra objects of one name);
+// the live mobs are checked on their own.
 std::string Growth(const Sample& early, const Sample& late, int bound) {
     std::ostringstream out;
     for (const auto& [name, counts] : late.census.byName) {
@@ -75,7 +76,7 @@ std::string Growth(const Sample& early, const Sample& late, int bound) {
             out << "objects " << name << ": " << before << " -> " << counts.first << "\n";
     }
     for (const auto& [name, size] : late.lists)
-        if (size > early.lists.at(name) + static_cast<std::size_t>(bound))
+        if (name != "singlePlayMobs" && size > early.lists.at(name) + static_cast<std::size_t>(bound))
             out << "list " << name << ": " << early.lists.at(name) << " -> " << size << "\n";
     return out.str();
 }
@@ -118,6 +119,12 @@ TEST_F(LongRun, ThirtyMinutesGrowNothingAfterTheFirstFive) {
     }
     const Sample atThirty = TakeSample(*run);
     EXPECT_EQ(Growth(atFive, atThirty, 5), "");
+    // The live mobs follow the timeline, which runs faster the longer the character goes unhit; a
+    // leak would keep the dead or parked ones listed.
+    EXPECT_LE(run->singlePlayMobs.size(), static_cast<std::size_t>(run->MaxSpawnMobCount));
+    for (const Mob* mob : run->singlePlayMobs)
+        EXPECT_TRUE(!mob->IsDie() && mob->gameObject().ActiveInHierarchy())
+            << "a dead or parked mob is listed";
     EXPECT_LE(atThirty.census.total, atFive.census.total + 20);
     EXPECT_LE(atThirty.heapBytes, atFive.heapBytes + atFive.heapBytes / 10)
         << "heap " << atFive.heapBytes << " -> " << atThirty.heapBytes;

@@ -285,8 +285,10 @@ TEST_F(MobTest, ClearingALivingMobEndsItsSkillsAndParksIt) {
 }
 
 TEST_F(MobTest, APlayerWalkingIntoAMissileMobIsHurtByContactWhileTheMissileIsPreparedThenFired) {
-    Mob* mob = SpawnMob(MobRow(5), player);
-    const std::string missile = MobRow(5).Missile;
+    MobData row = MobRow(5);
+    row.AtkSpeed = 1;
+    Mob* mob = SpawnMob(row, player);
+    const std::string missile = row.Missile;
     player->SetPosition(mob->transform().Position() + Vector3{0.1f, 0, 0});
     Seconds(0.5f);
     RecordingMobSkill* skill = MobSkill(*mob, missile);
@@ -327,7 +329,8 @@ TEST_F(MobTest, BodyContactHurtsOnlyMobsWithMissileOrSkillsOncePerInterval) {
 }
 
 TEST_F(MobTest, MeleeMobHitsThePlayerInItsRangeByItsAttackSpeed) {
-    const MobData& row = MobRow(1);
+    MobData row = MobRow(1);
+    row.AtkSpeed = 1;
     Mob* mob = SpawnMob(row, player, 1, 2);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(player->GetCurHp(), 100) << "nobody in range";
@@ -423,6 +426,7 @@ TEST_F(MobTest, ForcedMovesCallBackOnceOnArrivalAndOnResume) {
 
 TEST_F(MobTest, APooledMobStartsItsNextLifeAfresh) {
     Mob* first = SpawnMob(MobRow(11), player, 1, 1, "elite");
+    first->KnockBack({3, 0, 0}, 5);
     first->Stun(5);
     first->Burn(10, 1, 0.01f);
     first->StopAnimation();
@@ -437,8 +441,33 @@ TEST_F(MobTest, APooledMobStartsItsNextLifeAfresh) {
     EXPECT_FALSE(again->IsBurn());
     EXPECT_FLOAT_EQ(again->CurHp(), 3.0f * MobRow(1).Hp);
     EXPECT_TRUE(again->Skills().empty());
+    EXPECT_FALSE(again->GetComponent<platform::Rigidbody>()->isKinematic) << "its body moves again";
     EXPECT_NE(ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayMob"), &again->gameObject())
         << "returned once for two destroys";
+}
+
+// The melee mob hurts through its attack range, the missile mob at once through its body.
+TEST_F(MobTest, AMobTakenBackFromThePoolHurtsAPlayerStandingInItsReachAgain) {
+    for (const int id : {1, 5}) {
+        SCOPED_TRACE(id);
+        MobData row = MobRow(id);
+        row.AtkSpeed = 1;
+        Mob* first = SpawnMob(row, player);
+        player->SetPosition(first->transform().Position() + Vector3{0.1f, 0, 0});
+        Seconds(0.5f);
+        ASSERT_FLOAT_EQ(player->GetCurHp(), 100 - row.Atk);
+        first->Destroy();
+        Seconds(0.5f);
+
+        player->AddCurHP(100);
+        Mob* again = SpawnMob(row, player);
+        ASSERT_EQ(again, first);
+        player->SetPosition(again->transform().Position() + Vector3{0.1f, 0, 0});
+        Seconds(0.5f);
+        EXPECT_FLOAT_EQ(player->GetCurHp(), 100 - row.Atk);
+        again->Destroy();
+        player->AddCurHP(100);
+    }
 }
 
 class MissingMobSkillTemplateTest : public MobTest {

@@ -5,7 +5,9 @@
 #include "account/ScreenLinks.h"
 #include "battle/AI1.h"
 #include "battle/My.h"
+#include "battle/SinglePlayExp.h"
 #include "battle/links/ISinglePlayJoystick.h"
+#include "platform/Physics.h"
 #include "support/TestTables.h"
 
 namespace tqv::test {
@@ -26,6 +28,29 @@ TEST_F(PlayerProgressTest, OnePickupWorthThreeThresholdsRaisesThreeLevels) {
     EXPECT_EQ(player->GetExp(), 5);
     EXPECT_EQ(player->GetExpMax(), SinglePlayer::ExpThreshold(4));
     EXPECT_EQ(controller->levelUps, 3);
+}
+
+// The unit's own template with the stats' pickup radius: an orb a step away is drawn in and counted,
+// one farther off keeps lying.
+TEST_F(PlayerProgressTest, TheUnitsPickupReachDrawsInAnOrbAStepAway) {
+    SinglePlayer* player = SpawnPlayer({});
+    player->SetPosition({0, 0.5f, 0});
+    const auto lay = [](Vector3 at) {
+        platform::GameObject* object = platform::GameObject::Create("SinglePlayExp");
+        auto* sphere = object->AddComponent<platform::SphereCollider>();
+        sphere->isTrigger = true;
+        sphere->radius = 0.3f;
+        object->AddComponent<platform::Rigidbody>();
+        auto* orb = object->AddComponent<SinglePlayExp>();
+        orb->Init(20, at, SinglePlayExp::ExpType::Small);
+        return orb;
+    };
+    SinglePlayExp* near = lay({1.2f, 0.5f, 0});
+    SinglePlayExp* far = lay({0, 0.5f, 6});
+    Seconds(2);
+    EXPECT_TRUE(near->isGain);
+    EXPECT_EQ(player->GetExp(), 20);
+    EXPECT_FALSE(far->isMove);
 }
 
 TEST_F(PlayerProgressTest, ThresholdBeyondTheTableIsTheLastRow) {

@@ -3,6 +3,7 @@
 // account presses the lobby's start, plays a second run and comes back to the lobby. The server's
 // database then holds the gold of both runs and the energy the second start spent.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -23,6 +24,8 @@ using std::chrono::seconds;
 // One finished run as the client's summary line tells it.
 struct RunLine {
     int chapter = 0;
+    int seconds = 0;
+    int level = 0;
     std::string ending;
     long long gold = 0;
 };
@@ -30,15 +33,16 @@ struct RunLine {
 // The finished runs as the client's summary lines tell them.
 std::vector<RunLine> Runs(const ClientRun& client) {
     static const std::regex summary(
-        R"(^\[run\] chapter (\d+), time \d\d:\d\d, kills \d+, level \d+, (clear|death|left), gold ([\d,]+)$)");
+        R"(^\[run\] chapter (\d+), time (\d\d):(\d\d), kills \d+, level (\d+), (clear|death|left), gold ([\d,]+)$)");
     std::vector<RunLine> runs;
     for (const auto& line : client.lines) {
         std::smatch match;
         if (!std::regex_match(line, match, summary))
             continue;
-        std::string gold = match[3];
+        std::string gold = match[6];
         std::erase(gold, ',');
-        runs.push_back({std::stoi(match[1]), match[2], std::stoll(gold)});
+        runs.push_back({std::stoi(match[1]), std::stoi(match[2]) * 60 + std::stoi(match[3]),
+                        std::stoi(match[4]), match[5], std::stoll(gold)});
     }
     return runs;
 }
@@ -52,10 +56,19 @@ protected:
     }
     std::optional<long long> Energy() const { return Query("SELECT energy FROM accounts"); }
 
-    // The chapter's clear gold, halved for a run that was not cleared.
+    // The chapter's clear gold from the shipped table, halved for a run that was not cleared; after a
+    // clear of chapter 1 the lobby starts chapter 2.
     static long long ClearGoldShare(const RunLine& run) {
-        constexpr long long kChapter1ClearGold = 500;
-        return run.ending == "clear" ? kChapter1ClearGold : kChapter1ClearGold / 2;
+        pugi::xml_document table;
+        const auto path = fs::path(TQV_SOURCE_DIR) / "content/tables/ChapterData.xml";
+        EXPECT_TRUE(table.load_file(path.c_str())) << path;
+        for (pugi::xml_node chapter : table.child("ArrayOfChapterData").children("ChapterData"))
+            if (chapter.child("Chapter").text().as_int() == run.chapter) {
+                const long long gold = chapter.child("ClearGold").text().as_llong();
+                return run.ending == "clear" ? gold : gold / 2;
+            }
+        ADD_FAILURE() << "no chapter " << run.chapter << " in " << path;
+        return 0;
     }
 };
 
@@ -68,6 +81,9 @@ TEST_F(RunFlow, ANewAccountPlaysChapterOneThenTheLobbyStartsASecondRun) {
     const std::vector<RunLine> firstRuns = Runs(first);
     ASSERT_EQ(firstRuns.size(), 1u) << first.Output();
     EXPECT_EQ(firstRuns[0].chapter, 1);
+    // The automatic player fights for a minute at least and grows on the way.
+    EXPECT_GE(firstRuns[0].seconds, 60) << first.Output();
+    EXPECT_GE(firstRuns[0].level, 4) << first.Output();
     EXPECT_TRUE(first.Printed("back in the lobby after the run")) << first.Output();
     const std::optional<long long> goldAfterFirst = Gold();
     const std::optional<long long> energyAfterFirst = Energy();
@@ -82,8 +98,12 @@ TEST_F(RunFlow, ANewAccountPlaysChapterOneThenTheLobbyStartsASecondRun) {
     const std::optional<long long> goldAfterSecond = Gold();
     const std::optional<long long> energyAfterSecond = Energy();
     ASSERT_TRUE(goldAfterSecond && energyAfterSecond);
-    EXPECT_EQ(*goldAfterSecond - *goldAfterFirst, secondRuns[0].gold + ClearGoldShare(secondRuns[0]))
-        << "the second run's gold";
+    // A chapter's first clear adds its first-clear reward on top.
+    const long long secondEarned = secondRuns[0].gold + ClearGoldShare(secondRuns[0]);
+    if (secondRuns[0].ending == "clear")
+        EXPECT_GE(*goldAfterSecond - *goldAfterFirst, secondEarned) << second.Output();
+    else
+        EXPECT_EQ(*goldAfterSecond - *goldAfterFirst, secondEarned) << second.Output();
     // Five for the start; a recovery tick during the run may give one back.
     const long long spent = *energyAfterFirst - *energyAfterSecond;
     EXPECT_GE(spent, 4);

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "AccountShards.h"
 #include "AccountStore.h"
 #include "ClearFieldStore.h"
 #include "CurrencyStore.h"
@@ -172,18 +173,16 @@ AccountSnapshot ClientAccount() {
     return account;
 }
 
-AccountSnapshot ServerAccount(const std::filesystem::path& database, std::int64_t accountId,
+namespace {
+
+// What the file keeps for the account.
+AccountSnapshot StoredAccount(server::Database& db, const server::AccountRecord& stored,
                               const DataManager& tables) {
-    server::Database db(database);
-    // Writes are refused inside it, so reading cannot change what the server keeps.
-    server::SqlTransaction reading(db, server::SqlTransaction::Lock::Read);
-    const std::optional<server::AccountRecord> stored = server::AccountStore(db).Find(accountId);
-    if (!stored)
-        throw server::SqlError("no account " + std::to_string(accountId));
+    const std::int64_t accountId = stored.id;
     AccountSnapshot account;
     account.spec =
-        StoredPart(stored->id, stored->name, stored->level, stored->exp, stored->energy,
-                   stored->energyUpdatedAt, stored->loginDays, stored->energyAdCount, stored->energyDiaCount);
+        StoredPart(stored.id, stored.name, stored.level, stored.exp, stored.energy, stored.energyUpdatedAt,
+                   stored.loginDays, stored.energyAdCount, stored.energyDiaCount);
     account.currencies = server::CurrencyStore(db).All(accountId);
     server::GearStore gear(db);
     account.gears = gear.All(accountId);
@@ -217,6 +216,20 @@ AccountSnapshot ServerAccount(const std::filesystem::path& database, std::int64_
     account.periodProducts = RecordStore<PlayerPeriodProductDataRecord>(db).All(accountId);
     account.accountLevelProducts = RecordStore<PlayerAccountLevelProductDataRecord>(db).All(accountId);
     return account;
+}
+
+}  // namespace
+
+AccountSnapshot ServerAccount(const std::filesystem::path& dataDir, std::int64_t accountId,
+                              const DataManager& tables) {
+    for (int shard = 0; shard < server::AccountShards::kCount; ++shard) {
+        server::Database db(server::AccountShards::FileOf(dataDir, shard));
+        // Writes are refused inside it, so reading cannot change what the server keeps.
+        server::SqlTransaction reading(db, server::SqlTransaction::Lock::Read);
+        if (const std::optional<server::AccountRecord> stored = server::AccountStore(db).Find(accountId))
+            return StoredAccount(db, *stored, tables);
+    }
+    throw server::SqlError("no account " + std::to_string(accountId));
 }
 
 SnapshotComparison Compare(const AccountSnapshot& left, const AccountSnapshot& right,

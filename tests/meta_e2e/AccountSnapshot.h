@@ -65,9 +65,9 @@ struct AccountSnapshot {
 
 // What MyPlayer holds.
 AccountSnapshot ClientAccount();
-// What the database keeps for the account, read inside one read transaction, through the server's
-// own stores; tables are the server's. Throws SqlError.
-AccountSnapshot ServerAccount(const std::filesystem::path& database, std::int64_t accountId,
+// What the server's data folder keeps for the account, read from the shard that holds it inside one
+// read transaction, through the server's own stores; tables are the server's. Throws SqlError.
+AccountSnapshot ServerAccount(const std::filesystem::path& dataDir, std::int64_t accountId,
                               const DataManager& tables);
 
 struct SnapshotComparison {

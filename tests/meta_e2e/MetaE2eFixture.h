@@ -251,7 +251,7 @@ protected:
     std::optional<AccountSnapshot> Server() const {
         try {
             // The server reads the same shipped tables as the client.
-            return ServerAccount(root_ / "server" / "accounts.db", accountId_, *DataManager::Instance());
+            return ServerAccount(root_ / "server", accountId_, *DataManager::Instance());
         } catch (const std::exception& error) {
             ADD_FAILURE() << "the server's database does not read: " << error.what();
             return std::nullopt;

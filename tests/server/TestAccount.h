@@ -126,7 +126,9 @@ public:
 
     // Stores the evolve step as taken, the way the evolve request keeps it.
     void TakeEvolveStep(int evolveDataId) {
-        Database db(server_.AccountsFile());
+        const int shard = server_.ShardOf(id_);
+        Database db(AccountShards::FileOf(server_.AccountsFile().parent_path(), shard), nullptr,
+                    AccountShards::IdBaseOf(shard));
         PlayerEvoloveDataRecord step;
         step.DataId = evolveDataId;
         RecordStore<PlayerEvoloveDataRecord>(db).Insert(id_, step);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AccountShards.h"
+#include "AccountStore.h"
 #include "Database.h"
 #include "GameServer.h"
 #include "data/TableScrambler.h"
@@ -47,17 +49,27 @@ public:
         if (!setup.accountsSql.empty()) {
             Database(AccountsFile()).Execute(setup.accountsSql.c_str());
         }
-        GameServer::StartResult started =
-            GameServer::Start(options_, [ticks = ticks_] { return DateTime::FromTicks(ticks->load()); });
-        error_ = started.error;
-        server_ = std::move(started.server);
-        if (server_) {
-            client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->Port());
-        }
+        Start();
+    }
+
+    // Stops the server and starts it again over the same data folder and clock.
+    void Restart() {
+        client_.reset();
+        server_.reset();
+        Start();
     }
 
     static std::filesystem::path ContentDir() { return std::filesystem::path(TQV_SOURCE_DIR) / "content"; }
     std::filesystem::path AccountsFile() const { return data_.Path() / "accounts.db"; }
+    // The shard that keeps the account; the first when none does.
+    int ShardOf(std::int64_t accountId) const {
+        for (int shard = 0; shard < AccountShards::kCount; ++shard) {
+            Database db(AccountShards::FileOf(data_.Path(), shard));
+            if (AccountStore(db).Find(accountId))
+                return shard;
+        }
+        return 0;
+    }
 
     bool Started() const { return server_ != nullptr; }
     const std::string& Error() const { return error_; }
@@ -120,6 +132,16 @@ public:
     }
 
 private:
+    void Start() {
+        GameServer::StartResult started =
+            GameServer::Start(options_, [ticks = ticks_] { return DateTime::FromTicks(ticks->load()); });
+        error_ = started.error;
+        server_ = std::move(started.server);
+        if (server_) {
+            client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->Port());
+        }
+    }
+
     ScratchFolder data_{"server_test"};
     ServerOptions options_;
     std::shared_ptr<std::atomic<std::int64_t>> ticks_;

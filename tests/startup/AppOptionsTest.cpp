@@ -11,7 +11,8 @@ namespace {
 TEST(AppOptionsTest, EveryOptionIsReadWithItsValue) {
     const ParsedAppOptions parsed =
         AppOptions::Parse({"--server", "http://127.0.0.1:4000/", "--headless", "--autoplay", "--seed", "42",
-                           "--frames", "600", "--screenshot", "shot.png", "--data-dir", "/tmp/tqv-data"});
+                           "--frames", "600", "--screenshot", "shot.png", "--screenshot-on",
+                           "UISinglePlayResult/btnExit", "--data-dir", "/tmp/tqv-data"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const AppOptions& options = *parsed.options;
     EXPECT_EQ(options.server, "http://127.0.0.1:4000/");
@@ -20,6 +21,7 @@ TEST(AppOptionsTest, EveryOptionIsReadWithItsValue) {
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.frames, 600);
     EXPECT_EQ(options.screenshot, "shot.png");
+    EXPECT_EQ(options.screenshotOn, "UISinglePlayResult/btnExit");
     EXPECT_EQ(options.dataDir, "/tmp/tqv-data");
     EXPECT_FALSE(options.help);
 
@@ -51,6 +53,7 @@ TEST(AppOptionsTest, UnknownOptionsAndBadValuesAreRefusedWithTheReason) {
         {{"--frames", "ten"}, "--frames needs a whole number above 0"},
         {{"--frames"}, "--frames needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot-on", ""}, "--screenshot-on needs a UI object's name path"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
     };
     for (const Refusal& refusal : refusals) {
@@ -63,7 +66,7 @@ TEST(AppOptionsTest, UnknownOptionsAndBadValuesAreRefusedWithTheReason) {
 TEST(AppOptionsTest, TheHelpNamesEveryOption) {
     const std::string help = AppOptions::HelpText();
     for (const char* option : {"--server", "--headless", "--autoplay", "--seed", "--frames", "--screenshot",
-                               "--data-dir", "--help"})
+                               "--screenshot-on", "--data-dir", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

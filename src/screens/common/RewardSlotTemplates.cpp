@@ -17,17 +17,11 @@ namespace {
 
 using platform::GameObject;
 using widgets::AddChild;
+using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddRect;
 
 constexpr int kGearTierPips = 3;
-
-platform::Image* AddImage(GameObject& parent, const std::string& name, platform::Vector2 size,
-                          platform::Vector2 position = {0, 0}) {
-    auto* image = AddChild(parent, name, size, position).AddComponent<platform::Image>();
-    image->raycastTarget = false;
-    return image;
-}
 
 // The three frames of a slot; a tap on the slot asks for its tooltip.
 void FillSlot(GameObject& root, UIRewardSlot& slot) {

@@ -6,6 +6,7 @@
 #include "account/MyPlayer.h"
 #include "base/ResetRegistry.h"
 #include "framework/AnalyticsManager.h"
+#include "framework/LeaveQuestion.h"
 #include "framework/Log.h"
 #include "framework/MyPlayerPrefs.h"
 #include "framework/PlayerPrefsKey.h"
@@ -39,6 +40,10 @@ void UISinglePlayLobby::OnOpen() {
     UIBase::OnOpen();
     if (textEnergy)
         textEnergy->text = std::to_string(NowEnergy());
+}
+
+void UISinglePlayLobby::OnClickBackButton() {
+    LeaveQuestion::Ask();
 }
 
 void UISinglePlayLobby::OnClickStart() {

@@ -2,7 +2,7 @@
 // The lobby's main page. So far its start button: with 5 energy or more it starts a run of the
 // selected chapter in normal mode (GameStart; the reply loads the battle scene), with less it
 // opens the energy popup instead. It is the main scene's bottom screen: the back key never hides
-// it.
+// it, but asks whether to leave the game (LeaveQuestion).
 #include <functional>
 
 #include "account/links/ISinglePlayLobby.h"
@@ -31,7 +31,7 @@ public:
     void OnCreated() override {}
     void OnDestroyed() override {}
     void OnOpen() override;
-    void OnClickBackButton() override {}
+    void OnClickBackButton() override;
 
     // How the energy popup opens; its screen lives in another part of the lobby.
     static void SetEnergyPopupOpener(std::function<void()> opener);

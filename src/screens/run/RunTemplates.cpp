@@ -23,19 +23,13 @@ namespace {
 using platform::GameObject;
 using widgets::AddButton;
 using widgets::AddChild;
+using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddRect;
 using widgets::AddScreen;
 
 // The most levels a skill of the table has; the pips of a card and a slot.
 constexpr int kMaxPips = 6;
-
-platform::Image* AddImage(GameObject& parent, const std::string& name, platform::Vector2 size,
-                          platform::Vector2 position = {0, 0}) {
-    auto* image = AddChild(parent, name, size, position).AddComponent<platform::Image>();
-    image->raycastTarget = false;
-    return image;
-}
 
 GameObject& AddMarker(GameObject& parent, const std::string& name, platform::Vector2 position) {
     GameObject& marker = AddChild(parent, name, {60, 24}, position);

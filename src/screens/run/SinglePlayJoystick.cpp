@@ -86,13 +86,22 @@ void SinglePlayJoystick::Update() {
 
 platform::Vector3 SinglePlayJoystick::GetMoveDir() const {
     const float halfWidth = HalfPadWidth();
-    if (!IsPadShown() || halfWidth <= 0)
+    if (!IsPadShown())
+        return KeyboardDir();
+    if (halfWidth <= 0)
         return {};
     const float m = std::min(inputVector.Magnitude(), halfWidth) / halfWidth;
     if (m < joystickDeadZone)
         return {};
     const platform::Vector3 n = inputVector.Normalized();
     return {m * n.x, 0, m * n.y};
+}
+
+// The movement keys steer like a stick pushed all the way.
+platform::Vector3 SinglePlayJoystick::KeyboardDir() {
+    const platform::Vector3 keys{platform::Input::GetAxis("Horizontal"), 0,
+                                 platform::Input::GetAxis("Vertical")};
+    return keys.Magnitude() > 1 ? keys.Normalized() : keys;
 }
 
 }  // namespace tqv

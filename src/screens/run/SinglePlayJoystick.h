@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen stick of a run: the pad appears where the primary pointer goes down (unless it
 // goes down on a button), the knob follows the drag within the pad, and the pad goes away on
-// release. The character's manual controller reads GetMoveDir each frame.
+// release. While the pad is hidden the movement keys (WASD, arrows) give the direction. The
+// character's manual controller reads GetMoveDir each frame.
 #include "battle/links/ISinglePlayJoystick.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -27,6 +28,7 @@ public:
     void Update() override;
 
 private:
+    static platform::Vector3 KeyboardDir();
     float HalfPadWidth() const;
     float HalfPadHeight() const;
     void ShowPad(bool show);

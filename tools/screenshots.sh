@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: tools/screenshots.sh BUILD_DIR [OUT_DIR]
+# Starts BUILD_DIR/server/tqv-server on a free port in a scratch folder, then runs
+# BUILD_DIR/src/app/tqv in a window under Xvfb (tools/install-deps.sh installs it) with SDL's
+# software renderer, once per picture, each time as a new account:
+#   loading.png  the loading page, a few frames in
+#   run.png      the first chapter on autoplay, mobs on the field and the skills firing
+#   result.png   the run's result screen, the first frame it shows
+# The PNGs go to OUT_DIR (docs/screenshots by default).
+set -euo pipefail
+
+if [[ $# -lt 1 ]]; then
+    echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2
+    exit 2
+fi
+build="$(cd "$1" && pwd)"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${2:-$root/docs/screenshots}"
+server="$build/server/tqv-server"
+client="$build/src/app/tqv"
+for program in "$server" "$client"; do
+    if [[ ! -x "$program" ]]; then
+        echo "screenshots: $program is missing; build first" >&2
+        exit 1
+    fi
+done
+if ! command -v xvfb-run >/dev/null; then
+    echo "screenshots: xvfb-run is missing; run tools/install-deps.sh" >&2
+    exit 1
+fi
+mkdir -p "$out"
+
+scratch="$(mktemp -d)"
+server_pid=""
+cleanup() {
+    if [[ -n "$server_pid" ]] && kill -0 "$server_pid" 2>/dev/null; then
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+"$server" --port 0 --data "$scratch/server" >"$scratch/server.log" 2>&1 &
+server_pid=$!
+port=""
+for _ in $(seq 1 200); do
+    if line="$(grep -m1 -E '^tqv-server listening on 127\.0\.0\.1:[0-9]+$' "$scratch/server.log" 2>/dev/null)"; then
+        port="${line##*:}"
+        break
+    fi
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if [[ -z "$port" ]]; then
+    echo "screenshots: tqv-server did not start; its log:" >&2
+    cat "$scratch/server.log" >&2
+    exit 1
+fi
+
+# shot NAME tqv-options...: one picture, as a new account.
+shot() {
+    local name="$1"
+    shift
+    echo "screenshots: $name.png"
+    SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1280x1440x24" \
+        "$client" --server "http://127.0.0.1:$port/" --data-dir "$scratch/client-$name" \
+        --screenshot "$out/$name.png" "$@" >"$scratch/client-$name.log" 2>&1 || {
+        echo "screenshots: tqv failed for $name; its log:" >&2
+        tail -n 40 "$scratch/client-$name.log" >&2
+        return 1
+    }
+}
+
+shot loading --frames 20
+shot run --autoplay --frames 420
+shot result --autoplay --screenshot-on UISinglePlayResult/btnExit --frames 7200
+echo "screenshots: written to $out"
