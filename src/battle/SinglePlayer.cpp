@@ -154,8 +154,8 @@ void SinglePlayer::Update() {
     }
 
     // A break-through may replace skills while they step; walk a copy.
-    const std::vector<PlayerSkill*> skills = playerSkills;
-    for (PlayerSkill* skill : skills)
+    steppedSkills_.assign(playerSkills.begin(), playerSkills.end());
+    for (PlayerSkill* skill : steppedSkills_)
         if (skill && unit_rules::TypeOf(*skill) != "passive")
             skill->Proc();
 

@@ -181,6 +181,7 @@ private:
     std::vector<platform::Transform*> TargetCandidates(float minRange, float range, bool isAscending) const;
 
     std::unique_ptr<IPlayerController> controller_;
+    std::vector<PlayerSkill*> steppedSkills_;  // the frame's copy of playerSkills, kept for reuse
     float curHealthRegenTime = 0;
     double lastHitTime = 0;
     bool isStun = false;

@@ -182,12 +182,13 @@ platform::Transform* SinglePlayer::GetTarget(float angle, float minRange, float 
     platform::Transform* best = nullptr;
     float bestDistance = 0;
     VisitTargets(playManager, [&](platform::Transform& t) {
-        const float distance = platform::Vector3::Distance(here, t.Position());
+        const platform::Vector3 there = t.Position();
+        const float distance = platform::Vector3::Distance(here, there);
         if (distance > range || distance < minRange)
             return;
         if (best && (isAscending ? distance >= bestDistance : distance <= bestDistance))
             return;
-        platform::Vector3 direction = t.Position() - here;
+        platform::Vector3 direction = there - here;
         direction.y = 0;
         if (AngleBetween(direction, prevMoveDir) < angle) {
             best = &t;

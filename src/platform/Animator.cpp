@@ -1,6 +1,7 @@
 #include "platform/Animator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/GameObject.h"
 #include "platform/Skeleton.h"
@@ -9,7 +10,11 @@
 namespace platform {
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-    Remember(played_, {state, layer, normalizedTime});
+    Remember(played_, [&](PlayedState& entry) {
+        entry.state = state;
+        entry.layer = layer;
+        entry.normalizedTime = normalizedTime;
+    });
     const Clip* clip = FindClip(state);
     if (!clip)
         return;
@@ -25,7 +30,7 @@ std::optional<Animator::PlayedState> Animator::LastPlayed() const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    Remember(triggerHistory_, name);
+    Remember(triggerHistory_, [&name](std::string& entry) { entry = name; });
     auto to = triggerStates_.find(name);
     if (to == triggerStates_.end()) {
         triggers_[name] = true;
@@ -119,14 +124,24 @@ const Animator::Clip* Animator::FindClip(const std::string& state) const {
 void Animator::Fire(const std::string& eventName) {
     if (onEvent)
         onEvent(eventName);
-    // A receiver may change the object's components; walk a snapshot of the receivers.
-    std::vector<AnimationEventReceiver*> receivers;
-    for (const auto& component : gameObject().Components())
-        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get());
-            receiver && component->IsAlive())
-            receivers.push_back(receiver);
-    for (AnimationEventReceiver* receiver : receivers)
-        receiver->OnAnimationEvent(eventName);
+    // A receiver may change the object's components; walk a snapshot of the receivers (on the
+    // stack for the usual few).
+    constexpr std::size_t kInPlace = 8;
+    std::array<AnimationEventReceiver*, kInPlace> inPlace{};
+    std::vector<AnimationEventReceiver*> more;
+    std::size_t count = 0;
+    for (const auto& component : gameObject().Components()) {
+        auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get());
+        if (!receiver || !component->IsAlive())
+            continue;
+        if (count < kInPlace)
+            inPlace[count] = receiver;
+        else
+            more.push_back(receiver);
+        ++count;
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        (i < kInPlace ? inPlace[i] : more[i - kInPlace])->OnAnimationEvent(eventName);
 }
 
 void Animator::Advance(float dt) {
@@ -144,18 +159,18 @@ void Animator::Update() {
     Advance(Time::DeltaTime() * speed);
 }
 
-void Animator::Remember(std::vector<PlayedState>& list, PlayedState entry) {
+// A full history drops its oldest entry and reuses its storage for the new one, so a steady
+// history allocates nothing.
+template <typename Entry, typename Assign>
+void Animator::Remember(std::vector<Entry>& list, Assign&& assign) const {
     const std::size_t limit = std::max<std::size_t>(historyLimit, 1);
-    if (list.size() >= limit)
-        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - limit + 1));
-    list.push_back(std::move(entry));
-}
-
-void Animator::Remember(std::vector<std::string>& list, const std::string& entry) {
-    const std::size_t limit = std::max<std::size_t>(historyLimit, 1);
-    if (list.size() >= limit)
-        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - limit + 1));
-    list.push_back(entry);
+    if (list.size() > limit)
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - limit));
+    if (list.size() == limit)
+        std::rotate(list.begin(), list.begin() + 1, list.end());
+    else
+        list.emplace_back();
+    assign(list.back());
 }
 
 }  // namespace platform

@@ -89,8 +89,8 @@ private:
     const Clip* FindClip(const std::string& state) const;
     std::string NextState(const std::string& next) const;
     void Fire(const std::string& eventName);
-    void Remember(std::vector<PlayedState>& list, PlayedState entry);
-    void Remember(std::vector<std::string>& list, const std::string& entry);
+    template <typename Entry, typename Assign>
+    void Remember(std::vector<Entry>& list, Assign&& assign) const;
 
     std::vector<PlayedState> played_;
     std::vector<std::string> triggerHistory_;

@@ -63,13 +63,21 @@ float Camera::aspect() const {
                : 1.0f;
 }
 
+float Camera::HalfHeightAtUnitDepth() const {
+    if (fieldOfView != tanFieldOfView_) {
+        tanFieldOfView_ = fieldOfView;
+        tanHalfAngle_ = std::tan(fieldOfView * kDeg2Rad / 2);
+    }
+    return tanHalfAngle_;
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Transform& t = transform();
     const Vector3 local = t.Rotation().Inverse() * (world - t.Position());
     float halfHeight = orthographicSize;
     float depthScale = 1;
     if (!orthographic) {
-        halfHeight = std::tan(fieldOfView * kDeg2Rad / 2);
+        halfHeight = HalfHeightAtUnitDepth();
         depthScale = SafeDepth(local.z);
     }
     const float halfWidth = halfHeight * aspect();
@@ -86,7 +94,7 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     float halfHeight = orthographicSize;
     float depthScale = 1;
     if (!orthographic) {
-        halfHeight = std::tan(fieldOfView * kDeg2Rad / 2);
+        halfHeight = HalfHeightAtUnitDepth();
         depthScale = viewport.z;
     }
     const float halfWidth = halfHeight * aspect();

@@ -37,6 +37,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // tan(fieldOfView / 2), kept for the field of view it was taken for.
+    float HalfHeightAtUnitDepth() const;
+    mutable float tanFieldOfView_ = -1;
+    mutable float tanHalfAngle_ = 0;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/HookLists.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
 
@@ -97,6 +98,7 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // set on roots only; the scene owns them through its root list
     std::vector<std::shared_ptr<GameObject>> ownedChildren_;  // a parent owns its children
+    std::unique_ptr<HookSegment> hookSegment_;                // for a child of a scene root
 };
 
 // Destroys an object (with its children) or a component at the end of the frame. Handles to them

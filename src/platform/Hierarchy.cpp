@@ -19,12 +19,18 @@ void AppendSubtree(GameObject& object, std::vector<std::shared_ptr<GameObject>>&
 }  // namespace
 
 std::shared_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
-    HookLists::MarkStale();
+    HookLists::MarkStale(object);
     TreeRevision::Advance();
     auto self = std::static_pointer_cast<GameObject>(object.shared_from_this());
     if (Transform* parent = object.transform_.parent_) {
         std::erase(parent->children_, &object.transform_);
-        std::erase(parent->owner_.ownedChildren_, self);
+        // Ownership has no order (the children list has), so the last owned child fills the gap.
+        auto& owned = parent->owner_.ownedChildren_;
+        const auto found = std::find(owned.begin(), owned.end(), self);
+        if (found != owned.end()) {
+            *found = std::move(owned.back());
+            owned.pop_back();
+        }
         object.transform_.parent_ = nullptr;
     } else if (Scene* scene = object.scene_) {
         std::erase(scene->roots_, self);
@@ -34,16 +40,16 @@ std::shared_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
 }
 
 void Hierarchy::AttachToParent(std::shared_ptr<GameObject> object, Transform& parent) {
-    HookLists::MarkStale();
     TreeRevision::Advance();
     object->transform_.parent_ = &parent;
     parent.children_.push_back(&object->transform_);
+    HookLists::MarkStale(*object);
     SetPrototype(*object, parent.owner_.prototype_);
     parent.owner_.ownedChildren_.push_back(std::move(object));
 }
 
 void Hierarchy::AttachToScene(std::shared_ptr<GameObject> object, Scene& scene) {
-    HookLists::MarkStale();
+    HookLists::MarkStale(*object);
     TreeRevision::Advance();
     object->scene_ = &scene;
     SetPrototype(*object, false);

@@ -12,8 +12,10 @@ namespace {
 
 struct Lists {
     std::array<std::vector<Component*>, HookLists::kListCount> entries;
-    bool stale = false;
+    std::array<bool, HookLists::kListCount> stale = {};
     int walks = 0;
+    // Segments collected under an older generation are collected again.
+    std::uint64_t generation = 1;
 };
 
 Lists& State() {
@@ -25,22 +27,37 @@ Lists& State() {
 }  // namespace
 
 void HookLists::MarkStale() {
-    State().stale = true;
-}
-
-bool HookLists::IsStale() {
-    return State().stale;
-}
-
-void HookLists::Refresh() {
     Lists& s = State();
-    if (!s.stale || s.walks > 0)
+    s.stale.fill(true);
+    ++s.generation;
+}
+
+void HookLists::MarkStale(const GameObject& where) {
+    State().stale.fill(true);
+    const Transform* at = &where.transform();
+    const Transform* parent = at->Parent();
+    if (!parent)
+        return;  // a root's own components are read at every rebuild
+    while (parent->Parent()) {
+        at = parent;
+        parent = parent->Parent();
+    }
+    if (HookSegment* segment = at->gameObject().hookSegment_.get())
+        segment->dirty = true;
+}
+
+bool HookLists::IsStale(List list) {
+    return State().stale[list];
+}
+
+void HookLists::Refresh(List list) {
+    Lists& s = State();
+    if (!s.stale[list] || s.walks > 0)
         return;
-    s.stale = false;
-    for (int list = 0; list < kListCount; ++list)
-        Empty(static_cast<List>(list));
+    s.stale[list] = false;
+    Empty(list);
     SceneList::ForEachLoaded(
-        [](Scene& scene) { scene.ForEachRoot([](GameObject& root) { Collect(root); }); });
+        [list](Scene& scene) { scene.ForEachRoot([list](GameObject& root) { CollectRoot(list, root); }); });
     SceneTreeValidator::Check();
 }
 
@@ -56,13 +73,14 @@ void HookLists::Forget(Component& component) {
             State().entries[list][static_cast<std::size_t>(slot)] = nullptr;
         slot = -1;
     }
-    State().stale = true;
+    // Whatever freed the component marked its segment when it left the lists.
+    State().stale.fill(true);
 }
 
 void HookLists::Clear() {
     for (int list = 0; list < kListCount; ++list)
         Empty(static_cast<List>(list));
-    State().stale = true;
+    MarkStale();
 }
 
 std::span<Component* const> HookLists::Entries(List list) {
@@ -77,7 +95,36 @@ HookLists::Walk::~Walk() {
     --State().walks;
 }
 
-void HookLists::Collect(GameObject& object) {
+void HookLists::CollectRoot(List list, GameObject& root) {
+    if (!root.IsAlive() || !root.activeSelf_)
+        return;
+    for (auto& component : root.components_) {
+        Component& c = *component;
+        if (!c.IsAlive() || !c.enableCalled_)
+            continue;
+        if (list == kStart ? !c.started_ : (c.hooks_ & MaskOf(HookOf(list))) != 0)
+            Append(list, c);
+    }
+    const std::uint64_t generation = State().generation;
+    for (Transform* child : root.transform().Children()) {
+        GameObject& object = child->gameObject();
+        if (!object.IsAlive() || !object.activeSelf_)
+            continue;
+        if (!object.hookSegment_)
+            object.hookSegment_ = std::make_unique<HookSegment>();
+        HookSegment& segment = *object.hookSegment_;
+        if (segment.dirty || segment.generation != generation) {
+            for (auto& entries : segment.entries)
+                entries.clear();
+            Collect(object, segment);
+            segment.dirty = false;
+            segment.generation = generation;
+        }
+        AppendSegment(list, segment);
+    }
+}
+
+void HookLists::Collect(GameObject& object, HookSegment& segment) {
     if (!object.IsAlive() || !object.activeSelf_)
         return;
     for (auto& component : object.components_) {
@@ -85,14 +132,23 @@ void HookLists::Collect(GameObject& object) {
         if (!c.IsAlive() || !c.enableCalled_)
             continue;
         if (!c.started_)
-            Append(kStart, c);
+            segment.entries[kStart].push_back(&c);
         for (FrameHook hook : {FrameHook::Update, FrameHook::FixedUpdate, FrameHook::LateUpdate}) {
             if (c.hooks_ & MaskOf(hook))
-                Append(ListOf(hook), c);
+                segment.entries[ListOf(hook)].push_back(&c);
         }
     }
     for (Transform* child : object.transform().Children())
-        Collect(child->gameObject());
+        Collect(child->gameObject(), segment);
+}
+
+// A clean segment holds every entry of its subtree in order, and maybe some that left since.
+void HookLists::AppendSegment(List list, const HookSegment& segment) {
+    for (Component* c : segment.entries[list]) {
+        if (!c->IsAlive() || !c->enableCalled_ || (list == kStart && c->started_))
+            continue;
+        Append(list, *c);
+    }
 }
 
 void HookLists::Empty(List list) {

@@ -8,12 +8,18 @@
 //   re-checks each entry's flags before calling it, so a component disabled or destroyed since then
 //   is skipped, and one added since then waits for the next build.
 // - Building: any change that can alter membership or order (an object attached, moved, activated,
-//   destroyed; a component enabled or disabled) marks the lists stale. The next pass rebuilds them
-//   by one walk of the tree, unless a pass is walking them: then they stay as they are until the
-//   outermost pass ends. A steady frame, with nothing changed, walks only the dense lists.
+//   destroyed; a component enabled or disabled) marks the lists stale. The next pass rebuilds its
+//   own list, unless a pass is walking the lists: then they stay as they are until the outermost
+//   pass ends. A steady frame, with nothing changed, walks only the dense lists.
+// - Segments: each child of a scene root keeps the entries of its subtree, in order. A change
+//   marks only the segment of the child above it, so a rebuild walks the roots and their children
+//   and re-collects only the marked subtrees; the others are copied, without the entries that left
+//   the lists since (disabled, destroyed, started).
 // - Memory: entries are raw pointers. A component leaving memory nulls its own entries (each
 //   component keeps its index in every list), so a pass never reads a freed component; the nulls go
 //   at the next build (deferred compaction).
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -28,11 +34,17 @@ class HookLists {
 public:
     enum List : int { kStart = 0, kUpdate, kFixedUpdate, kLateUpdate, kListCount };
     static constexpr List ListOf(FrameHook hook) { return static_cast<List>(static_cast<int>(hook) + 1); }
+    static constexpr FrameHook HookOf(List list) {
+        return static_cast<FrameHook>(static_cast<int>(list) - 1);
+    }
 
+    // A change somewhere in the tree: every segment is collected again.
     static void MarkStale();
-    static bool IsStale();
-    // Rebuilds the stale lists unless a pass walks them.
-    static void Refresh();
+    // A change at this object: only the segment holding it is collected again.
+    static void MarkStale(const GameObject& where);
+    static bool IsStale(List list);
+    // Rebuilds the list if it is stale, unless a pass walks the lists.
+    static void Refresh(List list);
     // Empties the start list after its pass (unless an outer pass still walks it).
     static void ClearStartList();
     static void Forget(Component& component);
@@ -51,9 +63,18 @@ public:
     };
 
 private:
-    static void Collect(GameObject& object);
+    static void CollectRoot(List list, GameObject& root);
+    static void Collect(GameObject& object, struct HookSegment& segment);
+    static void AppendSegment(List list, const HookSegment& segment);
     static void Empty(List list);
     static void Append(List list, Component& component);
+};
+
+// The entries of one subtree below a scene root, as its last collection found them.
+struct HookSegment {
+    std::array<std::vector<Component*>, HookLists::kListCount> entries;
+    std::uint64_t generation = 0;
+    bool dirty = true;
 };
 
 }  // namespace platform

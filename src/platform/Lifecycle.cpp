@@ -80,7 +80,7 @@ void CollectSubtree(GameObject& object, std::vector<std::shared_ptr<Component>>&
 // Calls pass for each entry of the list that is still in memory.
 template <typename Pass>
 void RunPass(HookLists::List list, Pass&& pass) {
-    HookLists::Refresh();
+    HookLists::Refresh(list);
     HookLists::Walk walk;
     for (Component* component : HookLists::Entries(list))
         if (component)
@@ -115,12 +115,12 @@ void Lifecycle::RefreshComponent(Component& c) {
     bool shouldBeEnabled = live() && c.enabled_;
     if (shouldBeEnabled && !c.enableCalled_) {
         c.enableCalled_ = true;
-        HookLists::MarkStale();
+        HookLists::MarkStale(*c.owner_);
         Call(c, "OnEnable", [&c] { c.OnEnable(); });
     } else if (!shouldBeEnabled && c.enableCalled_ && c.IsAlive()) {
         // A destroyed component gets its OnDisable from Finalize, next to OnDestroy.
         c.enableCalled_ = false;
-        HookLists::MarkStale();
+        HookLists::MarkStale(*c.owner_);
         Call(c, "OnDisable", [&c] { c.OnDisable(); });
     }
     if (!live())
@@ -250,7 +250,7 @@ void Lifecycle::Finalize(GameObject& root) {
             if (c->finalized_ || !c->enableCalled_)
                 continue;
             c->enableCalled_ = false;
-            HookLists::MarkStale();
+            HookLists::MarkStale(*o);
             Call(*c, "OnDisable", [&c] { c->OnDisable(); });
         }
     }
@@ -275,7 +275,10 @@ void Lifecycle::Finalize(Component& c) {
     c.MarkDestroyed();
     if (c.enableCalled_) {
         c.enableCalled_ = false;
-        HookLists::MarkStale();
+        if (c.owner_)
+            HookLists::MarkStale(*c.owner_);
+        else
+            HookLists::MarkStale();
         Call(c, "OnDisable", [&c] { c.OnDisable(); });
     }
     c.StopAllRoutines();

@@ -67,7 +67,14 @@ struct Quaternion {
     Quaternion Normalized() const;
     Vector3 EulerAngles() const;
     friend Quaternion operator*(Quaternion a, Quaternion b);
-    friend Vector3 operator*(Quaternion q, Vector3 v);
+    friend Vector3 operator*(Quaternion q, Vector3 v) {
+        // No rotation: most objects never turn.
+        if (q.x == 0 && q.y == 0 && q.z == 0)
+            return v;
+        const Vector3 u{q.x, q.y, q.z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * q.w + Vector3::Cross(u, t);
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     friend bool operator==(Quaternion a, Quaternion b) = default;
 };

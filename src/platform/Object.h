@@ -53,7 +53,7 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(const std::shared_ptr<T>& object)
-        : object_(object), generation_(object ? object->Generation() : 0) {}
+        : object_(object), raw_(object.get()), generation_(object ? object->Generation() : 0) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Handle(const Handle<U>& other) : Handle(std::shared_ptr<T>(other.Lock())) {}
     // From a raw pointer to an object that is already owned by a shared_ptr.
@@ -61,10 +61,16 @@ public:
         if (!object)
             return;
         object_ = std::static_pointer_cast<T>(object->shared_from_this());
+        raw_ = object;
         generation_ = object->Generation();
     }
 
-    T* Get() const { return Lock().get(); }
+    // Reads the object without taking a reference: the main thread is the only one that frees.
+    T* Get() const {
+        if (object_.expired())
+            return nullptr;
+        return raw_->IsAlive() && raw_->Generation() == generation_ ? raw_ : nullptr;
+    }
     std::shared_ptr<T> Lock() const {
         auto locked = object_.lock();
         return locked && locked->IsAlive() && locked->Generation() == generation_ ? locked : nullptr;
@@ -75,6 +81,7 @@ public:
     T& operator*() const { return *Checked(); }
     void Reset() {
         object_.reset();
+        raw_ = nullptr;
         generation_ = 0;
     }
 
@@ -92,6 +99,7 @@ private:
     }
 
     std::weak_ptr<T> object_;
+    T* raw_ = nullptr;  // the object object_ points at, read while it is not expired
     std::uint32_t generation_ = 0;
 };
 

@@ -13,7 +13,16 @@ namespace platform {
 
 struct SceneTreeValidator::Counts {
     std::size_t expected[HookLists::kListCount] = {};
+    // Slot of the last listed component met in tree order, per list.
+    std::int32_t lastSlot[HookLists::kListCount] = {-1, -1, -1, -1};
 };
+
+// Lists hold their components in tree order.
+void SceneTreeValidator::CheckOrder(const Component& c, int list, Counts& counts) {
+    const std::int32_t slot = c.listSlots_[static_cast<std::size_t>(list)];
+    TQV_ASSERT(slot > counts.lastSlot[list]);
+    counts.lastSlot[list] = slot;
+}
 
 bool SceneTreeValidator::Listed(const Component& component, int list) {
     const std::int32_t slot = component.listSlots_[static_cast<std::size_t>(list)];
@@ -30,18 +39,23 @@ void SceneTreeValidator::CheckComponent(const GameObject& object, const Componen
         return;
     TQV_ASSERT(c.enableCalled_ == (live && c.enabled_));
     TQV_ASSERT(!c.enableCalled_ || c.awoken_);
-    if (!c.enableCalled_ || HookLists::IsStale())
+    if (!c.enableCalled_)
         return;
-    if (!c.started_) {
+    if (!c.started_ && !HookLists::IsStale(HookLists::kStart)) {
         ++counts.expected[HookLists::kStart];
         TQV_ASSERT(Listed(c, HookLists::kStart));
+        CheckOrder(c, HookLists::kStart, counts);
     }
     for (FrameHook hook : {FrameHook::Update, FrameHook::FixedUpdate, FrameHook::LateUpdate}) {
         const HookLists::List list = HookLists::ListOf(hook);
+        if (HookLists::IsStale(list))
+            continue;
         const bool overridden = (c.hooks_ & MaskOf(hook)) != 0;
         TQV_ASSERT(Listed(c, list) == overridden);
-        if (overridden)
+        if (overridden) {
             ++counts.expected[list];
+            CheckOrder(c, list, counts);
+        }
     }
 }
 
@@ -68,9 +82,9 @@ void SceneTreeValidator::Check() {
             CheckObject(*root, true, counts);
         }
     });
-    if (HookLists::IsStale())
-        return;
     for (int list = 0; list < HookLists::kListCount; ++list) {
+        if (HookLists::IsStale(static_cast<HookLists::List>(list)))
+            continue;
         std::size_t entries = 0;
         for (const Component* entry : HookLists::Entries(static_cast<HookLists::List>(list)))
             entries += entry != nullptr;

@@ -8,7 +8,8 @@
 // - Flags: a component that is alive has had OnEnable exactly when it is enabled on a live object,
 //   and Awake before that; nothing finalized is still in a scene.
 // - Lists: every enabled live component is on the list of each hook its class overrides, exactly
-//   once and at the index it records; every entry is such a component.
+//   once and at the index it records, in tree order; every entry is such a component (checked for
+//   each list that is up to date).
 namespace platform {
 
 class Component;
@@ -24,6 +25,7 @@ private:
     static void CheckComponent(const GameObject& object, const Component& component, bool live,
                                Counts& counts);
     static bool Listed(const Component& component, int list);
+    static void CheckOrder(const Component& component, int list, Counts& counts);
 };
 
 }  // namespace platform

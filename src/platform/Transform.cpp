@@ -78,7 +78,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     auto from = static_cast<std::size_t>(GetSiblingIndex());
-    HookLists::MarkStale();
+    HookLists::MarkStale(owner_);
     TreeRevision::Advance();
     if (parent_) {
         MoveWithin(parent_->children_, from, index);

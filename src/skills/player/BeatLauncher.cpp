@@ -49,21 +49,26 @@ void BeatLauncher::AddLive(Projectile* projectile) {
     live_.push_back(platform::Handle<Projectile>(projectile));
 }
 
-// Only a projectile still on the live list goes back, so an entry listed twice is returned once.
+// Only a projectile still on the live list goes back, so an entry listed twice is returned once;
+// the returns follow the removal order and the live list keeps its order.
 void BeatLauncher::RemoveProc() {
+    for (const auto& live : live_)
+        if (Projectile* projectile = live.Get())
+            projectile->removal_ = Projectile::Removal::Listed;
     for (const auto& handle : removed_) {
         Projectile* projectile = handle.Get();
-        if (!projectile)
+        if (!projectile || projectile->removal_ != Projectile::Removal::Listed)
             continue;
-        const auto found = std::find_if(live_.begin(), live_.end(),
-                                        [projectile](const auto& live) { return live.Get() == projectile; });
-        if (found == live_.end())
-            continue;
-        live_.erase(found);
+        projectile->removal_ = Projectile::Removal::Returned;
         ObjectPoolManager::Instance().Return(projectileKey_, &projectile->gameObject());
     }
     removed_.clear();
-    std::erase_if(live_, [](const auto& live) { return !live.Get(); });
+    std::erase_if(live_, [](const auto& live) {
+        const Projectile* projectile = live.Get();
+        return !projectile || projectile->removal_ == Projectile::Removal::Returned;
+    });
+    for (const auto& live : live_)
+        live.Get()->removal_ = Projectile::Removal::None;
 }
 
 }  // namespace tqv

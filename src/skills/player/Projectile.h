@@ -48,6 +48,12 @@ protected:
 
     bool isDestroy = false;
     const SkillLevelData* skillLevelData = nullptr;
+
+private:
+    friend class BeatLauncher;
+    // Where the launcher's return to the pool has got with this projectile.
+    enum class Removal { None, Listed, Returned };
+    Removal removal_ = Removal::None;
 };
 
 }  // namespace tqv
