@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include "app/HeadlessLoop.h"
 
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -25,25 +26,31 @@ void WaitForNextFrame(Clock::time_point frameStart) {
 
 }  // namespace
 
-int WindowLoop::Run(platform::Window& window, StartupSession& session, const std::string& screenshot,
-                    const std::string& screenshotOn) {
+int WindowLoop::Run(platform::Window& window, StartupSession& session, const Shot& shot, bool fixedSteps) {
     Clock::time_point last = Clock::now();
     bool running = true;
     while (running) {
         const Clock::time_point frameStart = Clock::now();
-        const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), kMaxFrameSeconds);
+        const float dt =
+            fixedSteps ? HeadlessLoop::kFrameSeconds
+                       : std::min(std::chrono::duration<float>(frameStart - last).count(), kMaxFrameSeconds);
         last = frameStart;
         window.PumpEvents();
         platform::Engine::Step(dt);
-        window.Draw();
-        const bool shown = !screenshotOn.empty() && platform::UiDriver::IsVisible(screenshotOn);
+        const bool shown = !shot.on.empty() && platform::UiDriver::IsVisible(shot.on);
+        // Drawn before the session's turn, which may press what the frame shows.
+        const bool drawn = !fixedSteps || shown || platform::Time::FrameCount() % kFixedStepsPerDraw == 0;
+        if (drawn)
+            window.Draw();
         running = session.AfterFrame() && !shown;
-        if (running)
+        if (!running && !drawn)
+            window.Draw();
+        if (running && !fixedSteps)
             WaitForNextFrame(frameStart);
     }
     int exitCode = session.ExitCode();
-    if (!screenshot.empty() && !window.SaveScreenshot(screenshot)) {
-        std::cerr << "tqv: the screenshot could not be written to " << screenshot << '\n';
+    if (!shot.file.empty() && !window.SaveScreenshot(shot.file)) {
+        std::cerr << "tqv: the screenshot could not be written to " << shot.file << '\n';
         exitCode = exitCode == 0 ? 1 : exitCode;
     }
     platform::Application::Quitting().Invoke();

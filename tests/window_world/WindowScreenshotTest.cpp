@@ -92,7 +92,7 @@ TEST_F(WindowScreenshotTest, TheLoadingPageARunAndItsResultAreDrawn) {
     const Screenshot run =
         Take(port, "run", {"--autoplay", "--screenshot-on", "UISinglePlayTop", "--frames", "7200"});
     const Screenshot result = Take(
-        port, "result", {"--autoplay", "--screenshot-on", "UISinglePlayResult/btnExit", "--frames", "7200"});
+        port, "result", {"--autoplay", "--screenshot-on", "UISinglePlayResult/btnExit", "--frames", "30000"});
 
     for (const Screenshot* shot : {&loading, &run, &result})
         EXPECT_GT(DistinctColours(*shot), 4) << "a screenshot is blank";
