@@ -4,7 +4,7 @@
 # BUILD_DIR/src/app/tqv in a window under Xvfb (tools/install-deps.sh installs it) with SDL's
 # software renderer, once per picture, each time as a new account:
 #   loading.png  the loading page, a few frames in
-#   run.png      the first chapter on autoplay a minute and a half in, mobs on the field and the skills firing
+#   run.png      the first chapter on autoplay about forty seconds in, mobs on the field and the skills firing
 #   result.png   the run's result screen, the first frame it shows, in Korean
 # The PNGs go to OUT_DIR (docs/screenshots by default).
 set -euo pipefail
@@ -73,6 +73,6 @@ shot() {
 }
 
 shot loading --frames 20
-shot run --autoplay --frames 5400
+shot run --autoplay --frames 2700
 shot result --autoplay --language KR --screenshot-on UISinglePlayResult/btnExit --frames 30000
 echo "screenshots: written to $out"
