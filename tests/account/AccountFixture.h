@@ -33,6 +33,12 @@ protected:
         ResetAll();
         SetUpClient(kBaseUrl, {"UIParent", "UIWarning", "UIPrivacyPopup", "UIAccountConnectPopup"},
                     &RegisterStartupPopupTemplates);
+        StartAccount();
+    }
+
+    // After the client is set up: the reply handler, the network manager under the test user's
+    // id and an empty account.
+    void StartAccount() {
         InstallReplyHandler();
         ApiNetworkManager::Instance().Initialize();
         ApiNetworkManager::Instance().SetUserHashId(kUserHashId);

@@ -124,6 +124,19 @@ inline std::string ReadShipped(const std::string& relative) {
     return text.str();
 }
 
+// A level-4 account whose in-game tutorial is done, and the shipped tables loaded.
+inline void LogInRunAccount() {
+    PlayerSpec spec;
+    spec.PlayerId = 77;
+    spec.Level = 4;
+    MyPlayer::Instance().Spec()->HandleLoginResult(spec);
+    MyPlayer::Instance().PlayerFlag()->AddOrUpdate(
+        PlayerFlagDataRecord{1, 77, PlayerFlagType::Tutorial, "InGame"});
+    ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
+                                        std::make_shared<ClientDataByteReader>())
+                    .ok);
+}
+
 class RunFixture : public AccountFixture {
 protected:
     static constexpr float kFrame = 1.0f / 60;
@@ -145,19 +158,10 @@ protected:
             {"name": "SinglePlayer", "type": "Template"}, {"name": "SinglePlayMob", "type": "Template"},
             {"name": "Buddy", "type": "Template"}]})");
         SetUpClient(kBaseUrl, {"UIParent", "UIWarning", "UIDecisionPopup"}, &RegisterTemplates);
-        InstallReplyHandler();
-        ApiNetworkManager::Instance().Initialize();
-        ApiNetworkManager::Instance().SetUserHashId(kUserHashId);
-        MyPlayer::Instance().Initialize();
-        PlayerSpec spec;
-        spec.PlayerId = 77;
-        spec.Level = 4;
-        MyPlayer::Instance().Spec()->HandleLoginResult(spec);
-        MyPlayer::Instance().PlayerFlag()->AddOrUpdate(
-            PlayerFlagDataRecord{1, 77, PlayerFlagType::Tutorial, "InGame"});
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
+        StartAccount();
+        LogInRunAccount();
+        if (HasFatalFailure())
+            return;
         screens_.BindAll();
         platform::SceneManager::Register("TQVMainScene", [](platform::Scene&) {});
     }

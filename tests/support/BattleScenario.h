@@ -49,19 +49,10 @@ public:
         WriteFile("groups/BuiltIn_Camera.json", R"({"label": "BuiltIn", "assets": [
             {"name": "CameraViewSetting_SinglePlay", "type": "CameraViewSettingSO", "file": "settings/CameraViewSetting_SinglePlay.json"}]})");
         SetUpClient(kBaseUrl, {"UIParent", "UIWarning", "UIDecisionPopup"}, &RegisterGameContent);
-        InstallReplyHandler();
-        ApiNetworkManager::Instance().Initialize();
-        ApiNetworkManager::Instance().SetUserHashId(kUserHashId);
-        MyPlayer::Instance().Initialize();
-        PlayerSpec spec;
-        spec.PlayerId = 77;
-        spec.Level = 4;
-        MyPlayer::Instance().Spec()->HandleLoginResult(spec);
-        MyPlayer::Instance().PlayerFlag()->AddOrUpdate(
-            PlayerFlagDataRecord{1, 77, PlayerFlagType::Tutorial, "InGame"});
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
+        StartAccount();
+        LogInRunAccount();
+        if (HasFatalFailure())
+            return;
         EquipBuddies();
         screens_.BindAll();
         platform::SceneManager::Register("TQVMainScene", [](platform::Scene&) {});
