@@ -36,15 +36,9 @@ constexpr float kRangeUp = 20;
 // Skills the character owns: the fireball base attack, two missiles and the passives.
 constexpr int kSkillIds[] = {1, 2, 41, 51, 52, 53, 54, 55};
 
-class Scenario : public tqv::test::BattleScenario {
-public:
-    using BattleScenario::SetUp;
-    using BattleScenario::TearDown;
-};
-
 void BattleFrame(benchmark::State& state) {
     platform::EngineLog::SetMinimumLevel(platform::LogLevel::Error);
-    Scenario scenario;
+    tqv::test::BattleScenario scenario;
     scenario.SetUp();
     tqv::PlayManager* run = scenario.Start("Normal", 1, 5);
     if (!run) {

@@ -33,12 +33,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kMobId = 1;
 constexpr int kVolley = 40;
 
-class Scenario : public tqv::test::BattleScenario {
-public:
-    using BattleScenario::SetUp;
-    using BattleScenario::TearDown;
-};
-
 void UseSoftwareRenderer() {
     const char* display = std::getenv("DISPLAY");
     if (!std::getenv("SDL_VIDEODRIVER") && !(display && *display))
@@ -49,7 +43,7 @@ void UseSoftwareRenderer() {
 void WindowDraw(benchmark::State& state) {
     platform::EngineLog::SetMinimumLevel(platform::LogLevel::Error);
     UseSoftwareRenderer();
-    Scenario scenario;
+    tqv::test::BattleScenario scenario;
     scenario.SetUp();
     platform::Window window;
     if (!window.Open("tqv bench")) {

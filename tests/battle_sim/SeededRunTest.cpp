@@ -67,10 +67,7 @@ public:
     // A run in a fixture of its own (its fake clocks and screens new), set up and torn down as a
     // test's would be.
     static Outcome PlayAfresh(const std::string& mode, int chapter) {
-        struct Fresh : BattleScenario {
-            using BattleScenario::SetUp;
-            using BattleScenario::TearDown;
-        } fresh;
+        BattleScenario fresh;
         fresh.SetUp();
         const Outcome outcome = Play(fresh, mode, chapter);
         fresh.TearDown();

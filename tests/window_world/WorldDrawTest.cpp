@@ -186,10 +186,7 @@ struct Outcome {
 
 // A run in a fixture of its own, with a window open; drawn every frame or never.
 Outcome PlayAfresh(bool draw) {
-    struct Fresh : BattleScenario {
-        using BattleScenario::SetUp;
-        using BattleScenario::TearDown;
-    } fresh;
+    BattleScenario fresh;
     fresh.SetUp();
     platform::Window window;
     Outcome outcome;
