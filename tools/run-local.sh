@@ -14,51 +14,27 @@ build="$(cd "$1" && pwd)"
 shift
 server="$build/server/tqv-server"
 client="$build/src/app/tqv"
-for program in "$server" "$client"; do
-    if [[ ! -x "$program" ]]; then
-        echo "run-local: $program is missing; build first" >&2
-        exit 1
-    fi
-done
+tag=run-local
+source "$(dirname "$0")/local-server.sh"
+check_programs "$server" "$client"
 
 data_home="${XDG_DATA_HOME:-$HOME/.local/share}/tqv"
 server_data="$data_home/server"
 server_log="$data_home/server.log"
 mkdir -p "$server_data"
 
-server_pid=""
 stop_server() {
     if [[ -n "$server_pid" ]] && kill -0 "$server_pid" 2>/dev/null; then
         echo "run-local: stopping tqv-server"
-        kill "$server_pid" 2>/dev/null || true
-        wait "$server_pid" 2>/dev/null || true
+        stop_local_server
     fi
-    server_pid=""
 }
 trap stop_server EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
 echo "run-local: starting tqv-server (data in $server_data, log in $server_log)"
-"$server" --port 0 --data "$server_data" >"$server_log" 2>&1 &
-server_pid=$!
-
-port=""
-for _ in $(seq 1 200); do
-    if line="$(grep -m1 -E '^tqv-server listening on 127\.0\.0\.1:[0-9]+$' "$server_log" 2>/dev/null)"; then
-        port="${line##*:}"
-        break
-    fi
-    if ! kill -0 "$server_pid" 2>/dev/null; then
-        break
-    fi
-    sleep 0.05
-done
-if [[ -z "$port" ]]; then
-    echo "run-local: tqv-server did not start; its log:" >&2
-    cat "$server_log" >&2
-    exit 1
-fi
+start_local_server "$server_data" "$server_log"
 echo "run-local: tqv-server listening on port $port"
 
 options=(--server "http://127.0.0.1:$port/")

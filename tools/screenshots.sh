@@ -18,12 +18,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${2:-$root/docs/screenshots}"
 server="$build/server/tqv-server"
 client="$build/src/app/tqv"
-for program in "$server" "$client"; do
-    if [[ ! -x "$program" ]]; then
-        echo "screenshots: $program is missing; build first" >&2
-        exit 1
-    fi
-done
+tag=screenshots
+source "$root/tools/local-server.sh"
+check_programs "$server" "$client"
 if ! command -v xvfb-run >/dev/null; then
     echo "screenshots: xvfb-run is missing; run tools/install-deps.sh" >&2
     exit 1
@@ -31,32 +28,13 @@ fi
 mkdir -p "$out"
 
 scratch="$(mktemp -d)"
-server_pid=""
 cleanup() {
-    if [[ -n "$server_pid" ]] && kill -0 "$server_pid" 2>/dev/null; then
-        kill "$server_pid" 2>/dev/null || true
-        wait "$server_pid" 2>/dev/null || true
-    fi
+    stop_local_server
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-"$server" --port 0 --data "$scratch/server" >"$scratch/server.log" 2>&1 &
-server_pid=$!
-port=""
-for _ in $(seq 1 200); do
-    if line="$(grep -m1 -E '^tqv-server listening on 127\.0\.0\.1:[0-9]+$' "$scratch/server.log" 2>/dev/null)"; then
-        port="${line##*:}"
-        break
-    fi
-    kill -0 "$server_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if [[ -z "$port" ]]; then
-    echo "screenshots: tqv-server did not start; its log:" >&2
-    cat "$scratch/server.log" >&2
-    exit 1
-fi
+start_local_server "$scratch/server" "$scratch/server.log"
 
 # shot NAME tqv-options...: one picture, as a new account.
 shot() {
