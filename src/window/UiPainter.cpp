@@ -10,6 +10,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "window/PaintColor.h"
 
 namespace platform {
 namespace {
@@ -23,12 +24,8 @@ constexpr Color kCheck{0.3f, 0.85f, 0.4f, 1};
 constexpr Color kFieldFace{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kFocus{1, 0.85f, 0.2f, 1};
 
-Color Faded(Color c, float alpha) {
-    return {c.r, c.g, c.b, c.a * alpha};
-}
-
 Color Darker(Color c) {
-    return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a};
+    return Scaled(c, 0.6f);
 }
 
 // Black on light colours, white on dark ones.

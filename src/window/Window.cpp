@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/EngineLog.h"
 #include "platform/Screen.h"
+#include "window/PaintColor.h"
 #include "window/WindowInput.h"
 #include "window/WindowText.h"
 #include "window/WorldPainter.h"
@@ -46,10 +47,6 @@ SDL_Point FirstWindowSize() {
         scale = std::min(
             {1.0f, kDesktopShare * usable.w / kLogicalSize.x, kDesktopShare * usable.h / kLogicalSize.y});
     return {static_cast<int>(kLogicalSize.x * scale), static_cast<int>(kLogicalSize.y * scale)};
-}
-
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
 // Screen space has y up; SDL's has y down.

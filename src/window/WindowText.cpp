@@ -8,6 +8,7 @@
 
 #include "platform/EngineLog.h"
 #include "platform/InputMethod.h"
+#include "window/PaintColor.h"
 
 namespace platform {
 namespace {
@@ -25,10 +26,6 @@ constexpr int kMinFontSize = 4;
 constexpr int kMaxFontSize = 160;
 constexpr float kShadowAlpha = 0.7f;
 constexpr float kTopLeftInset = 3;
-
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
 
 std::uint32_t Rgb(Color color) {
     return (std::uint32_t{Channel(color.r)} << 16) | (std::uint32_t{Channel(color.g)} << 8) |

@@ -23,6 +23,7 @@
 #include "platform/SceneList.h"
 #include "platform/Skeleton.h"
 #include "skills/player/Projectile.h"
+#include "window/PaintColor.h"
 
 namespace platform {
 namespace {
@@ -49,19 +50,6 @@ constexpr Color kBossRing{0.95f, 0.15f, 0.15f, 1};
 constexpr Color kPlayerRing{0.3f, 1, 0.45f, 1};
 constexpr Color kBuddyRing{0.3f, 0.85f, 1, 1};
 constexpr Color kLabel{0.95f, 0.95f, 0.95f, 1};
-
-Color Scaled(Color c, float value) {
-    return {c.r * value, c.g * value, c.b * value, c.a};
-}
-
-Color Faded(Color c, float alpha) {
-    return {c.r, c.g, c.b, c.a * alpha};
-}
-
-SDL_Color ToSdl(Color c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
 
 template <typename T>
 T* Find(const GameObject& object) {
