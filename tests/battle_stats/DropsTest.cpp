@@ -21,7 +21,6 @@
 #include "battle/SinglePlayMagnet.h"
 #include "battle/SinglePlayPotion.h"
 #include "battle/SinglePlayer.h"
-#include "battle/links/IItemIndicator.h"
 #include "battle/links/ISinglePlayTop.h"
 #include "framework/ObjectPoolManager.h"
 #include "platform/Engine.h"
@@ -31,6 +30,7 @@
 #include "platform/Random.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
+#include "support/RecordingIndicator.h"
 
 namespace tqv::test {
 namespace {
@@ -396,18 +396,6 @@ TEST_F(DropsTest, MagnetSendsEveryOrbOnTheGroundToThePlayer) {
 namespace tqv::test {
 namespace {
 
-// The screen-edge arrow of a pickup, as the screens give it.
-class RecordedIndicator : public platform::Component, public IItemIndicator {
-public:
-    void Init(platform::Transform* canvasGiven, platform::Transform* targetGiven,
-              std::shared_ptr<platform::Sprite>) override {
-        canvas = canvasGiven;
-        target = targetGiven;
-    }
-    platform::Transform* canvas = nullptr;
-    platform::Transform* target = nullptr;
-};
-
 class IndicatedDropsTest : public DropsTest {
 protected:
     // The drops' group as shipped, and a screen group that holds the indicator.
@@ -422,7 +410,7 @@ protected:
         ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
         RegisterDropContent();
         platform::Templates::Register(
-            "UIItemIndicator", [](platform::GameObject& root) { root.AddComponent<RecordedIndicator>(); });
+            "UIItemIndicator", [](platform::GameObject& root) { root.AddComponent<RecordingIndicator>(); });
         LoadGroup("IngameRes");
         LoadGroup("Template");
         manager_ = platform::GameObject::Create("PlayManager")->AddComponent<PlayManager>();
@@ -435,7 +423,7 @@ protected:
 TEST_F(IndicatedDropsTest, DroppedBoxPointsItsIndicatorAtItAndReturnsItWhenTaken) {
     manager_->MakeBox({2, 0, 2});
     Item* box = manager_->Items.back();
-    auto* indicator = dynamic_cast<RecordedIndicator*>(box->itemIndicator);
+    auto* indicator = dynamic_cast<RecordingIndicator*>(box->itemIndicator);
     ASSERT_NE(indicator, nullptr);
     EXPECT_EQ(indicator->target, &box->transform());
     EXPECT_EQ(indicator->canvas, manager_->damageCanvas);

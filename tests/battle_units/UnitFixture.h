@@ -26,6 +26,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingIndicator.h"
 
 namespace tqv::test {
 
@@ -54,18 +55,6 @@ public:
     int procs = 0;
     int clears = 0;
     std::vector<double> fired;
-};
-
-// A screen-edge marker that keeps what it was pointed at.
-class RecordingIndicator : public platform::Component, public IItemIndicator {
-public:
-    void Init(platform::Transform* canvasIn, platform::Transform* targetIn,
-              std::shared_ptr<platform::Sprite>) override {
-        canvas = canvasIn;
-        target = targetIn;
-    }
-    platform::Transform* canvas = nullptr;
-    platform::Transform* target = nullptr;
 };
 
 // A controller whose direction the test sets.
