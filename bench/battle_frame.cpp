@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "FrameSamples.h"
 #include "battle/ChapterSequencer.h"
 #include "battle/StatManager.h"
 #include "platform/EngineLog.h"
@@ -86,15 +87,10 @@ void BattleFrame(benchmark::State& state) {
         liveMissiles += fireball ? static_cast<double>(fireball->LiveCount()) : 0;
     }
     const std::uint64_t allocations = platform::test::AllocationCount() - allocationsBefore;
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    double sum = 0;
-    for (const double sample : sorted)
-        sum += sample;
-    const double frames = static_cast<double>(std::max<std::size_t>(1, sorted.size()));
-    state.counters["mean_us"] = sum / frames;
-    state.counters["p99_us"] =
-        sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    const FrameSummary summary = Summarize(samples);
+    const double frames = static_cast<double>(std::max<std::size_t>(1, samples.size()));
+    state.counters["mean_us"] = summary.mean;
+    state.counters["p99_us"] = summary.p99;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     run = tqv::PlayManager::Live();
     state.counters["mobs"] = run ? static_cast<double>(run->singlePlayMobs.size()) : 0;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FrameSamples.h"
 #include "battle/ChapterSequencer.h"
 #include "battle/StatManager.h"
 #include "platform/EngineLog.h"
@@ -93,17 +94,11 @@ void WindowDraw(benchmark::State& state) {
         allocations += platform::test::AllocationCount() - before;
         samples.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
     }
-    std::vector<double> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    double sum = 0;
-    for (const double sample : sorted)
-        sum += sample;
-    const double frames = static_cast<double>(std::max<std::size_t>(1, sorted.size()));
-    const double mean = sum / frames;
-    state.counters["mean_us"] = mean;
-    state.counters["p99_us"] =
-        sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-    state.counters["draws_per_s"] = mean > 0 ? 1e6 / mean : 0;
+    const FrameSummary summary = Summarize(samples);
+    const double frames = static_cast<double>(std::max<std::size_t>(1, samples.size()));
+    state.counters["mean_us"] = summary.mean;
+    state.counters["p99_us"] = summary.p99;
+    state.counters["draws_per_s"] = summary.mean > 0 ? 1e6 / summary.mean : 0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     run = tqv::PlayManager::Live();
     state.counters["mobs"] = run ? static_cast<double>(run->singlePlayMobs.size()) : 0;
