@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "sandbox/SandboxContent.h"
 #include "screens/GameContent.h"
 #include "screens/ScreenContent.h"
 #include "startup/DummyLobbyMainPanel.h"
@@ -36,6 +37,7 @@ ClientSetup::ClientSetup(const AppOptions& options) {
     GameSettings::AutoPlay = options.autoplay;
     RegisterStartupContent();
     RegisterGameContent();
+    RegisterSandboxContent();
     DummyLobbyMainPanel::SetLobbyOpener(&OpenSinglePlayLobby);
     platform::SceneManager::LoadSceneAsync(StartupScenes::kLoadingScene);
 }

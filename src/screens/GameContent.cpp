@@ -5,7 +5,7 @@
 #include "battle/RunContent.h"
 #include "battle/UnitContent.h"
 #include "screens/ScreenContent.h"
-#include "skills/player/PlayerSkillContent.h"
+#include "skills/SkillContent.h"
 
 namespace tqv {
 
@@ -14,7 +14,7 @@ void RegisterGameContent() {
     RegisterUnitContent();
     RegisterDropContent();
     RegisterBuddyContent();
-    RegisterPlayerSkillContent();
+    RegisterSkillContent();
     RegisterScreenContent();
 }
 

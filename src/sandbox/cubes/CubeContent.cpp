@@ -1,0 +1,7 @@
+#include "sandbox/cubes/CubeContent.h"
+
+namespace tqv {
+
+void RegisterCubeContent() {}
+
+}  // namespace tqv

@@ -1,0 +1,7 @@
+#include "sandbox/editor/SandboxEditorContent.h"
+
+namespace tqv {
+
+void RegisterSandboxEditorContent() {}
+
+}  // namespace tqv

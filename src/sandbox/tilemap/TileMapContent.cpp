@@ -1,0 +1,7 @@
+#include "sandbox/tilemap/TileMapContent.h"
+
+namespace tqv {
+
+void RegisterTileMapContent() {}
+
+}  // namespace tqv

@@ -1,0 +1,7 @@
+#include "skills/buddy/BuddySkillContent.h"
+
+namespace tqv {
+
+void RegisterBuddySkillContent() {}
+
+}  // namespace tqv

@@ -1,0 +1,7 @@
+#include "skills/mob/MobSkillContent.h"
+
+namespace tqv {
+
+void RegisterMobSkillContent() {}
+
+}  // namespace tqv

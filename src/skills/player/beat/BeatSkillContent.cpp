@@ -1,0 +1,7 @@
+#include "skills/player/beat/BeatSkillContent.h"
+
+namespace tqv {
+
+void RegisterBeatSkillContent() {}
+
+}  // namespace tqv

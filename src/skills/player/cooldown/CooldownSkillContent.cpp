@@ -1,0 +1,7 @@
+#include "skills/player/cooldown/CooldownSkillContent.h"
+
+namespace tqv {
+
+void RegisterCooldownSkillContent() {}
+
+}  // namespace tqv

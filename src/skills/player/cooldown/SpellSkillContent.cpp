@@ -1,0 +1,7 @@
+#include "skills/player/cooldown/SpellSkillContent.h"
+
+namespace tqv {
+
+void RegisterSpellSkillContent() {}
+
+}  // namespace tqv
