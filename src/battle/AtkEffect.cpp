@@ -7,6 +7,11 @@
 
 namespace tqv {
 
+void AtkEffect::BuildTemplate(platform::GameObject& root) {
+    root.AddComponent<platform::ParticleSystem>();
+    root.AddComponent<AtkEffect>();
+}
+
 void AtkEffect::Init(const std::string& name, float seconds) {
     if (!particleSystem_)
         particleSystem_ = platform::Handle<platform::ParticleSystem>(

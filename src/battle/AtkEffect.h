@@ -7,14 +7,18 @@
 #include "platform/Object.h"
 
 namespace platform {
+class GameObject;
 class ParticleSystem;
-}
+}  // namespace platform
 
 namespace tqv {
 
 class AtkEffect : public platform::Component {
 public:
     enum class State { Init = 0, Play, end };
+
+    // Fills a pooled effect template's root: its particles and the effect.
+    static void BuildTemplate(platform::GameObject& root);
 
     void Init(const std::string& objName, float duration);
     void Play();

@@ -10,7 +10,6 @@
 #include "framework/TemplateWidgets.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
 #include "platform/Physics.h"
 #include "platform/Skeleton.h"
 #include "platform/Templates.h"
@@ -58,11 +57,6 @@ void BuildDamageNumber(GameObject& root, const std::array<Color, 4>& colours) {
     number->critImg = platform::Handle<GameObject>(&marker);
 }
 
-void BuildWorldEffect(GameObject& root) {
-    root.AddComponent<platform::ParticleSystem>();
-    root.AddComponent<AtkEffect>();
-}
-
 }  // namespace
 
 void RegisterBuddyContent() {
@@ -78,7 +72,7 @@ void RegisterBuddyContent() {
                                  Color{1, 0.1f, 0.1f, 1}});
     });
     for (const char* effect : kWorldEffects)
-        platform::Templates::Register(effect, BuildWorldEffect);
+        platform::Templates::Register(effect, AtkEffect::BuildTemplate);
 }
 
 }  // namespace tqv
