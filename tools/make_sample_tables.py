@@ -347,7 +347,7 @@ BREAK_THROUGHS = [
      dict(dmg=2.4, count=4, cool=1.0, size=1.2, stun=.15, kb=.5, range=4, angle=45, dur=.8, block=True)),
     (34, BEAT, "SinglePlaySkillStoneSpike", [(18, 5), (58, 1)], "Stone Spike", "바위 가시",
      "Rows of stone spikes burst from the ground.", "땅에서 바위 가시가 줄지어 솟아오릅니다.",
-     dict(dmg=4.0, count=3, cool=1.2, size=1.4, stun=.5, kb=1.0, range=2.2, angle=60, dur=.6, block=True)),
+     dict(dmg=4.0, count=3, cool=1.2, size=1.4, stun=.5, kb=1.0, range=2.2, angle=60, dur=1.0, block=True)),
     (35, BEAT, "SinglePlaySkillAquaWave", [(19, 5), (54, 1)], "Aqua Wave", "아쿠아 웨이브",
      "Lobbed water turns into tornadoes that pull enemies in.", "던진 물이 적을 끌어들이는 회오리가 됩니다.",
      dict(dmg=1.0, count=3, cool=1.0, size=1.3, stun=.05, kb=.1, range=7, angle=360, dur=.6)),
