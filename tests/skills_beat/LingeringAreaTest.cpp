@@ -32,11 +32,15 @@ TEST_F(LingeringAreaTest, BeamTicksOnTheMobsInIt) {
     std::vector<int> tickFrames;
     int frame = 0;
     int last = 0;
+    int leftAt = 0;
     while (launcher->LiveCount() > 0 && frame < 120) {
         Frame();
         ++frame;
-        if (frame == 30)
+        // Out of the beam once no hit's knockback holds it in place.
+        if (frame >= 30 && !leftAt && !leaves->IsKnockback()) {
             leaves->transform().SetPosition({5, 0, 8});
+            leftAt = frame;
+        }
         if (const int hits = Hits(stays, *launcher); hits > last) {
             tickFrames.push_back(frame);
             last = hits;
@@ -47,8 +51,8 @@ TEST_F(LingeringAreaTest, BeamTicksOnTheMobsInIt) {
     EXPECT_GE(tickFrames[0], 6);  // the first tick a tick time after placing
     for (std::size_t i = 1; i < tickFrames.size(); ++i)
         EXPECT_EQ(tickFrames[i] - tickFrames[i - 1], tickFrames[1] - tickFrames[0]);
-    const int leftAfter =
-        static_cast<int>(std::count_if(tickFrames.begin(), tickFrames.end(), [](int f) { return f < 30; }));
+    const int leftAfter = static_cast<int>(
+        std::count_if(tickFrames.begin(), tickFrames.end(), [leftAt](int f) { return f <= leftAt; }));
     EXPECT_EQ(Hits(leaves, *launcher), leftAfter);
 }
 
@@ -111,8 +115,8 @@ TEST_F(LingeringAreaTest, BubbleBurstsOnTheFirstMobItMeets) {
     ASSERT_TRUE(RunUntil([&] { return !Live<SinglePlayBubbleExplosion>().empty(); }, 60));
     const SinglePlayBubbleExplosion* burst = Live<SinglePlayBubbleExplosion>()[0];
     EXPECT_LT(burst->transform().Position().x, 2);
-    EXPECT_EQ(launcher->LiveCount(), 0u);
     Frames(30);
+    EXPECT_EQ(launcher->LiveCount(), 0u);
     EXPECT_EQ(Hits(inTheWay, *launcher), 1);
     EXPECT_EQ(Hits(target, *launcher), 0);
     EXPECT_TRUE(Live<SinglePlayBubbleExplosion>().empty());

@@ -98,6 +98,8 @@ TEST_P(StrikeContactTest, HurtsEachMobOncePerContact) {
     walker->transform().SetPosition(strikeAt);
     Frames(3);
     EXPECT_EQ(Hits(walker, *launcher), 1);
+    // Moved only once the hit's knockback has let go of it.
+    ASSERT_TRUE(RunUntil([&] { return !walker->IsKnockback(); }, 30));
     walker->transform().SetPosition({0, 0, 6});
     Frames(2);
     walker->transform().SetPosition(strikeAt);
@@ -111,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Strikes, StrikeContactTest,
                          ::testing::Values(kKnife, kExcalibur, kStoneHammer, kStoneSpike));
 
 // Five spikes with a standing time of 1 s: they rise one by one from about 0.1 s, fall one by one
-// from 1 s and the row is gone after the fifth falls.
+// from 1 s and the row is gone after the fifth falls. Fine frames keep the frame rounding small.
 TEST_F(PlacedStrikeTest, StoneSpikesRiseAndFallOneByOne) {
     auto* launcher = MakeLauncher<SinglePlaySkillStoneSpike>(kStoneSpike);
     launcher->Active();
@@ -126,17 +128,18 @@ TEST_F(PlacedStrikeTest, StoneSpikesRiseAndFallOneByOne) {
             up += spike->ActiveSelf() ? 1 : 0;
         return up;
     };
+    constexpr float kFine = 1.0f / 240;
     std::vector<int> upByTenth;
     int frames = 0;
-    while (launcher->LiveCount() > 0 && frames < 200) {
-        Frame();
+    while (launcher->LiveCount() > 0 && frames < 800) {
+        Frame(kFine);
         ++frames;
-        if (frames % 6 == 0)
+        if (frames % 24 == 0)
             upByTenth.push_back(standing());
     }
-    const float seconds = static_cast<float>(frames) * kFrame;
-    EXPECT_GT(seconds, 1.3f);
-    EXPECT_LT(seconds, 1.55f);
+    const float seconds = static_cast<float>(frames) * kFine;
+    EXPECT_GT(seconds, 1.38f);
+    EXPECT_LT(seconds, 1.48f);
     ASSERT_GE(upByTenth.size(), 12u);
     EXPECT_LE(upByTenth[0], 1);   // 0.1 s
     EXPECT_EQ(upByTenth[7], 5);   // 0.8 s: all up

@@ -12,6 +12,10 @@ Mob* MobContacts::CarriedMob(platform::Collider& other) {
     return other.gameObject().GetComponentInParent<Mob>();
 }
 
+Mob* MobContacts::At(std::size_t i) const {
+    return mobs_[i].Get();
+}
+
 void MobContacts::Add(Mob& mob) {
     const bool listed = std::any_of(mobs_.begin(), mobs_.end(),
                                     [&mob](const auto& listedMob) { return listedMob.Get() == &mob; });

@@ -25,7 +25,7 @@ public:
     void Clear() { mobs_.clear(); }
     std::size_t Size() const { return mobs_.size(); }
     // The i-th mob; none once it was returned. Walk by index: a hit may change the set.
-    Mob* At(std::size_t i) const { return mobs_[i].Get(); }
+    Mob* At(std::size_t i) const;
 
 private:
     std::vector<platform::Handle<Mob>> mobs_;
