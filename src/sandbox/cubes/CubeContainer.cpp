@@ -275,6 +275,14 @@ void CubeContainer::HideGuardCube() {
             guard->HideCube();
 }
 
+GoalCube* CubeContainer::GetGoalCube() const {
+    return targetGoalCube.Get();
+}
+
+Cube* CubeContainer::GetSpawnBallCube() const {
+    return spawnBallCube.Get();
+}
+
 void CubeContainer::HideBushCube(int groupId, bool isHide) {
     auto found = bushCubeDict.find(groupId);
     if (found == bushCubeDict.end())

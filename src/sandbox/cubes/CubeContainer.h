@@ -72,8 +72,8 @@ public:
 
     void ShowGuardCube();
     void HideGuardCube();
-    GoalCube* GetGoalCube() const { return targetGoalCube.Get(); }
-    Cube* GetSpawnBallCube() const { return spawnBallCube.Get(); }
+    GoalCube* GetGoalCube() const;
+    Cube* GetSpawnBallCube() const;
     void HideBushCube(int groupId, bool isHide);
     void SwitchOn(int switchId, bool isOn);
     // A random live arrival of the warp; none when it has none.
