@@ -33,47 +33,48 @@ struct Case {
 };
 
 template <typename T>
-float ListDamage(const SinglePlayMobSkill& skill) {
-    return dynamic_cast<const T&>(skill).damage;
-}
-template <typename T>
-float OwnDamage(const SinglePlayMobSkill& skill) {
+float Damage(const SinglePlayMobSkill& skill) {
     return dynamic_cast<const T&>(skill).damage;
 }
 
 const Vector3 kMobAt{0, 0, -6};
 
 const Case kCases[] = {
+    // One fireball a volley: a fan's middle ones would land together.
     {"SinglePlayMobSkillFireball",
      {0, 0, 0},
-     [](SinglePlayMobSkill&) {},
-     ListDamage<SinglePlayMobSkillFireball>,
+     [](SinglePlayMobSkill& s) { dynamic_cast<SinglePlayMobSkillFireball&>(s).fireballCount = 1; },
+     Damage<SinglePlayMobSkillFireball>,
      2},
     {"SinglePlayMobSkillLineMissile",
      {0, 0, 0},
      [](SinglePlayMobSkill&) {},
-     ListDamage<SinglePlayMobSkillLineMissile>,
+     Damage<SinglePlayMobSkillLineMissile>,
      3},
     {"SinglePlayMobSkillSlowBall",
      {0, 0, -4},
      [](SinglePlayMobSkill&) {},
-     ListDamage<SinglePlayMobSkillSlowBall>,
+     Damage<SinglePlayMobSkillSlowBall>,
      4},
-    {"SinglePlayMobSkillMine", kMobAt, [](SinglePlayMobSkill&) {}, ListDamage<SinglePlayMobSkillMine>, 1},
+    {"SinglePlayMobSkillMine", kMobAt, [](SinglePlayMobSkill&) {}, Damage<SinglePlayMobSkillMine>, 1},
     {"SinglePlayMobSkillPoison",
      {3, 0, 3},
-     [](SinglePlayMobSkill& s) { dynamic_cast<SinglePlayMobSkillPoison&>(s).spread = 0; },
-     ListDamage<SinglePlayMobSkillPoison>,
+     [](SinglePlayMobSkill& s) {
+         auto& poison = dynamic_cast<SinglePlayMobSkillPoison&>(s);
+         poison.spread = 0;
+         poison.count = 1;
+     },
+     Damage<SinglePlayMobSkillPoison>,
      3},
     {"SinglePlayMobSkillEarthquake",
      {0, 0, 0},
      [](SinglePlayMobSkill&) {},
-     OwnDamage<SinglePlayMobSkillEarthquake>,
+     Damage<SinglePlayMobSkillEarthquake>,
      4},
     {"SinglePlayMobSkillMeteor",
      {2, 0, 2},
      [](SinglePlayMobSkill&) {},
-     OwnDamage<SinglePlayMobSkillMeteor>,
+     Damage<SinglePlayMobSkillMeteor>,
      3.5f},
     // The safe square kept in a far corner.
     {"SinglePlayMobSkillThunder",
@@ -82,26 +83,22 @@ const Case kCases[] = {
          auto& thunder = dynamic_cast<SinglePlayMobSkillThunder&>(s);
          thunder.minMapPos = thunder.maxMapPos = {12.5f, 0, 12.5f};
      },
-     OwnDamage<SinglePlayMobSkillThunder>,
+     Damage<SinglePlayMobSkillThunder>,
      3},
     // The first strip always covers the low edge.
     {"SinglePlayMobSkillThunderLine",
      {-13.8f, 0, 0},
      [](SinglePlayMobSkill&) {},
-     OwnDamage<SinglePlayMobSkillThunderLine>,
+     Damage<SinglePlayMobSkillThunderLine>,
      3},
     // The centre lies on every site.
     {"SinglePlayMobSkillThunderQuarter",
      {0, 0, 0},
      [](SinglePlayMobSkill&) {},
-     OwnDamage<SinglePlayMobSkillThunderQuarter>,
+     Damage<SinglePlayMobSkillThunderQuarter>,
      3},
     // The last column is wall in every row: its nearest block starts at (12.5, 15).
-    {"SinglePlayMobSkillMaze",
-     {12.5f, 0, 15},
-     [](SinglePlayMobSkill&) {},
-     ListDamage<SinglePlayMobSkillMaze>,
-     1},
+    {"SinglePlayMobSkillMaze", {12.5f, 0, 15}, [](SinglePlayMobSkill&) {}, Damage<SinglePlayMobSkillMaze>, 1},
 };
 
 class MobHazardHitTest : public MobSkillFixture, public ::testing::WithParamInterface<Case> {};

@@ -47,7 +47,7 @@ protected:
     }
 
     // The firing times the cycle should give from a spawn at `start`: the first 3 s after it, each
-    // next one its row's delay after the one before.
+    // next one its row's delay after the one before (plus the firing frame, which counts no time).
     static std::vector<Firing> Expected(double start, int count) {
         const auto rows = Rows();
         std::vector<Firing> expected;
@@ -55,7 +55,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             const auto* row = rows[static_cast<std::size_t>(i) % rows.size()];
             if (i > 0)
-                at += row->Delay;
+                at += row->Delay + kFrame;
             expected.push_back({row->TemplateKey, at});
         }
         return expected;

@@ -37,6 +37,7 @@ void SinglePlayMobLineMissile::BeginLeg(int from) {
     curDistance = 0;
     curWaitTime = 0;
     distance = platform::Vector3::Distance(startPos, endPos);
+    transform().SetPosition(startPos);
 }
 
 void SinglePlayMobLineMissile::Proc() {
