@@ -78,11 +78,12 @@ TEST_F(MobMazeTest, NarrowAndEmptyGridsNeverReadOutsideTheGrid) {
         int width, height, open;
     };
     const Case cases[] = {
-        {-13, 14, 0, 1, 1.5f, 18, 1, 1},   // one row: one open cell
-        {0, 1, -15, 15, 1.5f, 1, 20, 20},  // one column: the passage runs straight down
-        {0, 0, -15, 15, 1.5f, 0, 0, 0},    // no columns
-        {-13, 14, 5, 5, 1.5f, 0, 0, 0},    // no rows
-        {-13, 14, -15, 15, 0, 0, 0, 0},    // no cell size
+        {-13, 14, 0, 1, 1.5f, 18, 1, 1},      // one row: one open cell
+        {0, 1, -15, 15, 1.5f, 1, 20, 20},     // one column: the passage runs straight down
+        {0, 0, -15, 15, 1.5f, 0, 0, 0},       // no columns
+        {-13, 14, 5, 5, 1.5f, 0, 0, 0},       // no rows
+        {-13, 14, -15, 15, 0, 0, 0, 0},       // no cell size
+        {-13, 14, -15, 15, 0.001f, 0, 0, 0},  // more cells than a run can hold
     };
     for (const Case& c : cases) {
         maze_->minX = c.minX;

@@ -24,15 +24,16 @@ void SinglePlayMobSkillMaze::MakeMaze() {
 bool SinglePlayMobSkillMaze::Carve() {
     const float columns = std::ceil(static_cast<float>(maxX - minX) / scale);
     const float rows = std::ceil(static_cast<float>(maxY - minY) / scale);
-    width_ = std::isfinite(columns) && columns > 0 ? static_cast<int>(columns) : 0;
-    height_ = std::isfinite(rows) && rows > 0 ? static_cast<int>(rows) : 0;
-    maze.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), false);
-    if (width_ == 0 || height_ == 0) {
-        Log::Error("maze without cells", gameObject().Name(), width_, height_);
+    width_ = std::isfinite(columns) && columns > 0 && columns <= kMaxCells ? static_cast<int>(columns) : 0;
+    height_ = std::isfinite(rows) && rows > 0 && rows <= kMaxCells ? static_cast<int>(rows) : 0;
+    if (width_ == 0 || height_ == 0 || static_cast<float>(width_) * static_cast<float>(height_) > kMaxCells) {
+        Log::Error("maze without cells or with too many", gameObject().Name(), columns, rows);
         width_ = 0;
         height_ = 0;
+        maze.clear();
         return false;
     }
+    maze.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), false);
     auto open = [this](int x, int y) { maze[static_cast<std::size_t>(x * height_ + y)] = true; };
     platform::Random& random = platform::Random::Engine();
     // The passage keeps off the last column; a single column is the passage itself.

@@ -10,6 +10,9 @@ namespace tqv {
 
 class SinglePlayMobSkillMaze : public ListKeepingMobSkill<SinglePlayMobMaze> {
 public:
+    // A grid beyond this many cells is refused: it would lay more blocks than a run can hold.
+    static constexpr float kMaxCells = 10000;
+
     SinglePlayMobSkillMaze() : ListKeepingMobSkill(SinglePlayMobMaze::kPoolKey, 1) {}
 
     void Active() override { MakeMaze(); }
