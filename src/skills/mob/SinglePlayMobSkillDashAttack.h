@@ -1,7 +1,8 @@
 #pragma once
 // The mob's dash: marks a line toward the character, holds the mob still for limitTime, then
 // sends it distance units along the line at speed. Never started over a running warning.
-#include "battle/SinglePlayMobSkill.h"
+#include <string>
+
 #include "skills/mob/SinglePlayMobDashAttack.h"
 #include "skills/mob/SinglePlayMobSkillKind.h"
 
