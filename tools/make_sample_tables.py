@@ -686,7 +686,7 @@ MOBS = [
     (2, "Cave Bat", "동굴 박쥐", "SpriteMob", "SpriteLibrary_Bat", 0, 14, 3, 2.4, 0, "", "normal", .9),
     (3, "Spore Mushroom", "포자 버섯", "Mob_Mushroom", "none", 0, 26, 4, 1.3, .1, "", "normal", 1),
     (4, "Bone Soldier", "해골 병사", "Mob_BoneSoldier", "none", 0, 40, 6, 1.8, .2, "", "normal", 1),
-    (5, "Fire Imp", "불꽃 임프", "Mob_Imp", "none", 0, 25, 5, 1.5, 0, "SinglePlayMobSkillFireball_Imp", "normal", 1),
+    (5, "Fire Imp", "불꽃 임프", "Mob_Imp", "none", 0, 25, 5, 1.5, 0, "SinglePlayMobSkillFireball", "normal", 1),
     (6, "Wisp Ghost", "도깨비불 유령", "SpriteMob", "SpriteLibrary_Ghost", 0, 35, 7, 2.0, 0, "", "normal", 1),
     (7, "Moss Golem", "이끼 골렘", "Mob_Golem", "none", 0, 80, 9, 1.1, .5, "", "normal", 1.2),
     (8, "Spiderling", "새끼 거미", "SpriteMob", "SpriteLibrary_Spiderling", 0, 10, 3, 2.6, 0, "", "creature", .7),

@@ -183,14 +183,6 @@ void RegisterMobSkillContent() {
     platform::Templates::Register("SinglePlayMobSkillFireball", [](GameObject& root) {
         root.AddComponent<SinglePlayMobSkillFireball>()->isBlockAble = true;
     });
-    // A common mob's missile attack: one fireball at a time.
-    platform::Templates::Register("SinglePlayMobSkillFireball_Imp", [](GameObject& root) {
-        auto* fireball = root.AddComponent<SinglePlayMobSkillFireball>();
-        fireball->isBlockAble = true;
-        fireball->count = 1;
-        fireball->fireballCount = 1;
-        fireball->damage = 1;
-    });
     platform::Templates::Register("SinglePlayMobSkillLineMissile", [](GameObject& root) {
         root.AddComponent<SinglePlayMobSkillLineMissile>()->isBlockAble = true;
     });
