@@ -279,9 +279,12 @@ void Mob::Clear() {
     target = nullptr;
     atkTarget = nullptr;
     bodyAtkTarget = nullptr;
-    for (const auto& [key, skill] : singlePlayMobSkills)
-        if (skill)
-            skill->ClearProc();
+    for (const auto& [key, skill] : singlePlayMobSkills) {
+        if (!skill)
+            continue;
+        skill->ClearProc();
+        ObjectPoolManager::Instance().Return(key, &skill->gameObject());
+    }
     singlePlayMobSkills.clear();
     curSinglePlayMobSkill = nullptr;
     // A living boss cleared away takes its marker along.

@@ -18,6 +18,7 @@
 #include "framework/AnalyticsManager.h"
 #include "framework/AssetManager.h"
 #include "framework/MyPlayerPrefs.h"
+#include "framework/ObjectPoolManager.h"
 #include "framework/PlayerPrefsKey.h"
 #include "framework/SoundManager.h"
 #include "framework/TimeScale.h"
@@ -308,8 +309,15 @@ void PlayManager::MobSkillProc() {
     const std::size_t count = singlePlayDieMobSkills.size();
     for (std::size_t i = 0; i < count; ++i)
         singlePlayDieMobSkills[i]->Proc();
+    // A skill with nothing left on the field goes back to the pool under its template key.
     auto ended = std::remove_if(singlePlayDieMobSkills.begin(), singlePlayDieMobSkills.begin() + count,
-                                [](SinglePlayMobSkill* skill) { return !skill->IsRunning(); });
+                                [](SinglePlayMobSkill* skill) {
+                                    if (skill->IsRunning())
+                                        return false;
+                                    ObjectPoolManager::Instance().Return(skill->gameObject().TemplateName(),
+                                                                         &skill->gameObject());
+                                    return true;
+                                });
     singlePlayDieMobSkills.erase(ended, singlePlayDieMobSkills.begin() + count);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneList.h"
 #include "platform/Skeleton.h"
+#include "skills/mob/SinglePlayMobHazard.h"
 #include "skills/player/Projectile.h"
 #include "window/PaintColor.h"
 
@@ -236,7 +237,8 @@ WorldPainter::Kind WorldPainter::KindOf(const Component& component) {
         kind = Kind::Pickup;
     else if (dynamic_cast<const tqv::Projectile*>(&component))
         kind = Kind::Projectile;
-    else if (dynamic_cast<const tqv::SinglePlayMobSkill*>(&component))
+    else if (dynamic_cast<const tqv::SinglePlayMobSkill*>(&component) ||
+             dynamic_cast<const tqv::SinglePlayMobHazard*>(&component))
         kind = Kind::MobSkill;
     else if (dynamic_cast<const tqv::AtkEffect*>(&component))
         kind = Kind::Effect;
