@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/EngineLog.h"
 #include "platform/GameObject.h"
-#include "platform/LogCapture.h"
 #include "platform/Paths.h"
 #include "platform/WallClock.h"
 #include "sandbox/tilemap/TileGeneratorSceneManager.h"

@@ -1,7 +1,7 @@
 // The land information panel as a selection on the map opens it, per kind of cell and game mode.
 #include "TileMapFixture.h"
 #include "framework/GameSettings.h"
-#include "platform/LogCapture.h"
+#include "platform/EngineLog.h"
 #include "sandbox/tilemap/RoomSettings.h"
 #include "sandbox/tilemap/TilePointer.h"
 #include "sandbox/tilemap/UITileSelector.h"

@@ -14,12 +14,12 @@
 namespace tqv::test {
 namespace {
 
-struct Run {
+struct ClientRun {
     int exitCode = -1;
     std::string output;
 };
 
-Run RunClient(const std::string& arguments, const ScratchFolder& scratch) {
+ClientRun RunClient(const std::string& arguments, const ScratchFolder& scratch) {
     const auto log = scratch.Path() / "output.txt";
     const std::string command = std::string(TQV_CLIENT_BINARY) + " " + arguments + " --data-dir '" +
                                 (scratch.Path() / "data").string() + "' > '" + log.string() + "' 2>&1";
@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_P(SceneOption, RunsHeadlessForItsFramesAndEndsCleanly) {
-    const Run run = RunClient(std::string("--scene ") + GetParam() + " --headless --frames 300", scratch_);
+    const ClientRun run =
+        RunClient(std::string("--scene ") + GetParam() + " --headless --frames 300", scratch_);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(std::string("stopped after 300 frames in ") + GetParam()), std::string::npos)
         << run.output;
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(TileMapScenes, SceneOption, ::testing::Values("LandTile
 
 TEST(SceneOptionRefusal, AnUnknownSceneIsABadCommandLineListingTheKnownOnes) {
     ScratchFolder scratch("sceneoption");
-    const Run run = RunClient("--scene Nowhere --headless --frames 5", scratch);
+    const ClientRun run = RunClient("--scene Nowhere --headless --frames 5", scratch);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("tqv: unknown scene 'Nowhere'; known scenes: "), std::string::npos)
         << run.output;
