@@ -31,6 +31,8 @@ public:
     void RemoveProjectile(Projectile* projectile);
 
     std::size_t LiveCount() const;
+    // The projectiles in play, in creation order.
+    const std::vector<platform::Handle<Projectile>>& Live() const { return live_; }
     const std::string& ProjectileKey() const { return projectileKey_; }
 
 protected:
