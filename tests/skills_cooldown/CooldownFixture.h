@@ -17,6 +17,7 @@
 #include "data/ClientDataByteReader.h"
 #include "data/DataManager.h"
 #include "framework/ObjectPoolManager.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -26,11 +27,22 @@
 
 namespace tqv::test {
 
-// A launcher as the character drives it: stepped once per frame.
+// A launcher as the character drives it: stepped once per frame. Fire is one shot by hand: a
+// projectile from the pool, initialised with the arguments after the launcher, and made live.
 template <typename Launcher>
 class Stepped : public Launcher {
 public:
     void Update() override { this->Proc(); }
+
+    template <typename P, typename... Args>
+    P* Fire(const Args&... args) {
+        P* projectile = this->template TakeProjectile<P>();
+        if (projectile) {
+            projectile->Init(this, args...);
+            this->AddLive(projectile);
+        }
+        return projectile;
+    }
 };
 
 class CooldownFixture : public EngineFixture {
@@ -99,6 +111,18 @@ protected:
         mob->StopMoving(1e9f, nullptr);
         manager_->singlePlayMobs.push_back(mob);
         return mob;
+    }
+
+    // An orthographic camera looking straight down at the origin: the viewport spans world x and z
+    // from -5 to 5.
+    static platform::Camera* MakeTopCamera() {
+        platform::GameObject* object = platform::GameObject::Create("MainCamera");
+        object->SetTag("MainCamera");
+        object->transform().SetPosition({0, 10, 0});
+        object->transform().SetRotation(platform::Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+        auto* camera = object->AddComponent<platform::Camera>();
+        camera->orthographic = true;
+        return camera;
     }
 
     // The damage the run has booked for a skill.
