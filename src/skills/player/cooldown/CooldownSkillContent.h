@@ -1,5 +1,6 @@
 #pragma once
-// Registers the templates of the cooldown launchers' missiles, bombs, hammers and auras, pooled in "IngameRes".
+// Registers the templates of the cooldown launchers' missiles, bombs, hammers and auras, pooled in
+// "IngameRes".
 namespace tqv {
 
 void RegisterCooldownSkillContent();
