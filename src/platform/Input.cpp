@@ -19,6 +19,7 @@ struct InputState {
     std::map<std::string, float> axes;
     float scroll = 0;
     Vector2 mousePosition{};
+    Vector2 mouseDelta{};
 };
 
 InputState& State() {
@@ -34,6 +35,7 @@ KeyCode PointerButton(const InputEvent& event) {
 }
 
 constexpr int kPrimaryPointer = 0;
+constexpr float kMouseAxisPerPixel = 0.1f;
 
 // A held key pair as an axis value: -1, 0 or 1.
 float KeyAxis(const InputState& s, KeyCode negative, KeyCode negativeArrow, KeyCode positive,
@@ -134,6 +136,10 @@ Vector2 Input::MousePosition() {
 float Input::GetAxis(const std::string& axis) {
     if (axis == "Mouse ScrollWheel")
         return State().scroll;
+    if (axis == "Mouse X")
+        return State().mouseDelta.x * kMouseAxisPerPixel;
+    if (axis == "Mouse Y")
+        return State().mouseDelta.y * kMouseAxisPerPixel;
     const InputState& s = State();
     float keys = 0;
     if (axis == "Horizontal")
@@ -161,8 +167,10 @@ void Input::BeginFrame() {
     s.down.clear();
     s.up.clear();
     s.scroll = 0;
+    const Vector2 before = s.mousePosition;
     for (const InputEvent& e : s.frameEvents)
         Apply(s, e);
+    s.mouseDelta = s.mousePosition - before;
 }
 
 void Input::Reset() {
@@ -179,6 +187,7 @@ void Input::Reset() {
     s.axes.clear();
     s.scroll = 0;
     s.mousePosition = {};
+    s.mouseDelta = {};
 }
 
 }  // namespace platform
