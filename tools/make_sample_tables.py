@@ -1068,7 +1068,9 @@ def make_sandbox():
                       ("SpawnBall", "SpawnBallCube"), ("SpawnMonster", "SpawnMonsterCube"), ("Bush", "TriggerCube"),
                       ("Goal", "GoalCube"), ("Guard", "GuardCube"), ("Warp", "WarpCube"), ("WarpArrive", "WarpArriveCube"),
                       ("DungeonPortal", "DungeonPortalCube"), ("SinglePlayPortal", "SinglePlayPortalCube"),
-                      ("SinglePlayPortalArrive", "SinglePlayPortalArriveCube")):
+                      ("SinglePlayPortalArrive", "SinglePlayPortalArriveCube"), ("Hide", "HideCube"), ("HideReverse", "HideCube"),
+                      ("Goalpost", "GoalpostCube"), ("Ice", "IceCube"), ("O", "OCube"), ("X", "XCube"),
+                      ("SinglePlayMobSpawnRangeCube", "SinglePlayMobSpawnRangeCube")):
         row("CubeData", CubeKey=key, CubeType=kind, ImagePath=f"Cube_{key}", TemplatePath=f"Cube_{key}")
     tiles = [((10, 10), 3, "Town Square", "Mira", "GameModeSetting_Arena", "Is_boss_3x3", 0),
              ((14, 10), 2, "Bakery Corner", "Tobin", "", "", 0), ((17, 10), 1, "Lamp Post", "", "", "is_bush", 1),

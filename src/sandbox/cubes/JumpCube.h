@@ -1,0 +1,9 @@
+#pragma once
+// Marks an object players jump from.
+#include "platform/Component.h"
+
+namespace tqv {
+
+class JumpCube : public platform::Component {};
+
+}  // namespace tqv
