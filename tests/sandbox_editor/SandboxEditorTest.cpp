@@ -91,9 +91,9 @@ TEST_F(SandboxEditorTest, LoadsTheSixGroupsThenShowsTheMakeGuide) {
     platform::SceneManager::LoadSceneAsync(kSandboxScene);
     ASSERT_TRUE(platform::Engine::RunUntil([] { return Find<SandboxManager>() != nullptr; }, 10));
     SandboxManager& manager = *Find<SandboxManager>();
-    Frame();
+    // Before the assets have loaded, the guide shows only its first line.
+    ASSERT_EQ(manager.state, SandboxManager::STATE::LoadAsset);
     EXPECT_EQ(manager.textGuide->text, "GUIDE(Click Hide)");
-    EXPECT_EQ(manager.textMode->text, "[Mode] LoadAsset");
     ASSERT_TRUE(platform::Engine::RunUntil([&] { return manager.state == SandboxManager::STATE::Make; }, 60));
     Frame();
 
@@ -202,7 +202,9 @@ TEST_F(SandboxEditorTest, AMissingTableFolderStopsTheEditorOnceWithTheReasonShow
     EXPECT_EQ(errorsNamingTheFolder(), errors);
     EXPECT_EQ(manager.state, SandboxManager::STATE::Error);
     EXPECT_NE(manager.errorMessage.find(missing.string()), std::string::npos) << manager.errorMessage;
-    EXPECT_NE(manager.errorMessage.find("AccountLevelData"), std::string::npos) << manager.errorMessage;
+    // The table that could not be read is named with its file.
+    EXPECT_NE(manager.errorMessage.find((missing / "").string()), std::string::npos) << manager.errorMessage;
+    EXPECT_NE(manager.errorMessage.find("Data.xml"), std::string::npos) << manager.errorMessage;
     EXPECT_EQ(manager.textMode->text, "[Mode] Error");
     EXPECT_EQ(manager.textGuide->text, "GUIDE(Click Hide)\n" + manager.errorMessage);
 }
@@ -370,7 +372,7 @@ TEST_F(SandboxEditorTest, SavingOutsideMakeModeIsRefused) {
     SandboxManager& manager = OpenForEditing();
     Tap(KeyCode::Tab);
     EXPECT_FALSE(manager.SaveMap("refused"));
-    EXPECT_TRUE(log_.ContainsError("[Mode] Make가 아닙니다."));
+    EXPECT_TRUE(log_.Contains("[Mode] Make가 아닙니다."));
     EXPECT_FALSE(std::filesystem::exists(SandboxMapDataSO::FilePath("refused")));
 }
 

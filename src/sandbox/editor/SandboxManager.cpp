@@ -161,9 +161,9 @@ void SandboxManager::LoadAssets() {
             if (!self)
                 return;
             if (!success)
-                Log::Error("Sandbox asset group failed to load: ", group);
+                Log::Error("Sandbox asset group failed to load: " + group);
             ++self->loadedGroups_;
-            Log::Print("Load Assets ", self->loadedGroups_, "/", total);
+            Log::Print("Load Assets " + std::to_string(self->loadedGroups_) + "/" + std::to_string(total));
         },
         [alive](bool, const std::string&) {
             SandboxManager* self = alive.Get();
@@ -237,7 +237,7 @@ platform::GameObject* SandboxManager::MakeCube(const std::string& cubeKey, Vecto
     const DataManager* data = DataManager::Instance();
     const Entity::CubeData* row = data ? data->Cube().GetByKey(cubeKey) : nullptr;
     if (!row) {
-        Log::Error("Cube key is not in the cube table: ", cubeKey);
+        Log::Error("Cube key is not in the cube table: " + cubeKey);
         return nullptr;
     }
     platform::GameObject* cubeTemplate = PrefabTemplate(row->TemplatePath);
