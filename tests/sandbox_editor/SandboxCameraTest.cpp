@@ -5,6 +5,7 @@
 #include "SandboxEditorFixture.h"
 #include "platform/UiLayout.h"
 #include "sandbox/editor/SandboxCameraController.h"
+#include "sandbox/editor/SandboxPlayer.h"
 
 namespace tqv::test {
 namespace {
@@ -44,6 +45,19 @@ TEST_F(SandboxCameraTest, OrbitingUpwardStopsAtTheLimitWhileTheYawStillTurns) {
     }
     EXPECT_GT(camera.EulerAngles().x, 80);
     EXPECT_GT(std::fabs(camera.EulerAngles().y - startYaw), 1);
+}
+
+TEST_F(SandboxCameraTest, InPlayTheCameraFollowsTheBodyFromBehindAndReturnsToItsStartAfter) {
+    SandboxManager& manager = OpenSandbox([](SandboxManager& m) { m.DefaultMapSize = {5, 1, 5}; });
+    platform::Transform& camera = manager.sbCamCtrl->transform();
+    const Vector3 start = camera.Position();
+    Tap(KeyCode::Tab);
+    Frames(60);
+    const Vector3 body = manager.sandboxPlayer.Get()->transform().Position();
+    EXPECT_NEAR(Vector3::Distance(camera.Position(), body + Vector3{0, 5, -10}), 0, 1e-2f);
+    EXPECT_NEAR(Vector3::Distance(camera.Forward(), (body - camera.Position()).Normalized()), 0, 1e-3f);
+    Tap(KeyCode::Tab);
+    EXPECT_EQ(camera.Position(), start);
 }
 
 // The floor reaches under the palette, so the ray would find it.

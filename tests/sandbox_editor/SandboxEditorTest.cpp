@@ -347,6 +347,25 @@ TEST_F(SandboxEditorTest, TabPlaysOnTheBuiltSurfaceWithDummiesAndTabAgainClearsT
     EXPECT_EQ(manager.textGuide->text, kMakeGuide);
 }
 
+// Without spawn cubes every body starts over the origin; a dummy there is in reach of the attack.
+TEST_F(SandboxEditorTest, TwoAttacksFinishADummyWhichIsThenRemoved) {
+    SandboxManager& manager = OpenSandbox([](SandboxManager& m) { m.DefaultMapSize = {5, 1, 5}; });
+    Tap(KeyCode::Tab);
+    Tap(KeyCode::Q);
+    Frames(30);
+    ASSERT_EQ(CountTagged(TagKey::SandboxDummy), 1);
+    SandboxPlayer* player = manager.sandboxPlayer.Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_NEAR(player->transform().Position().y, 0.5f, 1e-3f);
+    for (int attack = 0; attack < 2; ++attack) {
+        Tap(KeyCode::LeftControl);
+        Frames(40);
+    }
+    Frames(60);
+    EXPECT_EQ(CountTagged(TagKey::SandboxDummy), 0);
+    EXPECT_EQ(manager.sandboxDummies.size(), 1u);
+}
+
 TEST_F(SandboxEditorTest, ASavedMapLoadsBackWithTheSameRecords) {
     SandboxManager& manager = OpenForEditing({2, 1, 2});
     Aim(manager, {0, 0, 0}, {0, 1, 0});
