@@ -44,7 +44,7 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& args) {
         }
         const bool takesValue = option == "--server" || option == "--seed" || option == "--frames" ||
                                 option == "--screenshot" || option == "--screenshot-on" ||
-                                option == "--data-dir" || option == "--language";
+                                option == "--data-dir" || option == "--language" || option == "--scene";
         if (!takesValue)
             return refuse("unknown option '" + option + "'");
         if (i + 1 == args.size())
@@ -75,6 +75,10 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             if (value != "EN" && value != "KR")
                 return refuse("--language needs EN or KR, not '" + value + "'");
             options.language = value;
+        } else if (option == "--scene") {
+            if (value.empty())
+                return refuse("--scene needs a scene name");
+            options.scene = value;
         } else {
             if (value.empty())
                 return refuse("--data-dir needs a folder");
@@ -98,11 +102,13 @@ std::string AppOptions::HelpText() {
            "                     (a name path such as UISinglePlayResult/btnExit) and stop there\n"
            "  --data-dir DIR     folder of the stored settings, caches and account id\n"
            "  --language L       language of the texts: EN (default) or KR\n"
+           "  --scene NAME       open the registered scene NAME directly instead of the start-up\n"
+           "                     flow (the sandbox and the land tile map); --frames ends it\n"
            "  --help             show this text\n"
            "\n"
            "Exit codes: 0 start-up reached the login reply (or --frames ran out), 1 a start-up step\n"
            "failed, a warning closed the game or a request was still waiting for the server when the\n"
-           "run ended, 2 a bad command line.\n";
+           "run ended, 2 a bad command line (an unknown --scene among them).\n";
 }
 
 }  // namespace tqv::app

@@ -23,6 +23,8 @@ struct AppOptions {
     // the session stops there.
     std::string screenshotOn;
     std::string dataDir;
+    // A registered scene opened directly instead of the start-up flow; empty: the start-up flow.
+    std::string scene;
     // The language of the texts shown: "EN" (the default) or "KR".
     std::string language = "EN";
     bool help = false;

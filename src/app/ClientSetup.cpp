@@ -39,7 +39,19 @@ ClientSetup::ClientSetup(const AppOptions& options) {
     RegisterGameContent();
     RegisterSandboxContent();
     DummyLobbyMainPanel::SetLobbyOpener(&OpenSinglePlayLobby);
-    platform::SceneManager::LoadSceneAsync(StartupScenes::kLoadingScene);
+    if (options.scene.empty())
+        platform::SceneManager::LoadSceneAsync(StartupScenes::kLoadingScene);
+    else if (SceneError(options).empty())
+        platform::SceneManager::LoadSceneAsync(options.scene);
+}
+
+std::string ClientSetup::SceneError(const AppOptions& options) {
+    if (options.scene.empty() || platform::SceneManager::IsRegistered(options.scene))
+        return {};
+    std::string known;
+    for (const std::string& name : platform::SceneManager::RegisteredNames())
+        known += (known.empty() ? "" : ", ") + name;
+    return "unknown scene '" + options.scene + "'; known scenes: " + known;
 }
 
 int ClientSetup::Finish(int exitCode, std::ostream& err) {

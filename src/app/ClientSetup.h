@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "platform/Http.h"
@@ -13,7 +14,12 @@ namespace tqv::app {
 
 class ClientSetup {
 public:
+    // With --scene, that scene is the first one when it is registered.
     explicit ClientSetup(const AppOptions& options);
+
+    // Why --scene cannot be opened (it names no registered scene, listing those that are); empty
+    // when it can, or when none was asked for.
+    static std::string SceneError(const AppOptions& options);
 
     // Seconds the exchanges still running after the last frame get to finish.
     static constexpr std::chrono::seconds kLastRequestsGrace{2};

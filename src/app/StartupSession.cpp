@@ -29,6 +29,8 @@ StartupSession::StartupSession(const AppOptions& options, bool interactive, std:
 
 bool StartupSession::AfterFrame() {
     ++frames_;
+    if (!options_.scene.empty())
+        return AfterSceneFrame();
     reporter_.Update();
     outcome_.Update();
     ReportRuns();
@@ -61,6 +63,19 @@ bool StartupSession::AfterFrame() {
     return true;
 }
 
+bool StartupSession::AfterSceneFrame() {
+    const platform::Scene* scene = platform::SceneManager::ActiveScene();
+    sceneOpened_ = sceneOpened_ || (scene && scene->Name() == options_.scene);
+    if (platform::Engine::QuitRequested())
+        return Finish("quit");
+    if (options_.frames && frames_ >= *options_.frames) {
+        if (!sceneOpened_)
+            return Finish("failed: the scene " + options_.scene + " did not open");
+        return Finish("stopped after " + std::to_string(frames_) + " frames in " + options_.scene);
+    }
+    return true;
+}
+
 bool StartupSession::PlaysRuns() const {
     return options_.autoplay && outcome_.Current() == StartupOutcome::State::Succeeded &&
            platform::SceneManager::IsRegistered(kBattleScene);
@@ -80,6 +95,8 @@ bool StartupSession::Finish(const std::string& line) {
 }
 
 int StartupSession::ExitCode() const {
+    if (!options_.scene.empty())
+        return sceneOpened_ ? 0 : 1;
     return outcome_.Current() == StartupOutcome::State::Failed ? 1 : 0;
 }
 

@@ -7,6 +7,9 @@
 // has the battle scene, a successful login goes on to play one run (the first chapter of a new
 // account, or the lobby's start) and the session ends back in the lobby after it. Every finished
 // run prints its summary line. Exit code 1 when the outcome failed, else 0.
+//
+// A session opened on a scene (--scene) has no start-up to report: it ends when the game quits or
+// --frames frames have passed, with exit code 1 when the scene could not be loaded.
 #include <ostream>
 #include <string>
 
@@ -31,6 +34,7 @@ private:
     // Autoplay goes on past the login to play a run.
     bool PlaysRuns() const;
     void ReportRuns();
+    bool AfterSceneFrame();
 
     const AppOptions& options_;
     bool unattended_;
@@ -42,6 +46,8 @@ private:
     int runsReported_ = 0;
     // The battle scene has been active: a lobby seen afterwards is the one the run returned to.
     bool enteredRun_ = false;
+    // --scene: the asked scene has been the active one.
+    bool sceneOpened_ = false;
 };
 
 }  // namespace tqv::app

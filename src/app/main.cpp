@@ -51,5 +51,9 @@ int main(int argc, char** argv) {
     }
 
     ClientSetup setup(options);
+    if (const std::string error = ClientSetup::SceneError(options); !error.empty()) {
+        std::cerr << "tqv: " << error << "\nTry 'tqv --help'.\n";
+        return setup.Finish(2, std::cerr);
+    }
     return setup.Finish(Play(options), std::cerr);
 }

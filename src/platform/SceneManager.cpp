@@ -77,6 +77,13 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     Builders()[SceneName(name)] = std::move(builder);
 }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Builders())
+        names.push_back(name);
+    return names;
+}
+
 bool SceneManager::IsRegistered(const std::string& nameOrAddress) {
     return Builders().contains(SceneName(nameOrAddress));
 }

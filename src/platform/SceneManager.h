@@ -21,6 +21,8 @@ public:
     // Registers the builder under a name; the address "Assets/Scenes/<name>" finds it too.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& nameOrAddress);
+    // The registered names, in name order.
+    static std::vector<std::string> RegisteredNames();
 
     // Fails (status Failed on completion) when the name is not registered.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& nameOrAddress,

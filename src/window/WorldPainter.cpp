@@ -18,6 +18,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/MeshFilter.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/SceneList.h"
@@ -246,6 +247,8 @@ WorldPainter::Kind WorldPainter::KindOf(const Component& component) {
         kind = Kind::ScreenEffect;
     else if (dynamic_cast<const SkeletonAnimation*>(&component))
         kind = Kind::Skeleton;
+    else if (dynamic_cast<const MeshFilter*>(&component))
+        kind = Kind::Mesh;
     kinds_.emplace_back(type, kind);
     return kind;
 }
@@ -277,7 +280,9 @@ void WorldPainter::Visit(const GameObject& object, const View& view) {
         return;
     }
     const Transform& transform = object.transform();
-    if (kind != Kind::Other && !PaintPart(object, kind, *part, view))
+    if (kind == Kind::Mesh)
+        PaintMesh(object, *static_cast<const MeshFilter*>(part), view);
+    else if (kind != Kind::Other && !PaintPart(object, kind, *part, view))
         return;
     const bool wasInNormalMob = inNormalMob_;
     if (kind == Kind::Mob) {
@@ -578,6 +583,34 @@ void WorldPainter::Ring(SDL_FPoint centre, float rx, float ry, float width, Colo
     for (int i = 0; i < kSegments; ++i) {
         const SDL_FPoint q[4] = {at(i, inner), at(i, 1), at(i + 1, 1), at(i + 1, inner)};
         Quad(q, color);
+    }
+}
+
+void WorldPainter::PaintMesh(const GameObject& object, const MeshFilter& filter, const View& view) {
+    if (!filter.mesh || !filter.mesh->IsValid())
+        return;
+    const Mesh& mesh = *filter.mesh;
+    const Transform& transform = object.transform();
+    const Color dark = Scaled(filter.color, 0.85f);
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        Vector3 world[3];
+        View::Point p[3];
+        bool left = true, right = true, above = true, below = true;
+        for (int i = 0; i < 3; ++i) {
+            world[i] = transform.TransformPoint(mesh.vertices[mesh.triangles[t + i]]);
+            p[i] = view.Project(world[i]);
+            left = left && p[i].at.x < 0;
+            right = right && p[i].at.x > view.frame.x;
+            above = above && p[i].at.y < 0;
+            below = below && p[i].at.y > view.frame.y;
+        }
+        const bool behind = !p[0].inFront || !p[1].inFront || !p[2].inFront;
+        if (behind || left || right || above || below)
+            continue;
+        const Vector3 centre = (world[0] + world[1] + world[2]) / 3;
+        const bool odd =
+            (static_cast<long>(std::floor(centre.x)) + static_cast<long>(std::floor(centre.z))) % 2 != 0;
+        Triangle(p[0].at, p[1].at, p[2].at, odd ? dark : filter.color);
     }
 }
 

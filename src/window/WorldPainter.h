@@ -8,8 +8,9 @@
 // their distance from the camera: each visible skeleton slot's attachment at its bone's place (a
 // skeleton without data: one body in the look of its object's name), and projectiles; effects
 // last, the screen-space ones (under a canvas, with no graphic of their own) at the world point
-// they are pinned to. Every look is a PlaceholderArt of its name. Anything else under a Canvas is
-// the UI's.
+// they are pinned to. Meshes built at run time (a MeshFilter's) are drawn first, as flat
+// triangles in their colour, checkered by world unit so that cells show. Every look is a PlaceholderArt of
+// its name. Anything else under a Canvas is the UI's.
 //
 // Bones carry no positions of their own, so a bone's place is above the skeleton's feet at a height
 // its name suggests (legs low, head high; "_l" and "_r" to the sides).
@@ -41,6 +42,7 @@ namespace platform {
 class Camera;
 class Component;
 class GameObject;
+class MeshFilter;
 class SkeletonAnimation;
 
 class WorldPainter {
@@ -85,6 +87,7 @@ private:
         Other,
         Canvas,
         Map,
+        Mesh,
         Mob,
         Player,
         Buddy,
@@ -106,6 +109,7 @@ private:
     // The object's own marks; false when it is off the frame (its children are skipped too).
     bool PaintPart(const GameObject& object, Kind kind, const Component& part, const View& view);
     void PaintMap(const GameObject& map, const View& view);
+    void PaintMesh(const GameObject& object, const MeshFilter& filter, const View& view);
     void PaintSkeleton(const SkeletonAnimation& skeleton, const View& view);
     void AddMark(const Mark& mark);
     void AddLabel(std::string_view text, Vector2 screenAt, Color color, int fontSize,
