@@ -264,11 +264,11 @@ void SandboxManager::MakeShowCube() {
 }
 
 void SandboxManager::ShowCube(platform::Transform* hit, Vector3 normal) {
-    if (!goShowCube.Get()) {
-        MakeShowCube();
-    } else if (curCubeKey != nextCubeKey) {
+    // Made on the first hit, and again whenever the palette's choice has changed.
+    if (!goShowCube.Get() || curCubeKey != nextCubeKey) {
         curCubeKey = nextCubeKey;
-        platform::Destroy(goShowCube.Get());
+        if (platform::GameObject* old = goShowCube.Get())
+            platform::Destroy(old);
         MakeShowCube();
     }
     platform::GameObject* ghost = goShowCube.Get();
