@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/EngineLog.h"
 #include "platform/Slider.h"
+#include "sandbox/SandboxContent.h"
 #include "screens/GameContent.h"
 
 namespace tqv::test {
@@ -143,6 +144,7 @@ TEST_F(AssetLoadingTest, OnePressRetriesTheFailedSignInAndConfirmsThePendingDown
 TEST_F(AssetLoadingTest, EveryShippedGroupLoadsAndTheTextsReadFromItBeforeTheTablesArrive) {
     // Every piece's templates, as the client registers them.
     RegisterGameContent();
+    RegisterSandboxContent();
     platform::LogCapture log;
     // Group files carry their label; files of one label load together, each label once.
     std::set<std::filesystem::path> files;

@@ -14,6 +14,9 @@
 namespace tqv {
 namespace {
 
+// Slots per row of the palette.
+constexpr int kColumns = 7;
+
 std::vector<const Entity::CubeData*> CubeRecordsById() {
     std::vector<const Entity::CubeData*> records;
     if (const DataManager* data = DataManager::Instance())
@@ -59,9 +62,13 @@ void CubeSlotController::MakeEmptySlots(int count) {
             return;
         }
         slot->SetActive(false);
-        // Side by side, centred on the container.
-        if (auto* rect = slot->GetComponent<platform::RectTransform>())
-            rect->SetAnchoredPosition({(i - (count - 1) * 0.5f) * rect->sizeDelta.x, 0});
+        // Rows of kColumns centred on the container, filling upward.
+        if (auto* rect = slot->GetComponent<platform::RectTransform>()) {
+            const int columns = std::min(count, kColumns);
+            const float column = static_cast<float>(i % kColumns) - (columns - 1) * 0.5f;
+            rect->SetAnchoredPosition(
+                {column * rect->sizeDelta.x, static_cast<float>(i / kColumns) * rect->sizeDelta.y});
+        }
         curCubeSlots.push_back(cubeSlot);
     }
 }

@@ -92,9 +92,13 @@ void BuildSandboxScene(platform::Scene&) {
     manager->DefaultMapSize = kDefaultMapSize;
     manager->defaultCubeKey = kDefaultCubeKey;
 
-    manager->textMode = widgets::AddLabel(*canvas, "textMode", {400, 40}, {-740, 500});
+    GameObject& top = widgets::AddChild(*canvas, "guidePanel", {520, 460});
+    auto* topRect = top.GetComponent<platform::RectTransform>();
+    topRect->anchorMin = topRect->anchorMax = topRect->pivot = {0, 1};
+    topRect->SetAnchoredPosition({16, -16});
+    manager->textMode = widgets::AddLabel(top, "textMode", {520, 40}, {0, 210});
     manager->textMode->raycastTarget = false;
-    GameObject& guide = widgets::AddChild(*canvas, "textGuide", {520, 420}, {-690, 260});
+    GameObject& guide = widgets::AddChild(top, "textGuide", {520, 420}, {0, -20});
     manager->textGuide = guide.AddComponent<platform::Text>();
     manager->textGuide->fontSize = 18;
     guide.AddComponent<platform::Button>()->onClick.AddListener([live = platform::MakeHandle(manager)] {
@@ -102,9 +106,13 @@ void BuildSandboxScene(platform::Scene&) {
             m->ShowGuide();
     });
 
-    GameObject& palette = widgets::AddChild(*canvas, "CubeSlotController", {1800, 160}, {0, -450});
+    GameObject& palette = widgets::AddChild(*canvas, "CubeSlotController", {kSlotSize.x, kSlotSize.y});
+    auto* paletteRect = palette.GetComponent<platform::RectTransform>();
+    paletteRect->anchorMin = paletteRect->anchorMax = {0.5f, 0};
+    paletteRect->pivot = {0.5f, 0};
+    paletteRect->SetAnchoredPosition({0, 16});
     auto* slots = palette.AddComponent<CubeSlotController>();
-    GameObject& slotContainer = widgets::AddChild(palette, "slotContainer", {1800, 160});
+    GameObject& slotContainer = widgets::AddChild(palette, "slotContainer", {kSlotSize.x, kSlotSize.y});
     slots->slotContainer = &slotContainer.transform();
 }
 
