@@ -14,8 +14,8 @@ public:
 
     PortalDir portalDir = PortalDir::East;
 
-    // Recognises the player and does nothing further.
-    void OnTriggerEnter(platform::Collider& other) override;
+    // What a player's entry does is the game mode's; the own handler keeps it out of the overlap list.
+    void OnTriggerEnter(platform::Collider&) override {}
 };
 
 }  // namespace tqv

@@ -1,7 +1,5 @@
 #pragma once
 // A goalpost of a ball game, owned by a team.
-#include "framework/TagKey.h"
-#include "platform/GameObject.h"
 #include "sandbox/cubes/Cube.h"
 
 namespace tqv {
@@ -10,11 +8,8 @@ class GoalpostCube : public Cube {
 public:
     int teamNum = 0;
 
-    // Recognises the ball and does nothing further.
-    void OnTriggerEnter(platform::Collider& other) override {
-        if (!other.gameObject().CompareTag(TagKey::Ball))
-            return;
-    }
+    // What a goal does is the game mode's; the own handler keeps it out of the overlap list.
+    void OnTriggerEnter(platform::Collider&) override {}
 };
 
 }  // namespace tqv

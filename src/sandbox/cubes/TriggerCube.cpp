@@ -1,7 +1,6 @@
 #include "sandbox/cubes/TriggerCube.h"
 
 #include "framework/ColliderTriggerController.h"
-#include "framework/TagKey.h"
 #include "platform/Animator.h"
 
 namespace tqv {
@@ -26,16 +25,6 @@ void TriggerCube::Start() {
         if (TriggerCube* cube = self.Get())
             cube->CheckTriggerExit(other);
     });
-}
-
-void TriggerCube::CheckTriggerEnter(platform::Collider* other) {
-    if (!other || !other->gameObject().CompareTag(TagKey::Player))
-        return;
-}
-
-void TriggerCube::CheckTriggerExit(platform::Collider* other) {
-    if (!other || !other->gameObject().CompareTag(TagKey::Player))
-        return;
 }
 
 void TriggerCube::HideBushCube(bool isHide) {

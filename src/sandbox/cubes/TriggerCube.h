@@ -29,8 +29,10 @@ public:
     void Start() override;
     void OnTriggerEnter(platform::Collider& other) override { CheckTriggerEnter(&other); }
     void OnTriggerExit(platform::Collider& other) override { CheckTriggerExit(&other); }
-    void CheckTriggerEnter(platform::Collider* other);
-    void CheckTriggerExit(platform::Collider* other);
+    // What a trigger does to a player is the game mode's; the own handlers keep it out of the
+    // overlap list.
+    void CheckTriggerEnter(platform::Collider*) {}
+    void CheckTriggerExit(platform::Collider*) {}
     // Plays the bush's hidden look when isHide.
     void HideBushCube(bool isHide);
 };
