@@ -256,5 +256,33 @@ TEST_F(TileCameraPinch, SpreadingRaisesTheZoomByTheSquaredGrowthWithinItsBounds)
     }
 }
 
+TEST_F(TileCameraPinch, TheHeldButtonPansTheRigUnlessTwoFingersAreDown) {
+    UseLandRows({});
+    OpenTileMap();
+    int moves = 0;
+    ParamGameEventListener listener;
+    listener.AddGameEvent(GameEventPath::PGE_TileCamMove, [&moves](const GameEventArgs&) { ++moves; });
+    platform::Transform& rig = UiDriver::Find("TileCamera")->transform();
+    const Vector3 start = rig.Position();
+    platform::Input::Queue({platform::InputEvent::Kind::PointerDown, platform::KeyCode::Mouse1, {100, 100}});
+    platform::InputEvent axis{platform::InputEvent::Kind::Axis};
+    axis.axis = "Mouse X";
+    axis.value = 1;
+    platform::Input::Queue(axis);
+    axis.axis = "Mouse Y";
+    axis.value = 0.5f;
+    platform::Input::Queue(axis);
+    platform::Engine::Step(1.0f / 60);
+    const Vector3 moved = rig.Position() - start;
+    EXPECT_NEAR(moved.x, -0.033f, 1e-5);
+    EXPECT_NEAR(moved.z, -0.0165f, 1e-5);
+    EXPECT_EQ(moves, 1);
+
+    Touch(platform::InputEvent::Kind::PointerDown, 1, {300, 300});
+    platform::Engine::Step(1.0f / 60);
+    EXPECT_EQ(rig.Position(), start + moved);
+    EXPECT_EQ(moves, 1);
+}
+
 }  // namespace
 }  // namespace tqv::test

@@ -2,6 +2,8 @@
 #include "TileMapFixture.h"
 #include "framework/GameSettings.h"
 #include "platform/EngineLog.h"
+#include "sandbox/tilemap/ImageTextSelector.h"
+#include "sandbox/tilemap/LandSlot.h"
 #include "sandbox/tilemap/RoomSettings.h"
 #include "sandbox/tilemap/TilePointer.h"
 #include "sandbox/tilemap/UITileSelector.h"
@@ -137,6 +139,51 @@ TEST_F(LandInfo, TheHoverLabelShowsTheHolderAndTheIconOfThePlotsKind) {
     EXPECT_EQ(UiDriver::GetText("UITileSelector/CoordText"), "[10,20]");
     EXPECT_FALSE(UiDriver::IsVisible("UITileSelector/IconLayer/LandObject"));
     EXPECT_TRUE(UiDriver::IsVisible("UITileSelector/IconLayer/ModIcon"));
+}
+
+TEST_F(LandInfo, TheImageTextWidgetShowsAPictureWhenTheAtlasHasOne) {
+    LoadGroup("Image");
+    platform::GameObject* root = platform::GameObject::Create("ImageTextSelector");
+    auto* widget = root->AddComponent<ImageTextSelector>();
+    widget->text = platform::GameObject::Create("text", &root->transform())->AddComponent<platform::Text>();
+    widget->image =
+        platform::GameObject::Create("image", &root->transform())->AddComponent<platform::Image>();
+    widget->path = "icon_";
+    widget->Build("gold");
+    EXPECT_TRUE(UiDriver::IsVisible("ImageTextSelector/image"));
+    EXPECT_FALSE(UiDriver::IsVisible("ImageTextSelector/text"));
+    EXPECT_EQ(widget->image->spriteName, "icon_gold");
+    widget->Build("silver");
+    EXPECT_FALSE(UiDriver::IsVisible("ImageTextSelector/image"));
+    EXPECT_EQ(UiDriver::GetText("ImageTextSelector/text"), "silver");
+}
+
+TEST_F(LandInfo, ALandSlotShowsItsPlotAndATapChoosesIt) {
+    platform::GameObject* root = platform::GameObject::Create("LandSlot");
+    auto* slot = root->AddComponent<LandSlot>();
+    const auto label = [root](const char* name) {
+        return platform::GameObject::Create(name, &root->transform())->AddComponent<platform::Text>();
+    };
+    slot->textUserName = label("textUserName");
+    slot->textDesc = label("textDesc");
+    slot->textCoordinate = label("textCoordinate");
+    slot->selected = platform::GameObject::Create("selected", &root->transform());
+    LandTileData plot;
+    plot.Id = 4;
+    plot.Coordinate = "10,14";
+    plot.HolderName = "Tobin";
+    plot.TileDesc = "Bakery Corner";
+    int taps = 0;
+    slot->Build(plot, nullptr, [&taps] { ++taps; });
+    EXPECT_EQ(UiDriver::GetText("LandSlot/textUserName"), "Tobin");
+    EXPECT_EQ(UiDriver::GetText("LandSlot/textDesc"), "Bakery Corner");
+    EXPECT_EQ(UiDriver::GetText("LandSlot/textCoordinate"), "10, 14");
+    EXPECT_FALSE(UiDriver::IsVisible("LandSlot/selected"));
+    slot->OnClickSlot();
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(UiDriver::IsVisible("LandSlot/selected"));
+    ASSERT_TRUE(RoomSettings::curLandTileData);
+    EXPECT_EQ(RoomSettings::curLandTileData->Id, 4);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
-// tqv --scene: a registered scene runs headless for its frames and ends cleanly; an unknown one is
-// a bad command line that lists the known scenes.
+// tqv --scene: a registered scene runs headless for its frames and ends cleanly, and in a window
+// (under Xvfb) draws something; an unknown one is a bad command line that lists the known scenes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "support/ScratchFolder.h"
+#include "window/DummyWindow.h"
 
 namespace tqv::test {
 namespace {
@@ -19,9 +22,11 @@ struct ClientRun {
     std::string output;
 };
 
-ClientRun RunClient(const std::string& arguments, const ScratchFolder& scratch) {
+// prefix: what the command line starts with before the client (an environment, a wrapper).
+ClientRun RunClient(const std::string& arguments, const ScratchFolder& scratch,
+                    const std::string& prefix = "") {
     const auto log = scratch.Path() / "output.txt";
-    const std::string command = std::string(TQV_CLIENT_BINARY) + " " + arguments + " --data-dir '" +
+    const std::string command = prefix + std::string(TQV_CLIENT_BINARY) + " " + arguments + " --data-dir '" +
                                 (scratch.Path() / "data").string() + "' > '" + log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(log);
@@ -41,6 +46,28 @@ TEST_P(SceneOption, RunsHeadlessForItsFramesAndEndsCleanly) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(std::string("stopped after 300 frames in ") + GetParam()), std::string::npos)
         << run.output;
+}
+
+TEST(SceneOptionWindow, TheTileMapIsDrawn) {
+    ScratchFolder scratch("sceneoption");
+    constexpr const char* kXvfbRun = "/usr/bin/xvfb-run";
+    if (!std::filesystem::exists(kXvfbRun))
+        GTEST_SKIP() << "Xvfb is not installed";
+    const auto png = scratch.Path() / "shot.png";
+    const ClientRun run =
+        RunClient(std::string("--scene LandTileMap --frames 60 --screenshot '") + png.string() + "'", scratch,
+                  std::string("SDL_RENDER_DRIVER=software ") + kXvfbRun + " -a ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const platform::test::Screenshot shot = platform::test::ReadScreenshot(png.string());
+    ASSERT_GT(shot.width, 0);
+    std::vector<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < shot.rgba.size(); i += 4 * 97) {
+        const std::uint32_t rgb = shot.rgba[i] << 16 | shot.rgba[i + 1] << 8 | shot.rgba[i + 2];
+        if (std::find(colours.begin(), colours.end(), rgb) == colours.end())
+            colours.push_back(rgb);
+    }
+    // The checkered ground with plots and their decorations on it.
+    EXPECT_GT(colours.size(), 3u) << "the screenshot is blank";
 }
 
 INSTANTIATE_TEST_SUITE_P(TileMapScenes, SceneOption, ::testing::Values("LandTileMap", "TileGenerator"));

@@ -18,7 +18,8 @@ void LandSlot::Build(const LandTileData& data, GameModeSettingSO* setting, std::
     if (textCoordinate)
         textCoordinate->text = TileCoordText::Spaced(data.Coordinate);
     if (imageTile) {
-        imageTile->SetSprite(AssetManager::Instance().GetAssetTexture2Sprite(data.TileImagePath).get());
+        tileSprite_ = AssetManager::Instance().GetAssetTexture2Sprite(data.TileImagePath);
+        imageTile->SetSprite(tileSprite_.get());
         imageTile->spriteName = data.TileImagePath;
     }
     SelectSlot(false);

@@ -1,6 +1,7 @@
 #pragma once
 // A plot's entry in a list of plots; tapping it makes the plot and its game mode the chosen ones.
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "data/LandTileData.h"
@@ -8,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Object.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -31,6 +33,9 @@ public:
     void OnClickSlot();
     void SelectSlot(bool isSelect);
     void Show(bool isShow);
+
+private:
+    std::shared_ptr<platform::Sprite> tileSprite_;  // the image holds it by pointer
 };
 
 }  // namespace tqv

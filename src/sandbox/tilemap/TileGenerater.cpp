@@ -116,14 +116,13 @@ void TileGenerater::UpdateMesh() {
                     Log::Error("[Tile] Error : " + record.HolderName + " Pos 중복 " + CellText({j, k}));
             }
         }
-        TileSlot* slot = SlotAt(tileData.size() - 1);
-        if (!slot)
-            continue;
-        slot->gameObject().SetActive(true);
-        slot->Build(GetTileMesh(w, d));
-        slot->transform().SetLocalPosition({static_cast<float>(x), 0, static_cast<float>(z)});
-        if (!record.EventPath.empty())
-            slot->SetEvent({}, record.EventPath);
+        if (TileSlot* slot = SlotAt(tileData.size() - 1)) {
+            slot->gameObject().SetActive(true);
+            slot->Build(GetTileMesh(w, d));
+            slot->transform().SetLocalPosition({static_cast<float>(x), 0, static_cast<float>(z)});
+            if (!record.EventPath.empty())
+                slot->SetEvent({}, record.EventPath);
+        }
         GameEventManager::Instance().Raise(GameEventPath::PGE_GenerateTile,
                                            {std::any(GetCenter(x, z, w, d)), std::any(record)});
     }

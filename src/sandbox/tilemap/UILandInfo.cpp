@@ -70,8 +70,8 @@ void UILandInfo::Build(platform::Vector2Int pos, const LandTileData* data) {
     SetText(textCoordinate, TileCoordText::Spaced(data->Coordinate));
     SetText(textID, "#" + std::to_string(data->Id));
     if (!data->ScreenShotImagePath.empty() && imageScreenshot) {
-        imageScreenshot->SetSprite(
-            AssetManager::Instance().GetAssetTexture2Sprite(data->ScreenShotImagePath).get());
+        screenshot_ = AssetManager::Instance().GetAssetTexture2Sprite(data->ScreenShotImagePath);
+        imageScreenshot->SetSprite(screenshot_.get());
         imageScreenshot->spriteName = data->ScreenShotImagePath;
         SetShown(imageScreenshot, true);
     }

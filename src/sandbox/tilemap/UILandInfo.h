@@ -2,6 +2,7 @@
 // The land information panel of a selected cell: the plot's holder, cell, id, screenshot and game
 // mode, with its enter and marketplace buttons, or the empty view of a free cell.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -61,6 +63,8 @@ public:
 
 private:
     void BuildGameMode(const std::string& key);
+
+    std::shared_ptr<platform::Sprite> screenshot_;  // the image holds it by pointer
 };
 
 }  // namespace tqv

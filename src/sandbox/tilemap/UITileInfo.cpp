@@ -19,7 +19,8 @@ void UITileInfo::Build(platform::Vector3 tileWorldPos, const LandTileData& data)
     if (data.BannerImagePath.empty())
         return;
     if (imageBanner) {
-        imageBanner->SetSprite(AssetManager::Instance().GetAssetTexture2Sprite(data.BannerImagePath).get());
+        banner_ = AssetManager::Instance().GetAssetTexture2Sprite(data.BannerImagePath);
+        imageBanner->SetSprite(banner_.get());
         imageBanner->spriteName = data.BannerImagePath;
     }
     if (bannerView)
