@@ -85,8 +85,10 @@ void Apply(InputState& s, const InputEvent& e) {
             Press(s, PointerButton(e));
             break;
         case InputEvent::Kind::PointerMove:
-            if (e.pointerId == kPrimaryPointer)
+            if (e.pointerId == kPrimaryPointer) {
+                s.mouseDelta = s.mouseDelta + (e.position - s.mousePosition);
                 s.mousePosition = e.position;
+            }
             break;
         case InputEvent::Kind::PointerUp:
             s.pointersDown.erase(e.pointerId);
@@ -136,11 +138,12 @@ Vector2 Input::MousePosition() {
 float Input::GetAxis(const std::string& axis) {
     if (axis == "Mouse ScrollWheel")
         return State().scroll;
-    if (axis == "Mouse X")
-        return State().mouseDelta.x * kMouseAxisPerPixel;
-    if (axis == "Mouse Y")
-        return State().mouseDelta.y * kMouseAxisPerPixel;
     const InputState& s = State();
+    if (axis == "Mouse X" || axis == "Mouse Y") {
+        auto it = s.axes.find(axis);
+        const float moved = axis == "Mouse X" ? s.mouseDelta.x : s.mouseDelta.y;
+        return (it == s.axes.end() ? 0.0f : it->second) + moved * kMouseAxisPerPixel;
+    }
     float keys = 0;
     if (axis == "Horizontal")
         keys = KeyAxis(s, KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
@@ -167,10 +170,9 @@ void Input::BeginFrame() {
     s.down.clear();
     s.up.clear();
     s.scroll = 0;
-    const Vector2 before = s.mousePosition;
+    s.mouseDelta = {};
     for (const InputEvent& e : s.frameEvents)
         Apply(s, e);
-    s.mouseDelta = s.mousePosition - before;
 }
 
 void Input::Reset() {
