@@ -19,6 +19,7 @@ struct InputState {
     std::map<std::string, float> axes;
     float scroll = 0;
     Vector2 mousePosition{};
+    Vector2 mouseDelta{};
 };
 
 InputState& State() {
@@ -34,6 +35,7 @@ KeyCode PointerButton(const InputEvent& event) {
 }
 
 constexpr int kPrimaryPointer = 0;
+constexpr float kMouseAxisPerPixel = 0.1f;
 
 // A held key pair as an axis value: -1, 0 or 1.
 float KeyAxis(const InputState& s, KeyCode negative, KeyCode negativeArrow, KeyCode positive,
@@ -83,8 +85,10 @@ void Apply(InputState& s, const InputEvent& e) {
             Press(s, PointerButton(e));
             break;
         case InputEvent::Kind::PointerMove:
-            if (e.pointerId == kPrimaryPointer)
+            if (e.pointerId == kPrimaryPointer) {
+                s.mouseDelta = s.mouseDelta + (e.position - s.mousePosition);
                 s.mousePosition = e.position;
+            }
             break;
         case InputEvent::Kind::PointerUp:
             s.pointersDown.erase(e.pointerId);
@@ -135,6 +139,11 @@ float Input::GetAxis(const std::string& axis) {
     if (axis == "Mouse ScrollWheel")
         return State().scroll;
     const InputState& s = State();
+    if (axis == "Mouse X" || axis == "Mouse Y") {
+        auto it = s.axes.find(axis);
+        const float moved = axis == "Mouse X" ? s.mouseDelta.x : s.mouseDelta.y;
+        return (it == s.axes.end() ? 0.0f : it->second) + moved * kMouseAxisPerPixel;
+    }
     float keys = 0;
     if (axis == "Horizontal")
         keys = KeyAxis(s, KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
@@ -161,6 +170,7 @@ void Input::BeginFrame() {
     s.down.clear();
     s.up.clear();
     s.scroll = 0;
+    s.mouseDelta = {};
     for (const InputEvent& e : s.frameEvents)
         Apply(s, e);
 }
@@ -179,6 +189,7 @@ void Input::Reset() {
     s.axes.clear();
     s.scroll = 0;
     s.mousePosition = {};
+    s.mouseDelta = {};
 }
 
 }  // namespace platform

@@ -57,6 +57,7 @@ enum class KeyCode {
     Alpha9,
     LeftShift,
     LeftControl,
+    LeftAlt,
     Mouse0,
     Mouse1,
     Mouse2,
@@ -86,6 +87,8 @@ public:
     static Vector2 MousePosition();
     // "Horizontal" and "Vertical" also follow the held keys: A/D and the left and right arrows,
     // S/W and the down and up arrows; together with an axis event the value stays within -1..1.
+    // "Mouse X" and "Mouse Y" add to their axis events a tenth of the pixels the primary pointer
+    // moved this frame (y up).
     static float GetAxis(const std::string& axis);
     static int TouchCount();
     // Events of the current frame, in arrival order.

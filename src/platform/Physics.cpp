@@ -143,6 +143,14 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
     return PhysicsWorld::Instance().Ignored(a, b);
 }
 
+Vector3 Physics::Gravity() {
+    return PhysicsWorld::Instance().Gravity();
+}
+
+void Physics::SetGravity(const Vector3& gravity) {
+    PhysicsWorld::Instance().SetGravity(gravity);
+}
+
 void Physics::SetCellSize(float size) {
     PhysicsWorld::Instance().SetCellSize(size);
 }

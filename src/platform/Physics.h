@@ -94,6 +94,8 @@ public:
     // Integrated each physics step when the body is not kinematic.
     Vector3 velocity{};
     bool isKinematic = true;
+    // A body that is not kinematic gains Physics::Gravity() in velocity each step while this is set.
+    bool useGravity = false;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -144,6 +146,10 @@ public:
     // Layers a and b (0-31) make no contacts while ignored; ignoring is symmetric.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);
+
+    // Acceleration of the bodies that use gravity; (0, -9.81, 0) unless set.
+    static Vector3 Gravity();
+    static void SetGravity(const Vector3& gravity);
 
     // Side of a cell of the spatial hash, in world units; applies from the next rebuild.
     static void SetCellSize(float size);

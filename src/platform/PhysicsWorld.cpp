@@ -83,6 +83,7 @@ void PhysicsWorld::Clear() {
     needsRebuild_ = true;
     std::fill(std::begin(ignored_), std::end(ignored_), 0u);
     cellSize_ = Physics::kDefaultCellSize;
+    gravity_ = kDefaultGravity;
 }
 
 // --- Membership ---------------------------------------------------------------------------------
@@ -341,8 +342,11 @@ void PhysicsWorld::PhysicsStep(float fixedDt) {
             body.hasPendingMove_ = false;
             t.SetPosition(body.pendingPosition_);
         }
-        if (!body.isKinematic)
-            t.SetPosition(t.Position() + body.velocity * fixedDt);
+        if (body.isKinematic)
+            continue;
+        if (body.useGravity)
+            body.velocity += Physics::Gravity() * fixedDt;
+        t.SetPosition(t.Position() + body.velocity * fixedDt);
     }
     Rebuild();
 }

@@ -29,6 +29,8 @@ namespace platform {
 
 class GameObject;
 
+inline constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
+
 class PhysicsWorld {
 public:
     static constexpr int kMaxCellsPerCollider = 64;
@@ -59,6 +61,8 @@ public:
     bool Ignored(int a, int b) const;
     void SetCellSize(float size);
     float CellSize() const { return cellSize_; }
+    Vector3 Gravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity) { gravity_ = gravity; }
 
 private:
     struct Slot {
@@ -139,6 +143,7 @@ private:
     std::uint32_t nextId_ = 0;
     std::uint32_t ignored_[Physics::kLayerCount] = {};
     float cellSize_ = Physics::kDefaultCellSize;
+    Vector3 gravity_ = kDefaultGravity;
 };
 
 }  // namespace platform

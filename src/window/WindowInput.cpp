@@ -40,6 +40,8 @@ KeyCode KeyOf(SDL_Keycode key) {
             return KeyCode::LeftShift;
         case SDLK_LCTRL:
             return KeyCode::LeftControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
         default:
             return KeyCode::None;
     }
