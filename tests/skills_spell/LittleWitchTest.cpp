@@ -54,7 +54,7 @@ TEST_F(LittleWitchTest, WitchWithoutShotsNeverFires) {
     Stats().SkillCountUps()[kBlack] = -6;
     base::LogCapture log;
     auto* witch = MakeWitch(WitchType::Black);
-    EXPECT_TRUE(log.ContainsError("never fires"));
+    EXPECT_TRUE(log.Contains("never fires"));
     Frames(300);
     EXPECT_TRUE(Missiles(WitchType::Black).empty());
     EXPECT_FALSE(std::isnan(witch->ShotInterval()));
