@@ -75,6 +75,33 @@ TEST_F(LittleWitchTest, HazeFiresTwoMissilesAShotAndTheOthersOne) {
     }
 }
 
+TEST_F(LittleWitchTest, BlackAndPurpleSweepOppositeWaysAndHazeBoth) {
+    const struct {
+        WitchType type;
+        int skillId;
+        std::vector<float> sides;  // of the landing points from the witch, relative to Black's
+    } cases[] = {{WitchType::Black, 8, {1}}, {WitchType::Purple, 9, {-1}}, {WitchType::Haze, 45, {1, -1}}};
+    float blackSide = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Stats().SkillCountUps()[c.skillId] = -100;  // no shots of its own
+        auto* witch = MakeWitch(c.type, c.skillId);
+        Frames(150);  // the sweep has turned about 50 degrees
+        witch->MakeMissile();
+        const auto missiles = Missiles(c.type);
+        ASSERT_EQ(missiles.size(), c.sides.size());
+        for (std::size_t i = 0; i < missiles.size(); ++i) {
+            const float side = missiles[i]->GetComponent<SinglePlayWitchMissile>()->Points()[3].x -
+                               witch->transform().Position().x;
+            ASSERT_GT(std::fabs(side), 1.5f);
+            if (c.type == WitchType::Black)
+                blackSide = side > 0 ? 1.0f : -1.0f;
+            EXPECT_EQ(side > 0 ? 1.0f : -1.0f, c.sides[i] * blackSide) << i;
+        }
+        witch->ClearProc();
+    }
+}
+
 TEST_F(LittleWitchTest, MissileFliesRangeOverSpeedAndEndsNearItsEndPoint) {
     auto* witch = MakeWitch(WitchType::Black);
     witch->MakeMissile();
