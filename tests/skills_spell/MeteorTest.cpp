@@ -49,6 +49,23 @@ TEST_F(MeteorTest, EachMeteorStrikesItsTargetOnceAndGoesBack) {
     EXPECT_FALSE(mob->isDie);
 }
 
+TEST_F(MeteorTest, TheStrikeHitsWhatIsUnderTheMeteorAtTheImpact) {
+    Stats().SkillCountUps()[kMeteor] = -1;  // one meteor
+    Mob* leaving = SpawnMob({2, 0, 2});
+    Mob* arriving = SpawnMob({7, 0, 0});  // off the screen: never the target
+    MakeLauncher<SinglePlaySkillMeteor>(kMeteor);
+    Frames(10);
+    ASSERT_EQ(InPlay(SinglePlaySkillMeteor::kMeteorKey).size(), 1u);
+    const float leavingHp = leaving->CurHp();
+    const float arrivingHp = arriving->CurHp();
+    leaving->transform().SetPosition({-3, 0, -3});
+    arriving->transform().SetPosition({2, 0, 2});
+    Frames(60);
+    EXPECT_FLOAT_EQ(leaving->CurHp(), leavingHp);
+    EXPECT_LT(arriving->CurHp(), arrivingHp);
+    EXPECT_TRUE(InPlay(SinglePlaySkillMeteor::kMeteorKey).empty());
+}
+
 TEST_F(MeteorTest, WithoutATargetOnScreenTheMeteorWaitsForOne) {
     MakeLauncher<SinglePlaySkillMeteor>(kMeteor);
     Frames(20);
