@@ -313,7 +313,7 @@ SKILLS = [
     (15, "attack", "SinglePlaySkillFireRay", "Fire Ray", "화염 광선",
      "Fires rays of flame in a zigzag around you.", "주위에 지그재그로 화염 광선을 쏩니다.",
      dict(dmg=(1.5, .35), count=[2, 2, 3, 3, 4], cool=(3.0, -.15), stun=.05, kb=.3, range=5,
-          angle=360, speed=8, dur=.6)),
+          angle=360, speed=8, dur=1.5)),
 ]
 PASSIVES = [
     # id, template, en, ko, level values, en text, ko text (per level, {p} percent / {v} value)

@@ -26,7 +26,19 @@ struct Sample {
     BattleScenario::Census census;
     std::map<std::string, std::size_t> lists;
     std::size_t heapBytes = 0;
+    // Objects of names first seen after the sample (a skill learned later brings its own), counted
+    // when first seen; they are held to that count from then on.
+    int lateTotal = 0;
 };
+
+inline void NoteNewNames(Sample& early, const BattleScenario::Census& now) {
+    for (const auto& [name, counts] : now.byName) {
+        if (early.census.byName.contains(name))
+            continue;
+        early.census.byName[name] = counts;
+        early.lateTotal += counts.first;
+    }
+}
 
 inline Sample TakeSample(const PlayManager& run) {
     Sample sample;
@@ -116,6 +128,8 @@ TEST_F(LongRun, ThirtyMinutesGrowNothingAfterTheFirstFive) {
         ASSERT_EQ(run->state, PlayManager::STATE::Play) << "minute " << minute;
         if (minute == 5)
             atFive = TakeSample(*run);
+        else if (minute > 5)
+            NoteNewNames(atFive, BattleScenario::TakeCensus());
     }
     const Sample atThirty = TakeSample(*run);
     EXPECT_EQ(Growth(atFive, atThirty, 5), "");
@@ -125,7 +139,7 @@ TEST_F(LongRun, ThirtyMinutesGrowNothingAfterTheFirstFive) {
     for (const Mob* mob : run->singlePlayMobs)
         EXPECT_TRUE(!mob->IsDie() && mob->gameObject().ActiveInHierarchy())
             << "a dead or parked mob is listed";
-    EXPECT_LE(atThirty.census.total, atFive.census.total + 20);
+    EXPECT_LE(atThirty.census.total, atFive.census.total + atFive.lateTotal + 20);
     EXPECT_LE(atThirty.heapBytes, atFive.heapBytes + atFive.heapBytes / 10)
         << "heap " << atFive.heapBytes << " -> " << atThirty.heapBytes;
     std::printf(

@@ -58,7 +58,8 @@ protected:
         BattleScenario::TearDown();
     }
 
-    // The run with no timeline spawns and none of its own mobs left.
+    // The run with no timeline spawns, none of its own mobs left and the character's skills put
+    // away, so nothing hits the mobs a test places.
     PlayManager* QuietRun() {
         PlayManager* run = Start("Normal", 1, kSeed);
         if (!run)
@@ -69,6 +70,10 @@ protected:
             mob->Suicide();
         for (int i = 0; i < 180; ++i)
             Step(kFrame);
+        if (PlayManager* live = PlayManager::Live(); live && live->myPlayer) {
+            live->myPlayer->ClearSkill();
+            live->myPlayer->playerSkills.clear();
+        }
         return PlayManager::Live();
     }
 
