@@ -29,8 +29,9 @@ void BuddyBubbleExplosion::Update() {
 
 void BuddyBubbleExplosion::OnCollideBegin(platform::Collider& other) {
     Mob* mob = BuddyHit::LivingMob(other);
+    static const std::string hitSound = kHitSound;
     if (mob && skillWaterBubble)
-        BuddyHit::Hit(*mob, *skillWaterBubble, kHitSound);
+        BuddyHit::Hit(*mob, *skillWaterBubble, hitSound);
 }
 
 }  // namespace tqv

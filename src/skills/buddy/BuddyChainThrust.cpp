@@ -83,8 +83,9 @@ void BuddyChainThrust::Proc() {
 
 void BuddyChainThrust::OnCollideBegin(platform::Collider& other) {
     Mob* mob = BuddyHit::LivingMob(other);
+    static const std::string hitSound = kHitSound;
     if (mob && skillChainThrust)
-        BuddyHit::Hit(*mob, *skillChainThrust, kHitSound);
+        BuddyHit::Hit(*mob, *skillChainThrust, hitSound);
 }
 
 }  // namespace tqv

@@ -35,7 +35,8 @@ void BuddySecondFire::OnCollideBegin(platform::Collider& other) {
     Mob* mob = BuddyHit::LivingMob(other);
     if (!mob || !skillSecondFire)
         return;
-    BuddyHit::Hit(*mob, *skillSecondFire, kHitSound);
+    static const std::string hitSound = kHitSound;
+    BuddyHit::Hit(*mob, *skillSecondFire, hitSound);
     Destroy();
 }
 

@@ -42,7 +42,8 @@ void BuddyWindShot::OnCollideBegin(platform::Collider& other) {
     Mob* mob = BuddyHit::LivingMob(other);
     if (!mob || !skillWindShot)
         return;
-    BuddyHit::Hit(*mob, *skillWindShot, kHitSound);
+    static const std::string hitSound = kHitSound;
+    BuddyHit::Hit(*mob, *skillWindShot, hitSound);
     if (++curHitCount >= hitCount)
         Destroy();
 }
