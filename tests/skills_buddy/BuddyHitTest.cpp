@@ -47,6 +47,30 @@ TEST_F(BuddyHitTest, EveryShippedBuddyHitsAMobInFrontWithItsSkillsDamage) {
     }
 }
 
+// The hit stuns for the row's knockback; the row's stun is read by no kind.
+TEST_F(BuddyHitTest, TheStunOfAHitIsTheSkillsKnockback) {
+    struct Case {
+        float stun;
+        float knockback;
+        bool stunned;
+    };
+    for (const Case& c : {Case{0, 0.4f, true}, Case{5, 0, false}}) {
+        SCOPED_TRACE(c.knockback);
+        MakeBuddy(*BuddyOf(4));  // single bolts
+        Skill()->count = 1;
+        Skill()->stun = c.stun;
+        Skill()->knockback = c.knockback;
+        Mob* mob = SpawnMob({-1.5f, 0, 0});
+        const float hp = mob->CurHp();
+        Attack();
+        ASSERT_TRUE(platform::Engine::RunUntil([&] { return mob->CurHp() < hp; }, 60, kFrame));
+        EXPECT_EQ(mob->IsStun(), c.stunned);
+        Seconds(1);
+        mob->Destroy();
+        run_->singlePlayMobs.clear();
+    }
+}
+
 TEST_F(BuddyHitTest, ClearingTheSkillReturnsEveryProjectileOnce) {
     platform::LogCapture log;
     for (const BuddyData& row : Buddies()) {
