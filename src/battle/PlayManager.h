@@ -328,6 +328,8 @@ private:
     bool offerShown_ = false;
     std::vector<const SkillData*> boxSkills_;
     bool boxShown_ = false;
+    // Boxes picked up while one is being drawn; each is drawn after it.
+    int pendingBoxes_ = 0;
     bool pauseShown_ = false;
     bool isExiting_ = false;
     std::optional<double> modalGoneSince_;

@@ -531,6 +531,10 @@ void PlayManager::SelectSkill() {
 void PlayManager::GetBox() {
     if (isGameEnd || !myPlayer)
         return;
+    if (state == STATE::GetBox) {
+        ++pendingBoxes_;
+        return;
+    }
     static constexpr int kCounts[] = {1, 3, 5};
     const int a = platform::Random::Engine().Range(0, 3);
     std::vector<const SkillData*> skills = myPlayer->CanLevelUpSkills(kCounts[a]);
@@ -592,6 +596,10 @@ void PlayManager::EndGetBox(const std::vector<const SkillData*>& skills) {
         buttons->ResetButtons();
     SetPause(false);
     PopState();
+    if (pendingBoxes_ > 0) {
+        --pendingBoxes_;
+        GetBox();
+    }
 }
 
 // Pause.

@@ -123,6 +123,11 @@ TEST_F(LongRun, ThirtyMinutesGrowNothingAfterTheFirstFive) {
                 SweepTheField(*PlayManager::Live());
             Step(kDt);
         }
+        // A box draw or skill choice the driver is closing ends within a few frames.
+        for (int frame = 0;
+             frame < 100 && PlayManager::Live() && PlayManager::Live()->state != PlayManager::STATE::Play;
+             ++frame)
+            Step(kDt);
         run = PlayManager::Live();
         ASSERT_NE(run, nullptr) << "minute " << minute;
         ASSERT_EQ(run->state, PlayManager::STATE::Play) << "minute " << minute;

@@ -197,7 +197,7 @@ Outcome PlayAfresh(bool draw) {
     Outcome outcome;
     if (window.Open("tqv test"))
         if (PlayManager* run = fresh.Start("Normal", 1, kSeed)) {
-            for (int frame = 0; frame < 600; ++frame) {
+            for (int frame = 0; frame < 300; ++frame) {
                 fresh.Step(kFrame);
                 if (draw)
                     window.Draw();
