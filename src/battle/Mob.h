@@ -201,6 +201,9 @@ private:
 
     std::vector<const MobSkillPatternData*> singlePlayMobSkillPatternDatas;
     std::map<std::string, SinglePlayMobSkill*> singlePlayMobSkills;
+    // The skills stepped this frame, taken before stepping so a skill that changes the map is safe;
+    // kept between frames so the step allocates nothing.
+    std::vector<SinglePlayMobSkill*> steppedSkills_;
     SinglePlayMobSkill* curSinglePlayMobSkill = nullptr;
     int curSkillIdx = 0;
     float skillCooltime = 0;

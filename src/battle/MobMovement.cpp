@@ -64,10 +64,12 @@ void Mob::Update() {
     StepBurnAndSlow(dt);
     if (isDie)
         return;
-    const auto skills = singlePlayMobSkills;
-    for (const auto& [key, skill] : skills)
-        if (skill)
-            skill->Proc();
+    steppedSkills_.clear();
+    for (const auto& entry : singlePlayMobSkills)
+        if (entry.second)
+            steppedSkills_.push_back(entry.second);
+    for (SinglePlayMobSkill* skill : steppedSkills_)
+        skill->Proc();
     StepBodyAttack(dt);
 }
 

@@ -5,10 +5,10 @@
 namespace platform {
 
 void ManualResetEvent::Set() {
-    {
-        std::lock_guard lock(mutex_);
-        set_ = true;
-    }
+    // Notified under the lock: a waiter that sees the flag may return and destroy the event, which
+    // must not happen between setting the flag and the notification.
+    std::lock_guard lock(mutex_);
+    set_ = true;
     changed_.notify_all();
 }
 

@@ -23,4 +23,27 @@ bool Mesh::IsValid() const {
                        [count](int32_t i) { return i >= 0 && i < count; });
 }
 
+Mesh Mesh::Box(Vector3 size) {
+    const Vector3 half = size * 0.5f;
+    // Each face: its normal and two axes spanning it.
+    const Vector3 faces[6][3] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    };
+    const auto scaled = [&half](Vector3 v) { return Vector3{v.x * half.x, v.y * half.y, v.z * half.z}; };
+    Mesh box;
+    for (const auto& [normal, u, v] : faces) {
+        const auto first = static_cast<int32_t>(box.vertices.size());
+        for (const Vector2 corner : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}}) {
+            box.vertices.push_back(scaled(normal + u * corner.x + v * corner.y));
+            box.normals.push_back(normal);
+            box.uv.push_back({(corner.x + 1) / 2, (corner.y + 1) / 2});
+        }
+        for (const int32_t i : {0, 1, 2, 0, 2, 3})
+            box.triangles.push_back(first + i);
+    }
+    return box;
+}
+
 }  // namespace platform

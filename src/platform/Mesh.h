@@ -25,6 +25,10 @@ public:
     Bounds GetBounds() const;
     // Every index names a vertex and there are whole triangles.
     bool IsValid() const;
+
+    // A closed box of that size centred on the origin: four vertices per face, each with the
+    // face's outward normal.
+    static Mesh Box(Vector3 size);
 };
 
 }  // namespace platform

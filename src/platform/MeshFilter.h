@@ -12,6 +12,9 @@ class MeshFilter : public Component {
 public:
     std::shared_ptr<const Mesh> mesh;
     Color color{0.45f, 0.62f, 0.38f, 1};
+    // A closed mesh: the window skips the faces turned away from the camera and shades the others
+    // by how far they face up, instead of the flat checker of an open surface.
+    bool closed = false;
 };
 
 }  // namespace platform

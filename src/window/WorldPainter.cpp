@@ -610,6 +610,17 @@ void WorldPainter::PaintMesh(const GameObject& object, const MeshFilter& filter,
         if (behind || left || right || above || below)
             continue;
         const Vector3 centre = (world[0] + world[1] + world[2]) / 3;
+        if (filter.closed) {
+            const Vector3 normal = Vector3::Cross(world[1] - world[0], world[2] - world[0]);
+            const Vector3 toEye = view.camera.orthographic ? view.camera.transform().Forward() * -1
+                                                           : view.camera.transform().Position() - centre;
+            const float length = normal.Magnitude();
+            if (length <= 0 || Vector3::Dot(normal, toEye) <= 0)
+                continue;
+            Triangle(p[0].at, p[1].at, p[2].at,
+                     Scaled(filter.color, 0.6f + 0.4f * std::max(0.0f, normal.y / length)));
+            continue;
+        }
         const bool odd =
             (static_cast<long>(std::floor(centre.x)) + static_cast<long>(std::floor(centre.z))) % 2 != 0;
         Triangle(p[0].at, p[1].at, p[2].at, odd ? dark : filter.color);

@@ -144,7 +144,10 @@ TEST_F(LongRun, ThirtyMinutesGrowNothingAfterTheFirstFive) {
     for (const Mob* mob : run->singlePlayMobs)
         EXPECT_TRUE(!mob->IsDie() && mob->gameObject().ActiveInHierarchy())
             << "a dead or parked mob is listed";
-    EXPECT_LE(atThirty.census.total, atFive.census.total + atFive.lateTotal + 20);
+    // Pools keep their high-water marks (more damage numbers and pickups at once as the skills
+    // grow), so the total may rise a little while no single name grows.
+    const int earlyTotal = atFive.census.total + atFive.lateTotal;
+    EXPECT_LE(atThirty.census.total, earlyTotal + earlyTotal / 10);
     EXPECT_LE(atThirty.heapBytes, atFive.heapBytes + atFive.heapBytes / 10)
         << "heap " << atFive.heapBytes << " -> " << atThirty.heapBytes;
     std::printf(

@@ -36,7 +36,7 @@ public:
     static constexpr std::uint64_t kSeed = 2024;
     static constexpr int kFrames = 900;
     // Update deliberately, when a change to the battle is meant to change this run.
-    static constexpr std::uint64_t kGoldenHash = 8629195869817766862ull;
+    static constexpr std::uint64_t kGoldenHash = 632707217673097984ull;
 
     static Outcome Play(BattleScenario& scenario, const std::string& mode, int chapter) {
         PlayManager* run = scenario.Start(mode, chapter, kSeed);

@@ -82,7 +82,8 @@ protected:
 TEST_F(LandTileExport, APaintedGridGivesTheGoldenFile) {
     ASSERT_TRUE(ExportPainting(kPainting));
     EXPECT_EQ(Csv(), Root() / "data" / "CSVData" / "LandTileDataSO.csv");
-    EXPECT_EQ(ReadAll(Csv()), ReadAll(fs::path(__FILE__).parent_path() / "golden" / "LandTileDataSO.csv"));
+    EXPECT_EQ(ReadAll(Csv()),
+              ReadAll(fs::path(TQV_SOURCE_DIR) / "tests/sandbox_tilemap/golden/LandTileDataSO.csv"));
     EXPECT_EQ(FilesInCsvFolder(), std::vector<std::string>{"LandTileDataSO.csv"});
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/ChapterSequencer.h"
@@ -22,7 +23,8 @@ namespace {
 constexpr float kDt = 0.05f;
 constexpr int kMobId = 1;
 constexpr int kMobs = 24;
-constexpr float kSkillSeconds = 5;
+// Long enough for the slowest cooldown launcher to wait out its cool time and land a shot.
+constexpr float kSkillSeconds = 8;
 // Long enough for every projectile, effect and damage number to end.
 constexpr float kSettleSeconds = 3;
 
@@ -92,11 +94,14 @@ TEST_F(PlayerSkillsRun, EveryRegisteredSkillHurtsAMobAndGivesBackWhatItPooled) {
         buddy->gameObject().SetActive(false);
     SinglePlayer& player = *run->myPlayer;
     TakeAll(player);
+    // Knockbacks push the standing mobs away; each skill meets them on their first spots.
+    std::vector<std::pair<Mob*, platform::Vector3>> stands;
     for (int i = 0; i < kMobs; ++i) {
         const float angle = static_cast<float>(i) * 2.399963f;
         const float radius = 1.5f + static_cast<float>(i % 4);
         run->SpawnMob(kMobId, "normal", 1e6f, 0.01f, {std::cos(angle) * radius, 0, std::sin(angle) * radius});
         run->singlePlayMobs.back()->SetMoveSpeed(0);
+        stands.emplace_back(run->singlePlayMobs.back(), run->singlePlayMobs.back()->transform().Position());
     }
     Seconds(kSettleSeconds);
     const std::map<std::string, int> before = Actives();
@@ -107,6 +112,8 @@ TEST_F(PlayerSkillsRun, EveryRegisteredSkillHurtsAMobAndGivesBackWhatItPooled) {
             continue;
         SCOPED_TRACE(std::to_string(row.Id) + " " + row.TemplateKey + " (" + row.SkillType + ")");
         ++covered;
+        for (const auto& [mob, spot] : stands)
+            mob->transform().SetPosition(spot);
         const float dealt = Dealt(*run, row.Id);
         player.OnSelectedSkills(row);
         // As the run's start does for the character's first weapon skill.

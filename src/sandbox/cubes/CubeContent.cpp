@@ -1,9 +1,13 @@
 #include "sandbox/cubes/CubeContent.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/MeshFilter.h"
 #include "platform/Physics.h"
 #include "platform/SettingsAssets.h"
 #include "platform/Templates.h"
@@ -37,6 +41,27 @@ using platform::GameObject;
 // grid boxes does not overlap them; the grid box is what the editor's rays hit.
 constexpr float kBodySize = 0.98f;
 
+// A placeholder colour told apart by the template's name.
+platform::Color LookOf(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const auto channel = [hash](int shift) {
+        return 0.35f + 0.6f * static_cast<float>((hash >> shift) & 0xff) / 255;
+    };
+    return {channel(0), channel(8), channel(16), 1};
+}
+
+// The look every cube kind shares: a closed box the size of its body.
+void AddLook(GameObject& root) {
+    static const auto box =
+        std::make_shared<const platform::Mesh>(platform::Mesh::Box({kBodySize, kBodySize, kBodySize}));
+    auto* look = root.AddComponent<platform::MeshFilter>();
+    look->mesh = box;
+    look->closed = true;
+    look->color = LookOf(root.Name());
+}
+
 platform::Handle<GameObject> Child(GameObject& root, const std::string& name, bool active = true) {
     GameObject* child = GameObject::Create(name, &root.transform());
     child->SetActive(active);
@@ -49,6 +74,7 @@ Kind* AddCubeBody(GameObject& root) {
     body->isTrigger = true;
     body->size = {kBodySize, kBodySize, kBodySize};
     root.AddComponent<platform::Rigidbody>();
+    AddLook(root);
     GameObject* grid = GameObject::Create(Cube::EditColliderName, &root.transform());
     grid->AddComponent<platform::BoxCollider>();
     return root.AddComponent<Kind>();
