@@ -186,6 +186,7 @@ struct WorldPainter::View {
 
 void WorldPainter::Paint(const Camera& camera, Vector2 frameSize) {
     marks_.clear();
+    faces_.clear();
     triangles_.clear();
     batches_.clear();
     labels_.clear();
@@ -200,6 +201,9 @@ void WorldPainter::Paint(const Camera& camera, Vector2 frameSize) {
     SceneList::ForEachLoaded([this, &view](Scene& scene) {
         scene.ForEachRoot([this, &view](GameObject& root) { Visit(root, view); });
     });
+    std::sort(faces_.begin(), faces_.end(), [](const Face& a, const Face& b) { return a.depth > b.depth; });
+    for (const Face& face : faces_)
+        Triangle(face.corners[0], face.corners[1], face.corners[2], face.color);
     std::sort(marks_.begin(), marks_.end(), [](const Mark& a, const Mark& b) {
         if (a.layer != b.layer)
             return a.layer < b.layer;
@@ -617,8 +621,12 @@ void WorldPainter::PaintMesh(const GameObject& object, const MeshFilter& filter,
             const float length = normal.Magnitude();
             if (length <= 0 || Vector3::Dot(normal, toEye) <= 0)
                 continue;
-            Triangle(p[0].at, p[1].at, p[2].at,
-                     Scaled(filter.color, 0.6f + 0.4f * std::max(0.0f, normal.y / length)));
+            const float depth = view.camera.orthographic
+                                    ? Vector3::Dot(centre, view.camera.transform().Forward())
+                                    : toEye.SqrMagnitude();
+            faces_.push_back({depth,
+                              {p[0].at, p[1].at, p[2].at},
+                              Scaled(filter.color, 0.6f + 0.4f * std::max(0.0f, normal.y / length))});
             continue;
         }
         const bool odd =

@@ -122,6 +122,14 @@ private:
 
     std::vector<std::pair<const std::type_info*, Kind>> kinds_;
     std::vector<Mark> marks_;
+    // The faces of closed meshes, drawn farthest first once every object is visited, so a box
+    // nearer the camera covers the sides of the ones behind it.
+    struct Face {
+        float depth = 0;
+        SDL_FPoint corners[3];
+        Color color;
+    };
+    std::vector<Face> faces_;
     std::vector<SDL_Vertex> triangles_;
     std::vector<Batch> batches_;
     std::vector<UiDrawCommand> labels_;
