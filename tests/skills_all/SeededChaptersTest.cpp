@@ -92,15 +92,13 @@ TEST_F(SeededChapters, EveryChapterReachesItsResultTheSameWayTwice) {
     for (const ChapterData& row : DataManager::Instance()->Chapter().All())
         chapters.insert(row.Chapter);
     ASSERT_FALSE(chapters.empty());
-    const bool mobSkillsIn = !RegisteredMobSkills().empty();
     for (const int chapter : chapters) {
         SCOPED_TRACE("chapter " + std::to_string(chapter));
         const Played first = PlayChapter(chapter);
         EXPECT_EQ(first.outcome.result, static_cast<int>(PlayManager::END_GAME_STATE::Clear));
         EXPECT_GT(first.outcome.kills, 0);
         EXPECT_GT(first.buddyDamage, 0) << "no buddy skill hit a mob";
-        if (mobSkillsIn)
-            EXPECT_FALSE(first.mobSkillsSeen.empty()) << "no mob skill fired";
+        EXPECT_FALSE(first.mobSkillsSeen.empty()) << "no mob skill fired";
         const Played second = PlayChapter(chapter);
         EXPECT_EQ(first.outcome, second.outcome)
             << "time " << first.outcome.time << "/" << second.outcome.time << ", kills "
