@@ -56,7 +56,10 @@ TEST(SceneOptionWindow, TheTileMapIsDrawn) {
     const auto png = scratch.Path() / "shot.png";
     const ClientRun run =
         RunClient(std::string("--scene LandTileMap --frames 60 --screenshot '") + png.string() + "'", scratch,
-                  std::string("SDL_RENDER_DRIVER=software ") + kXvfbRun + " -a ");
+                  // X's client libraries (D-Bus, GL) keep allocations past exit; the headless runs
+                  // above keep the leak check on the client's own code.
+                  std::string("SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ") +
+                      kXvfbRun + " -a ");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const platform::test::Screenshot shot = platform::test::ReadScreenshot(png.string());
     ASSERT_GT(shot.width, 0);
