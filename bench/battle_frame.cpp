@@ -5,18 +5,14 @@
 // the mean live missiles and the live mobs, and the heap allocations per frame after warm-up.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
-#include "FrameSamples.h"
+#include "FrameSteps.h"
 #include "battle/ChapterSequencer.h"
 #include "battle/StatManager.h"
 #include "platform/EngineLog.h"
 #include "skills/player/SinglePlaySkillFireball.h"
-#include "support/AllocationCount.h"
 #include "support/BattleScenario.h"
 
 namespace {
@@ -75,23 +71,9 @@ void BattleFrame(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i)
         scenario.Step(kFrame);
 
-    std::vector<double> samples;
-    samples.reserve(1 << 16);
     double liveMissiles = 0;
-    const std::uint64_t allocationsBefore = platform::test::AllocationCount();
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        platform::Engine::Step(kFrame);
-        const auto end = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
-        liveMissiles += fireball ? static_cast<double>(fireball->LiveCount()) : 0;
-    }
-    const std::uint64_t allocations = platform::test::AllocationCount() - allocationsBefore;
-    const FrameSummary summary = Summarize(samples);
-    const double frames = static_cast<double>(std::max<std::size_t>(1, samples.size()));
-    state.counters["mean_us"] = summary.mean;
-    state.counters["p99_us"] = summary.p99;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    const double frames = StepFrames(
+        state, kFrame, [&] { liveMissiles += fireball ? static_cast<double>(fireball->LiveCount()) : 0; });
     run = tqv::PlayManager::Live();
     state.counters["mobs"] = run ? static_cast<double>(run->singlePlayMobs.size()) : 0;
     state.counters["exp_orbs"] = run ? static_cast<double>(run->singlePlayExps.size()) : 0;

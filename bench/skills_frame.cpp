@@ -5,14 +5,11 @@
 // allocations per frame after warm-up; and the character's target search among 300 mobs.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "FrameSamples.h"
+#include "FrameSteps.h"
 #include "battle/ChapterSequencer.h"
 #include "battle/PlayerSkill.h"
 #include "battle/SinglePlayMobSkill.h"
@@ -20,7 +17,6 @@
 #include "framework/ObjectPoolManager.h"
 #include "platform/EngineLog.h"
 #include "platform/Templates.h"
-#include "support/AllocationCount.h"
 #include "support/BattleScenario.h"
 
 namespace {
@@ -103,21 +99,7 @@ void SkillsFrame(benchmark::State& state) {
         state.SkipWithError("the run never plays");
         return;
     }
-    std::vector<double> samples;
-    samples.reserve(1 << 16);
-    const std::uint64_t allocationsBefore = platform::test::AllocationCount();
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        platform::Engine::Step(kFrame);
-        const auto end = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
-    }
-    const std::uint64_t allocations = platform::test::AllocationCount() - allocationsBefore;
-    const FrameSummary summary = Summarize(samples);
-    const double frames = static_cast<double>(std::max<std::size_t>(1, samples.size()));
-    state.counters["mean_us"] = summary.mean;
-    state.counters["p99_us"] = summary.p99;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    StepFrames(state, kFrame, [] {});
     tqv::PlayManager* run = tqv::PlayManager::Live();
     state.counters["mobs"] = run ? static_cast<double>(run->singlePlayMobs.size()) : 0;
     state.counters["skills"] = field.skills;

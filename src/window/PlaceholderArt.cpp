@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/NameHash.h"
+
 namespace platform {
 namespace {
 
@@ -37,12 +39,7 @@ float Unit(std::uint32_t bits, int shift, int width) {
 }  // namespace
 
 std::uint32_t PlaceholderArt::Hash(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
+    return tqv::base::NameHash(name);
 }
 
 PlaceholderLook PlaceholderArt::LookOf(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/NameHash.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshFilter.h"
@@ -43,9 +44,7 @@ constexpr float kBodySize = 0.98f;
 
 // A placeholder colour told apart by the template's name.
 platform::Color LookOf(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const std::uint32_t hash = base::NameHash(name);
     const auto channel = [hash](int shift) {
         return 0.35f + 0.6f * static_cast<float>((hash >> shift) & 0xff) / 255;
     };
