@@ -79,6 +79,18 @@ for g in GRADES[3:]:
     GRADE_TEXT[g] = (en + (f" +{tier}" if tier else ""), ko + (f" +{tier}" if tier else ""))
 
 
+def read_text_files():
+    """Texts of the screens: tools/texts/*.tsv, one 'key<TAB>en<TAB>ko<TAB>path<TAB>type' a line."""
+    for path in sorted((Path(__file__).resolve().parent / "texts").glob("*.tsv")):
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            assert len(fields) in (3, 4, 5), f"{path.name}:{number}: want key, en, ko[, path[, type]]"
+            assert fields[0] not in TEXTS, f"{path.name}:{number}: {fields[0]} is defined twice"
+            text(*fields)
+
+
 def make_texts():
     for g, (en, ko) in GRADE_TEXT.items():
         text(f"GearGrade_{g}_Name", en, ko, "GearGradeType", "Name")
@@ -1147,6 +1159,7 @@ def main():
     make_attendance()
     make_settings()
     make_sandbox()
+    read_text_files()
     for i, (key, (en, ko, path, kind)) in enumerate(TEXTS.items(), 1):
         row("LocalizeData", Id=i, Key=key, En=en, Ko=ko, Path=path, Type=kind)
     for name in SCHEMA:

@@ -43,8 +43,9 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = option == "--server" || option == "--seed" || option == "--frames" ||
-                                option == "--screenshot" || option == "--screenshot-on" ||
-                                option == "--data-dir" || option == "--language" || option == "--scene";
+                                option == "--runs" || option == "--screenshot" ||
+                                option == "--screenshot-on" || option == "--data-dir" ||
+                                option == "--language" || option == "--scene";
         if (!takesValue)
             return refuse("unknown option '" + option + "'");
         if (i + 1 == args.size())
@@ -63,6 +64,11 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             options.frames = ParseNumber<long>(value);
             if (!options.frames || *options.frames <= 0)
                 return refuse("--frames needs a whole number above 0, not '" + value + "'");
+        } else if (option == "--runs") {
+            const auto runs = ParseNumber<int>(value);
+            if (!runs || *runs <= 0)
+                return refuse("--runs needs a whole number above 0, not '" + value + "'");
+            options.runs = *runs;
         } else if (option == "--screenshot") {
             if (value.empty())
                 return refuse("--screenshot needs a file name");
@@ -94,7 +100,9 @@ std::string AppOptions::HelpText() {
            "Options:\n"
            "  --server URL       game and content server address (http:// or https://)\n"
            "  --headless         run without a window, printing the start-up progress\n"
-           "  --autoplay         play by itself: go through start-up, play one run and stop in the lobby\n"
+           "  --autoplay         play by itself: go through start-up, play the runs, and between them\n"
+           "                     visit the lobby's pages and claim what is claimable\n"
+           "  --runs N           with --autoplay: how many runs to play (1 unless given)\n"
            "  --seed N           seed of the game's random source\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  with a window: write the last frame to FILE (PNG)\n"

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string server;
     bool headless = false;
     bool autoplay = false;
+    // With --autoplay: the runs to play before the session ends in the lobby.
+    int runs = 1;
     std::optional<uint64_t> seed;
     // Stop after this many frames.
     std::optional<long> frames;

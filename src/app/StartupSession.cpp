@@ -25,7 +25,8 @@ StartupSession::StartupSession(const AppOptions& options, bool interactive, std:
     : options_(options),
       unattended_(!interactive || options.autoplay),
       reporter_(out),
-      outcome_(unattended_) {}
+      outcome_(unattended_),
+      autoPlayer_(options.runs) {}
 
 bool StartupSession::AfterFrame() {
     ++frames_;
@@ -47,9 +48,9 @@ bool StartupSession::AfterFrame() {
     if (options_.autoplay)
         autoPlayer_.Update();
     if (outcomeReported_ && PlaysRuns() && platform::UiDriver::IsVisible(kLobby)) {
-        if (enteredRun_)
+        if (enteredRun_ && autoPlayer_.Finished())
             return Finish("back in the lobby after the run");
-        if (NowEnergy() < UISinglePlayLobby::kStartEnergy)
+        if (autoPlayer_.ChoresDone() && NowEnergy() < UISinglePlayLobby::kStartEnergy)
             return Finish("not enough energy to start a run");
     }
     if (platform::Engine::QuitRequested()) {

@@ -69,6 +69,11 @@ public:
     PacketSender& SenderB();
     std::deque<ReceivedPacket>& Receiveds() { return receiveds_; }
 
+    // Both channels idle and every received reply applied: what autoplay waits for between clicks.
+    bool IsIdle() const {
+        return receiveds_.empty() && (!senderA_ || senderA_->IsIdle()) && (!senderB_ || senderB_->IsIdle());
+    }
+
     // Thread-safe; the first id is 1.
     std::int64_t GetPacketSequenceId();
 

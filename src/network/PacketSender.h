@@ -50,6 +50,9 @@ public:
         return Enqueue(std::make_shared<T>(std::move(packet)), std::move(callback));
     }
 
+    // Nothing queued and nothing on the wire.
+    bool IsIdle() const { return entities_.empty() && !inFlight_; }
+
     // Once a frame: starts the head of the queue when no request is on the wire.
     void TrySend();
     // Once a frame, after the owner's replies: drops the callbacks that have expired.

@@ -4,10 +4,21 @@
 #include "framework/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
+#include "screens/buddy/BuddyScreens.h"
+#include "screens/chapter/ChapterScreens.h"
 #include "screens/common/RewardSlotTemplates.h"
 #include "screens/common/TemplateCopy.h"
+#include "screens/evolve/EvolveScreens.h"
+#include "screens/gear/GearScreens.h"
 #include "screens/lobby/LobbyTemplates.h"
 #include "screens/lobby/UISinglePlayLobby.h"
+#include "screens/mail/MailScreens.h"
+#include "screens/merge/MergeScreens.h"
+#include "screens/patrol/PatrolScreens.h"
+#include "screens/popups/PopupScreens.h"
+#include "screens/quest/QuestScreens.h"
+#include "screens/reward/RewardScreens.h"
+#include "screens/run/RunPopupScreens.h"
 #include "screens/run/RunTemplates.h"
 #include "screens/run/SinglePlayJoystick.h"
 #include "screens/run/UILevelupText.h"
@@ -15,6 +26,9 @@
 #include "screens/run/UISinglePlayButtons.h"
 #include "screens/run/UISinglePlayResult.h"
 #include "screens/run/UISinglePlayTop.h"
+#include "screens/shop/ShopScreens.h"
+#include "screens/slots/SlotTemplates.h"
+#include "screens/widgets/WidgetTemplates.h"
 
 namespace tqv {
 namespace {
@@ -61,6 +75,20 @@ void RegisterScreenContent() {
     RegisterRunTemplates();
     RegisterRewardSlotTemplates();
     RegisterLobbyTemplates();
+    RegisterWidgetTemplates();
+    RegisterSlotTemplates();
+    RegisterPopupScreens();
+    RegisterMailScreens();
+    RegisterQuestScreens();
+    RegisterChapterScreens();
+    RegisterPatrolScreens();
+    RegisterEvolveScreens();
+    RegisterRewardScreens();
+    RegisterGearScreens();
+    RegisterMergeScreens();
+    RegisterShopScreens();
+    RegisterBuddyScreens();
+    RegisterRunPopupScreens();
 
     ScreenLinks::BindScreen<ISinglePlayButtons, UISinglePlayButtons>();
     ScreenLinks::BindScreen<ISinglePlayTop, UISinglePlayTop>();

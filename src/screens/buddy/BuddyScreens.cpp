@@ -1,0 +1,7 @@
+#include "screens/buddy/BuddyScreens.h"
+
+namespace tqv {
+
+void RegisterBuddyScreens() {}
+
+}  // namespace tqv

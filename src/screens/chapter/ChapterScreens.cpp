@@ -1,0 +1,7 @@
+#include "screens/chapter/ChapterScreens.h"
+
+namespace tqv {
+
+void RegisterChapterScreens() {}
+
+}  // namespace tqv

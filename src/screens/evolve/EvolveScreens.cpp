@@ -1,0 +1,7 @@
+#include "screens/evolve/EvolveScreens.h"
+
+namespace tqv {
+
+void RegisterEvolveScreens() {}
+
+}  // namespace tqv

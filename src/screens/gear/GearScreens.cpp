@@ -1,0 +1,7 @@
+#include "screens/gear/GearScreens.h"
+
+namespace tqv {
+
+void RegisterGearScreens() {}
+
+}  // namespace tqv

@@ -1,0 +1,7 @@
+#include "screens/mail/MailScreens.h"
+
+namespace tqv {
+
+void RegisterMailScreens() {}
+
+}  // namespace tqv

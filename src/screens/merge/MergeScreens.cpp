@@ -1,0 +1,7 @@
+#include "screens/merge/MergeScreens.h"
+
+namespace tqv {
+
+void RegisterMergeScreens() {}
+
+}  // namespace tqv

@@ -1,0 +1,7 @@
+#include "screens/patrol/PatrolScreens.h"
+
+namespace tqv {
+
+void RegisterPatrolScreens() {}
+
+}  // namespace tqv

@@ -1,0 +1,7 @@
+#include "screens/popups/PopupScreens.h"
+
+namespace tqv {
+
+void RegisterPopupScreens() {}
+
+}  // namespace tqv

@@ -1,0 +1,7 @@
+#include "screens/quest/QuestScreens.h"
+
+namespace tqv {
+
+void RegisterQuestScreens() {}
+
+}  // namespace tqv

@@ -1,0 +1,7 @@
+#include "screens/reward/RewardScreens.h"
+
+namespace tqv {
+
+void RegisterRewardScreens() {}
+
+}  // namespace tqv

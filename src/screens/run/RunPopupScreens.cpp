@@ -1,0 +1,7 @@
+#include "screens/run/RunPopupScreens.h"
+
+namespace tqv {
+
+void RegisterRunPopupScreens() {}
+
+}  // namespace tqv

@@ -1,0 +1,7 @@
+#include "screens/shop/ShopScreens.h"
+
+namespace tqv {
+
+void RegisterShopScreens() {}
+
+}  // namespace tqv

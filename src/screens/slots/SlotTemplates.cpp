@@ -1,0 +1,7 @@
+#include "screens/slots/SlotTemplates.h"
+
+namespace tqv {
+
+void RegisterSlotTemplates() {}
+
+}  // namespace tqv

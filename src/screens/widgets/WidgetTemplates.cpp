@@ -1,0 +1,7 @@
+#include "screens/widgets/WidgetTemplates.h"
+
+namespace tqv {
+
+void RegisterWidgetTemplates() {}
+
+}  // namespace tqv

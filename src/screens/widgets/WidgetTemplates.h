@@ -1,0 +1,7 @@
+#pragma once
+// Templates of the small widgets that screens place where they need them.
+namespace tqv {
+
+void RegisterWidgetTemplates();
+
+}  // namespace tqv
