@@ -145,6 +145,9 @@ struct FakeLobby : Fake<ISinglePlayLobby> {
 struct FakeLobbyButtons : Fake<ISinglePlayLobbyButtons> {
     using Fake::Fake;
     void RefreshRedDot() override { Note("RefreshRedDot"); }
+    void SetPageState(Page page) override {
+        Note("SetPageState(" + std::to_string(static_cast<int>(page)) + ")");
+    }
 };
 
 struct FakeStats : Fake<IStatManager> {
@@ -189,6 +192,11 @@ struct FakeBuddyGetPopup : Fake<IBuddyGetPopup> {
     void Build(int buddyDataId) override { Note("Build(" + std::to_string(buddyDataId) + ")"); }
 };
 
+struct FakeBuddyPopup : FakeRefreshed<IBuddyPopup> {
+    using FakeRefreshed::FakeRefreshed;
+    void Build(const BuddyData& buddy) override { Note("Build(" + std::to_string(buddy.Id) + ")"); }
+};
+
 struct FakeGearPage : Fake<ISinglePlayGearPage> {
     using Fake::Fake;
     void Refresh() override { Note("Refresh"); }
@@ -200,6 +208,7 @@ struct FakeGearPage : Fake<ISinglePlayGearPage> {
 
 struct FakeLevelDownPopup : Fake<ISinglePlayGearLevelDownPopup> {
     using Fake::Fake;
+    void Build(const PlayerGear& gear) override { Note("Build(" + std::to_string(gear.Id()) + ")"); }
     void CompleteLevelDown(const std::vector<PlayerCurrencyDataRecord>& old,
                            const PlayerGearDataRecord& gear) override {
         Note("CompleteLevelDown(" + JoinAmounts(old) + "; gear " + std::to_string(gear.Id) + " level " +
@@ -270,7 +279,7 @@ struct FakeScreens {
     FakeLevelDownPopup levelDown{"LevelDown", journal};
     FakeGradeUpPopup gradeUp{"GradeUp", journal};
     FakeGradeUpResultPopup gradeUpResult{"GradeUpResult", journal};
-    FakeRefreshed<IBuddyPopup> buddyPopup{"BuddyPopup", journal};
+    FakeBuddyPopup buddyPopup{"BuddyPopup", journal};
     FakeBuddyGetPopup buddyGet{"BuddyGet", journal};
     FakeRefreshed<ISinglePlayEvolvePage> evolvePage{"EvolvePage", journal};
     // Patrol, quests, attendance, mail, chapter rewards and products.

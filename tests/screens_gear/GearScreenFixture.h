@@ -13,8 +13,11 @@
 #include "account/AccountFixture.h"
 #include "data/ClientDataByteReader.h"
 #include "data/DataManager.h"
+#include "framework/LocalizeManager.h"
 #include "framework/StartupPopupTemplates.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "screens/ScreenContent.h"
 #include "startup/LocalizeTableSource.h"
@@ -45,7 +48,10 @@ protected:
                 "SinglePlayEquipGearSlot",
                 "SinglePlayCurrencySlot",
                 "SinglePlayGachaResultSlot",
-                "SinglePlayGearEffSlot"};
+                "SinglePlayGearEffSlot",
+                "UISinglePlayGearPage",
+                "UISinglePlayGearPopup",
+                "UIGearInfoPopup"};
     }
     static void RegisterTemplates() {
         RegisterStartupPopupTemplates();
@@ -80,6 +86,14 @@ protected:
         record.Amount = amount;
         Player().Currency()->AddOrUpdate(record);
     }
+
+    static const GearGradeData& Grade(int id) {
+        return *DataManager::Instance()->GearGrade().GetByDataId(id);
+    }
+    static const GearTypeData& Type(int id) { return *DataManager::Instance()->GearType().GetByDataId(id); }
+    static std::string Text(const std::string& key) { return LocalizeManager::Instance().GetText(key); }
+    // The toast's text when one was opened since the start; empty otherwise.
+    static std::string ToastText() { return Visible("UIToast") ? TextAt("UIToast/textDesc") : std::string(); }
 
     static bool On(const platform::GameObject* object) { return object && object->ActiveSelf(); }
     static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }

@@ -1,5 +1,7 @@
 #pragma once
 // The detail popup of one buddy; the equip, unequip and swap replies close it.
+#include "data/BuddyData.h"
+
 namespace tqv {
 
 class IBuddyPopup {
@@ -7,6 +9,8 @@ public:
     virtual ~IBuddyPopup() = default;
     // Redraws the popup from its buddy's current record.
     virtual void Refresh() = 0;
+    // Keeps the buddy, then Refresh; callers open the popup first.
+    virtual void Build(const BuddyData& buddyData) = 0;
 };
 
 }  // namespace tqv

@@ -1,0 +1,220 @@
+// The gear page over the shipped tables and its real template: the worn slots, the inventory tabs
+// and its sorting, the merge red dot, and what the page opens.
+#include "GearScreenFixture.h"
+#include "screens/gear/UISinglePlayGearPage.h"
+#include "screens/gear/UISinglePlayGearPopup.h"
+
+namespace tqv::test {
+namespace {
+
+constexpr const char* kPage = "UISinglePlayGearPage";
+
+class GearPage : public GearScreenFixture {
+protected:
+    UISinglePlayGearPage* Open() {
+        auto* page = UIManager::Instance().OpenUI<UISinglePlayGearPage>();
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+    static std::string At(const std::string& child) { return std::string(kPage) + "/" + child; }
+    static std::string Row(int index) {
+        return At("gearScrollRect/SinglePlayGearSlot_" + std::to_string(index));
+    }
+    // "<frame> Lv.<level>" of each listed gear, from the top.
+    static std::vector<std::string> Listed(int count) {
+        std::vector<std::string> rows;
+        for (int i = 0; i < count; ++i) {
+            platform::GameObject* row = platform::UiDriver::Find(Row(i));
+            if (!row || !row->ActiveInHierarchy())
+                break;
+            const std::string part =
+                platform::UiDriver::Find(Row(i) + "/imagePart")->GetComponent<platform::Image>()->spriteName;
+            const std::string frame =
+                platform::UiDriver::Find(Row(i) + "/imageGrade")->GetComponent<platform::Image>()->spriteName;
+            rows.push_back(part.substr(std::string("SinglePlayPart").size()) + " " +
+                           frame.substr(std::string("SinglePlayGrade").size()) + " " +
+                           TextAt(Row(i) + "/textLevel"));
+        }
+        return rows;
+    }
+};
+
+TEST_F(GearPage, TheSpareGearIsSortedByGradeLevelOrPart) {
+    Own(1, GradeId(kNeck1, GearGradeType::Rare), 3);
+    Own(2, GradeId(kLas, GearGradeType::Common), 9);
+    Own(3, GradeId(kLas, GearGradeType::Rare), 5);
+    Own(4, GradeId(kCosTop1, GearGradeType::Epic0), 1);
+    Own(5, GradeId(kLas, GearGradeType::Rare), 3);
+    struct Case {
+        const char* label;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"GearPageSortGrade",
+         {"CosTop Epic Lv.1", "WP Rare Lv.5", "WP Rare Lv.3", "Neck Rare Lv.3", "WP Common Lv.9"}},
+        {"GearPageSortLevel",
+         {"WP Common Lv.9", "WP Rare Lv.5", "WP Rare Lv.3", "Neck Rare Lv.3", "CosTop Epic Lv.1"}},
+        {"GearPageSortPart",
+         {"WP Rare Lv.5", "WP Rare Lv.3", "WP Common Lv.9", "Neck Rare Lv.3", "CosTop Epic Lv.1"}},
+        {"GearPageSortGrade",
+         {"CosTop Epic Lv.1", "WP Rare Lv.5", "WP Rare Lv.3", "Neck Rare Lv.3", "WP Common Lv.9"}},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(TextAt(At("btnSort/text")), Text(c.label));
+        EXPECT_EQ(Listed(8), c.rows);
+        ASSERT_TRUE(platform::UiDriver::Click(At("btnSort")));
+    }
+}
+
+TEST_F(GearPage, TheMergeRedDotCountsWornGearAndJokers) {
+    struct Gear {
+        std::int64_t id;
+        int type;
+        GearGradeType grade;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Gear> gears;
+        bool wearFirst;
+        std::int64_t jokers;  // JokerWPElite
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no gear", {}, false, 0, false},
+        {"three of a common type",
+         {{1, kLas, GearGradeType::Common},
+          {2, kLas, GearGradeType::Common},
+          {3, kLas, GearGradeType::Common}},
+         false,
+         0,
+         true},
+        {"two of a common type",
+         {{1, kLas, GearGradeType::Common}, {2, kLas, GearGradeType::Common}},
+         false,
+         0,
+         false},
+        {"three commons of two types",
+         {{1, kLas, GearGradeType::Common}, {2, kLas, GearGradeType::Common}, {3, 2, GearGradeType::Common}},
+         false,
+         0,
+         false},
+        {"the worn one counts",
+         {{1, kLas, GearGradeType::Common},
+          {2, kLas, GearGradeType::Common},
+          {3, kLas, GearGradeType::Common}},
+         true,
+         0,
+         true},
+        {"an elite alone", {{1, kLas, GearGradeType::Elite0}}, false, 0, false},
+        {"an elite and a joker", {{1, kLas, GearGradeType::Elite0}}, false, 1, true},
+        {"an elite and another part's elite",
+         {{1, kLas, GearGradeType::Elite0}, {2, kNeck1, GearGradeType::Elite0}},
+         false,
+         0,
+         false},
+        {"the last grade",
+         {{1, kLas, GearGradeType::Legend1}, {2, kLas, GearGradeType::Legend1}},
+         false,
+         5,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player().Gear()->Refresh(std::vector<PlayerGearDataRecord>{});
+        Player().Currency()->Refresh(std::vector<PlayerCurrencyDataRecord>{});
+        for (const Gear& gear : c.gears)
+            Own(gear.id, GradeId(gear.type, gear.grade), 1);
+        Wear(c.wearFirst ? std::vector<std::pair<GearPartType, std::int64_t>>{{GearPartType::WP, 1}}
+                         : std::vector<std::pair<GearPartType, std::int64_t>>{});
+        Hold(CurrencyType::JokerWPElite, c.jokers);
+        Open()->Refresh();
+        EXPECT_EQ(Visible(At("btnGradeUp/goRedDotMerge")), c.shown);
+        UIManager::Instance().CloseUI<UISinglePlayGearPage>();
+    }
+}
+
+TEST_F(GearPage, WornGearSitsOnItsPartsAnchorAndMarksAnAffordableLevel) {
+    Own(1, GradeId(kLas, GearGradeType::Rare), 1);
+    Own(2, GradeId(kNeck1, GearGradeType::Common), 1);
+    Own(3, GradeId(kLas, GearGradeType::Common), 1);
+    Wear({{GearPartType::WP, 1}, {GearPartType::Neck, 2}});
+    Hold(CurrencyType::Gold, 100);
+    Hold(CurrencyType::ScrollWP, 1);
+    Open();
+    EXPECT_TRUE(Visible(At("slots_0/SinglePlayEquipGearSlot")));
+    EXPECT_TRUE(Visible(At("slots_0/SinglePlayEquipGearSlot/canLevelupCover")));
+    EXPECT_TRUE(Visible(At("slots_1/SinglePlayEquipGearSlot")));
+    EXPECT_FALSE(Visible(At("slots_1/SinglePlayEquipGearSlot/canLevelupCover")));
+    EXPECT_FALSE(Visible(At("slots_2/SinglePlayEquipGearSlot")));
+    // Only the spare gear is listed, and it is not better than the worn weapon.
+    EXPECT_EQ(Listed(8), std::vector<std::string>{"WP Common Lv.1"});
+    EXPECT_FALSE(Visible(Row(0) + "/recommendCover"));
+}
+
+TEST_F(GearPage, AnchorsFewerThanThePartsWornAreSkipped) {
+    Own(1, GradeId(kLas, GearGradeType::Rare), 1);
+    Own(2, GradeId(kCosTop1, GearGradeType::Common), 1);
+    Wear({{GearPartType::WP, 1}, {GearPartType::CosTop, 2}});
+    UISinglePlayGearPage* page = UIManager::Instance().GetUI<UISinglePlayGearPage>();
+    page->Open();
+    page->Close();
+    page->slots.resize(2);
+    page->Open();
+    EXPECT_TRUE(Visible(At("slots_0/SinglePlayEquipGearSlot")));
+    EXPECT_FALSE(Visible(At("slots_3/SinglePlayEquipGearSlot")));
+    page->Refresh();
+    EXPECT_TRUE(Visible(At("slots_0/SinglePlayEquipGearSlot")));
+}
+
+TEST_F(GearPage, TheTabsShowTheirOwnListAndTheEmptyNotice) {
+    Hold(CurrencyType::Gold, 500);
+    Hold(CurrencyType::ScrollNeck, 4);
+    Hold(CurrencyType::ScrollWP, 0);
+    Hold(CurrencyType::JokerRingEpic, 2);
+    Open();
+    EXPECT_TRUE(Visible(At("InvenEmpty")));
+    EXPECT_TRUE(Visible(At("btnSort")));
+    EXPECT_TRUE(Visible(At("TabGearSelected")));
+
+    ASSERT_TRUE(platform::UiDriver::Click(At("btnCrnTab")));
+    EXPECT_FALSE(Visible(At("InvenEmpty")));
+    EXPECT_FALSE(Visible(At("btnSort")));
+    EXPECT_FALSE(Visible(At("gearScrollRect")));
+    EXPECT_TRUE(Visible(At("TabCrnSelected")));
+    EXPECT_FALSE(Visible(At("TabGearSelected")));
+    EXPECT_EQ(TextAt(At("crnScrollRect/SinglePlayCurrencySlot_0/textCount")), "x4");
+    EXPECT_EQ(TextAt(At("crnScrollRect/SinglePlayCurrencySlot_1/textCount")), "x2");
+    EXPECT_FALSE(Visible(At("crnScrollRect/SinglePlayCurrencySlot_2")));
+
+    // A tap on the tab shown rebuilds nothing: the new balance shows only after another tab.
+    Hold(CurrencyType::ScrollNeck, 9);
+    ASSERT_TRUE(platform::UiDriver::Click(At("btnCrnTab")));
+    EXPECT_EQ(TextAt(At("crnScrollRect/SinglePlayCurrencySlot_0/textCount")), "x4");
+    ASSERT_TRUE(platform::UiDriver::Click(At("btnGearTab")));
+    ASSERT_TRUE(platform::UiDriver::Click(At("btnCrnTab")));
+    EXPECT_EQ(TextAt(At("crnScrollRect/SinglePlayCurrencySlot_0/textCount")), "x9");
+}
+
+TEST_F(GearPage, AGearTapOpensItsDetailPopup) {
+    Own(1, GradeId(kNeck1, GearGradeType::Uncommon), 4);
+    Open();
+    ASSERT_TRUE(platform::UiDriver::Click(Row(0)));
+    EXPECT_TRUE(Visible("UISinglePlayGearPopup"));
+    EXPECT_EQ(TextAt("UISinglePlayGearPopup/textName"), Text("GearType_Neck1_Name"));
+    EXPECT_EQ(TextAt("UISinglePlayGearPopup/textSlotLevel").substr(0, 2), "4/");
+}
+
+TEST_F(GearPage, ItReopensOnTheGearTabSortedByGrade) {
+    Open();
+    ASSERT_TRUE(platform::UiDriver::Click(At("btnSort")));
+    ASSERT_TRUE(platform::UiDriver::Click(At("btnCrnTab")));
+    UIManager::Instance().CloseUI<UISinglePlayGearPage>();
+    Open();
+    EXPECT_TRUE(Visible(At("gearScrollRect")));
+    EXPECT_EQ(TextAt(At("btnSort/text")), Text("GearPageSortGrade"));
+}
+
+}  // namespace
+}  // namespace tqv::test
