@@ -1,6 +1,9 @@
 // The gear page over the shipped tables and its real template: the worn slots, the inventory tabs
 // and its sorting, the merge red dot, and what the page opens.
 #include "GearScreenFixture.h"
+#include "base/InvariantFormat.h"
+#include "battle/StatManager.h"
+#include "platform/Animator.h"
 #include "screens/gear/UISinglePlayGearPage.h"
 #include "screens/gear/UISinglePlayGearPopup.h"
 
@@ -204,6 +207,42 @@ TEST_F(GearPage, AGearTapOpensItsDetailPopup) {
     EXPECT_TRUE(Visible("UISinglePlayGearPopup"));
     EXPECT_EQ(TextAt("UISinglePlayGearPopup/textName"), Text("GearType_Neck1_Name"));
     EXPECT_EQ(TextAt("UISinglePlayGearPopup/textSlotLevel").substr(0, 2), "4/");
+}
+
+TEST_F(GearPage, ChangedStatsCountToTheirNewValuesOverASecond) {
+    Own(1, GradeId(kCosTop1, GearGradeType::Epic0), 1);
+    Own(2, GradeId(kLas, GearGradeType::Epic0), 1);
+    Wear({{GearPartType::CosTop, 1}});
+    StatManager::Instance().RefreshStat();
+    const std::string atkBefore =
+        base::FormatGrouped(static_cast<std::int64_t>(StatManager::Instance().Damage()));
+    const std::string hpBefore =
+        base::FormatGrouped(static_cast<std::int64_t>(StatManager::Instance().Health()));
+    UISinglePlayGearPage* page = Open();
+    EXPECT_EQ(TextAt(At("txtAtk")), atkBefore);
+    EXPECT_EQ(TextAt(At("txtHp")), hpBefore);
+
+    // Attack up and health down at once: both count.
+    Wear({{GearPartType::WP, 2}});
+    StatManager::Instance().RefreshStat();
+    const std::string atkAfter =
+        base::FormatGrouped(static_cast<std::int64_t>(StatManager::Instance().Damage()));
+    const std::string hpAfter =
+        base::FormatGrouped(static_cast<std::int64_t>(StatManager::Instance().Health()));
+    ASSERT_NE(atkAfter, atkBefore);
+    ASSERT_NE(hpAfter, hpBefore);
+    page->Refresh();
+    EXPECT_EQ(TextAt(At("txtAtk")), atkBefore);
+    EXPECT_TRUE(page->animAtk->GetBool("StatChange"));
+    Frame(0.5f);
+    EXPECT_NE(TextAt(At("txtAtk")), atkAfter);
+    EXPECT_NE(TextAt(At("txtHp")), hpAfter);
+    for (int i = 0; i < 4; ++i)
+        Frame(0.2f);
+    EXPECT_EQ(TextAt(At("txtAtk")), atkAfter);
+    EXPECT_EQ(TextAt(At("txtHp")), hpAfter);
+    EXPECT_FALSE(page->animAtk->GetBool("StatChange"));
+    EXPECT_FALSE(page->animHp->GetBool("StatChange"));
 }
 
 TEST_F(GearPage, ItReopensOnTheGearTabSortedByGrade) {
