@@ -54,7 +54,13 @@ protected:
                 "GaugeBarNew",
                 "UIMobInfo",
                 "ChatBalloon",
-                "UIAlertMobSkillPopup"};
+                "UIAlertMobSkillPopup",
+                "UIMailPopup",
+                "UIMailSlot",
+                "UIMailDetailPopup",
+                "UICurrencyRewardSlot",
+                "SinglePlayCurrencySlot",
+                "SinglePlayResultItemSlot"};
     }
     static void RegisterTemplates() {
         RegisterStartupPopupTemplates();
