@@ -4,6 +4,7 @@
 
 #include "PopupScreenFixture.h"
 #include "account/links/IChallengePopup.h"
+#include "account/links/IMailPopup.h"
 #include "account/links/INewContentPopup.h"
 #include "account/links/IRewardMoveAction.h"
 #include "account/links/ISettingPopup.h"
@@ -11,8 +12,10 @@
 #include "framework/MyPlayerPrefs.h"
 #include "framework/SoundManager.h"
 #include "platform/Clipboard.h"
+#include "platform/Engine.h"
 #include "platform/ExternalUrl.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Slider.h"
@@ -304,6 +307,23 @@ TEST_F(Popups, EachChallengeStageHasItsLineAndATapStartsItInChallengeMode) {
     EXPECT_EQ(MyPlayerPrefs::GetString("GameMode", ""), "Challenge");
     Frames(3);
     EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "SingleModeScene");
+}
+
+// ---------------------------------------------------------------- lost connection
+
+TEST_F(Popups, BackOnTheConnectionLostWarningOverAPopupStillQuits) {
+    ScreenLinks::Open<IMailPopup>();
+    ScreenLinks::Open<ISettingPopup>();
+    ApiNetworkManager::CloseApplicationWithPopUp("LOST CONNECT http://game.test:8470/api/");
+    ASSERT_TRUE(Visible("UIWarning"));
+    Frame();
+    EXPECT_FALSE(platform::Engine::QuitRequested());
+    platform::Input::Queue({platform::InputEvent::Kind::KeyDown, platform::KeyCode::Escape});
+    platform::Input::Queue({platform::InputEvent::Kind::KeyUp, platform::KeyCode::Escape});
+    Frame();
+    EXPECT_FALSE(Visible("UIWarning"));
+    Frame();
+    EXPECT_TRUE(platform::Engine::QuitRequested());
 }
 
 }  // namespace
