@@ -135,6 +135,18 @@ struct FakeDotted : FakeRefreshed<Interface> {
     void RefreshRedDot() override { this->Note("RefreshRedDot"); }
 };
 
+struct FakeAccountInfo : FakeRefreshed<ISinglePlayAccountInfo> {
+    using FakeRefreshed::FakeRefreshed;
+    void ShowPStoneInfo(bool isShow) override {
+        Note(isShow ? "ShowPStoneInfo true" : "ShowPStoneInfo false");
+    }
+};
+
+struct FakeMailDetail : FakeRefreshed<IMailDetailPopup> {
+    using FakeRefreshed::FakeRefreshed;
+    void Build(std::int64_t playerMailId) override { Note("Build " + std::to_string(playerMailId)); }
+};
+
 struct FakeLobby : Fake<ISinglePlayLobby> {
     using Fake::Fake;
     void RefreshRedDot() override { Note("RefreshRedDot"); }
@@ -268,7 +280,7 @@ struct FakeScreens {
     // The lobby and its common steps.
     FakeLobby lobby{"Lobby", journal};
     FakeLobbyButtons buttons{"Buttons", journal};
-    FakeRefreshed<ISinglePlayAccountInfo> accountInfo{"AccountInfo", journal};
+    FakeAccountInfo accountInfo{"AccountInfo", journal};
     FakeStats stats{"Stats", journal};
     FakeRewardPopup rewardPopup{"RewardPopup", journal};
     // Shop, gacha, gear, buddy and evolve.
@@ -290,7 +302,7 @@ struct FakeScreens {
     FakeDotted<INewbieWeeklyQuestPopup> newbie{"Newbie", journal};
     FakeRefreshed<IAttendancePopup> attendance{"Attendance", journal};
     FakeRefreshed<IMailPopup> mail{"Mail", journal};
-    FakeRefreshed<IMailDetailPopup> mailDetail{"MailDetail", journal};
+    FakeMailDetail mailDetail{"MailDetail", journal};
     FakeRefreshed<IChapterRewardPopup> chapterReward{"ChapterReward", journal};
     FakeRefreshed<IAccountLevelProductScreen> accountLevelProduct{"AccountLevelProduct", journal};
     FakeRefreshed<IPeriodProductScreen> periodProduct{"PeriodProduct", journal};

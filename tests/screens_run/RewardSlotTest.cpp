@@ -1,8 +1,10 @@
 // The reward slot over the shipped tables: what each reward type shows, the gear tiers, the
 // in-game twin's clear mark, and the tooltips a tap makes once they are switched on.
 #include "RunScreenFixture.h"
+#include "platform/EngineLog.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "screens/common/RewardTooltips.h"
 #include "screens/common/SinglePlayCurrencyTooltip.h"
 #include "screens/common/TemplateCopy.h"
 #include "screens/common/UIBoxRewardTooltip.h"
@@ -146,6 +148,60 @@ TEST_F(RewardSlot, ABoxTooltipListsTheGroupAsSlots) {
     EXPECT_EQ(
         tooltip->slotContainer->GetChild(1)->gameObject().GetComponent<UIRewardSlot>()->textCrnCount->text,
         "x200");
+}
+
+TEST_F(RewardSlot, ABoxTooltipOfARewardGroupListsItsRowsAndAnEmptyGroupIsLogged) {
+    const auto rows = DataManager::Instance()->Reward().GetAllByGroupId(10);
+    ASSERT_GE(rows.size(), 3u);
+    auto* tooltip = RewardTooltips::ShowBoxRewardTooltip(10, {5, 6, 0}, &root_->transform());
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->slotContainer->ChildCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(tooltip->transform().Position(), (platform::Vector3{5, 6, 0}));
+
+    platform::LogCapture log;
+    EXPECT_EQ(RewardTooltips::ShowBoxRewardTooltip(99999, {}, &root_->transform()), nullptr);
+    EXPECT_TRUE(log.Contains("reward group 99999 has no rows"));
+}
+
+TEST_F(RewardSlot, ARewardWithoutItsTableRowIsLoggedAndShowsItsFrame) {
+    struct Case {
+        DataType type;
+        const char* logged;
+        platform::GameObject* UIRewardSlot::*frame;
+    };
+    const Case cases[] = {
+        {DataType::Gear, "no gear grade row 424242", &UIRewardSlot::gearSlot},
+        {DataType::Buddy, "no buddy row 424242", &UIRewardSlot::buddySlot},
+        {DataType::Currency, "no currency row 424242", &UIRewardSlot::crnSlot},
+        {DataType::ValuableDrop, "no valuable drop row 424242", &UIRewardSlot::crnSlot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        platform::LogCapture log;
+        slot_->Build(c.type, 424242, 3, false);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_TRUE(On(slot_->*c.frame));
+    }
+}
+
+TEST_F(RewardSlot, AGridCheckerForFullListsShowsItsMarkerOnlyWithChildren) {
+    platform::GameObject* list = platform::GameObject::Create("List", &root_->transform());
+    auto* checker = list->AddComponent<UIGridChildChecker>();
+    checker->isEmptyCheck = false;
+    checker->goActive = platform::GameObject::Create("Full", &root_->transform());
+    Frame();
+    EXPECT_FALSE(checker->goActive->ActiveSelf());
+    platform::GameObject* row = platform::GameObject::Create("Row", &list->transform());
+    Frame();
+    EXPECT_TRUE(checker->goActive->ActiveSelf());
+    row->SetActive(false);
+    Frame();
+    EXPECT_FALSE(checker->goActive->ActiveSelf()) << "hidden children do not count";
+
+    platform::LogCapture log;
+    checker->goActive = nullptr;
+    Frame();
+    EXPECT_TRUE(log.Contains("goActive is null"));
 }
 
 TEST_F(RewardSlot, AGridCheckerShowsItsMarkerOverAnEmptyList) {

@@ -1,5 +1,9 @@
 #include "screens/common/RewardTooltips.h"
 
+#include <string>
+
+#include "data/DataManager.h"
+#include "framework/Log.h"
 #include "platform/GameObject.h"
 #include "screens/common/SinglePlayCurrencyTooltip.h"
 #include "screens/common/TemplateCopy.h"
@@ -44,6 +48,18 @@ UIBoxRewardTooltip* RewardTooltips::ShowBoxRewardTooltip(const std::vector<const
     if (tooltip)
         tooltip->Build(rewards);
     return tooltip;
+}
+
+UIBoxRewardTooltip* RewardTooltips::ShowBoxRewardTooltip(int rewardGroupId, platform::Vector3 position,
+                                                         platform::Transform* anchor) {
+    const DataManager* tables = DataManager::Instance();
+    const std::vector<const RewardData*> rewards =
+        tables ? tables->Reward().GetAllByGroupId(rewardGroupId) : std::vector<const RewardData*>{};
+    if (rewards.empty()) {
+        Log::Error("RewardTooltips: reward group " + std::to_string(rewardGroupId) + " has no rows");
+        return nullptr;
+    }
+    return ShowBoxRewardTooltip(rewards, position, anchor);
 }
 
 }  // namespace tqv

@@ -27,6 +27,9 @@ public:
                                                           platform::Transform* anchor);
     static UIBoxRewardTooltip* ShowBoxRewardTooltip(const std::vector<const RewardData*>& rewards,
                                                     platform::Vector3 position, platform::Transform* anchor);
+    // The rows of the reward group; none (logged) for a group without rows.
+    static UIBoxRewardTooltip* ShowBoxRewardTooltip(int rewardGroupId, platform::Vector3 position,
+                                                    platform::Transform* anchor);
 };
 
 }  // namespace tqv

@@ -9,7 +9,7 @@ namespace tqv {
 
 void UIGridChildChecker::Update() {
     if (!goActive) {
-        Log::Print("goActive is null");
+        Log::Error("goActive is null");
         return;
     }
     goActive->SetActive(false);
@@ -19,7 +19,7 @@ void UIGridChildChecker::Update() {
 
 void UIGridChildChecker::Check() {
     if (!goActive) {
-        Log::Print("goActive is null");
+        Log::Error("goActive is null");
         return;
     }
     const auto& children = transform().Children();

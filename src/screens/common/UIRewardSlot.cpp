@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/EnumInfo.h"
 #include "framework/LocalizeManager.h"
+#include "framework/Log.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -78,8 +79,10 @@ void UIRewardSlot::BuildGear() {
     const GearGradeData* grade = Tables() ? Tables()->GearGrade().GetByDataId(dataId) : nullptr;
     if (textGearLevel)
         textGearLevel->text = "Lv.1";
-    if (!grade)
+    if (!grade) {
+        Log::Error("UIRewardSlot: no gear grade row " + std::to_string(dataId));
         return;
+    }
     SetSprite(imageGearSlot, grade->IconImagePath);
     SetSprite(imageGearGrade, "SinglePlayGrade" + WithoutDigits(EnumName(grade->GearGradeType)));
     if (const GearTypeData* gearType = Tables()->GearType().GetByDataId(grade->GearTypeDataId))
@@ -90,8 +93,10 @@ void UIRewardSlot::BuildGear() {
 void UIRewardSlot::BuildBuddy() {
     Show(buddySlot, true);
     const BuddyData* buddy = Tables() ? Tables()->Buddy().GetByDataId(dataId) : nullptr;
-    if (!buddy)
+    if (!buddy) {
+        Log::Error("UIRewardSlot: no buddy row " + std::to_string(dataId));
         return;
+    }
     SetSprite(imageBuddy, buddy->IconImage);
     SetSprite(imageBuddyGrade, "BuddyGrade" + std::string(EnumName(buddy->BuddyGradeType)));
 }
@@ -108,6 +113,8 @@ void UIRewardSlot::BuildCurrencyLike() {
             if (const CurrencyData* currency = tables ? tables->Currency().GetByDataId(dataId) : nullptr) {
                 SetSprite(imageCrnSlot, currency->IconImage);
                 SetSprite(imageBgCrn, currency->BackgroundImage);
+            } else {
+                Log::Error("UIRewardSlot: no currency row " + std::to_string(dataId));
             }
             Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, true);
             break;
@@ -117,6 +124,8 @@ void UIRewardSlot::BuildCurrencyLike() {
                     tables ? tables->ValuableDrop().GetByDataId(dataId) : nullptr) {
                 SetSprite(imageCrnSlot, drop->IconImage);
                 SetSprite(imageBgCrn, drop->BackgroundImage);
+            } else {
+                Log::Error("UIRewardSlot: no valuable drop row " + std::to_string(dataId));
             }
             break;
         case DataType::PatrolGold:
