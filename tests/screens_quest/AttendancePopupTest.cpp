@@ -96,14 +96,15 @@ TEST_F(AttendancePopupTest, DaysShowTheirRewardsAndWhetherTheyAreClaimable) {
             const std::string reward = day + "/singlePlayCurrencySlot_" + std::to_string(i);
             const bool shown = i < c.rewards.size();
             EXPECT_EQ(Visible(reward), shown) << reward;
-            if (shown)
+            if (shown) {
                 EXPECT_EQ(TextAt(reward + "/textCrnCount"), c.rewards[i]);
+            }
             EXPECT_EQ(Visible(day + "/disableSlot_" + std::to_string(i)), c.claimed && shown) << reward;
         }
     }
 }
 
-TEST_F(AttendancePopupTest, ADayAndAMilestoneSendTheirClaimsAndAShortMilestoneShowsItsRewards) {
+TEST_F(AttendancePopupTest, AReachedDaySendsItsClaim) {
     LogIn(13);
     Claimed(RewardFlagType::Attendance, {1});
     OpenScreen<AttendancePopup>();
@@ -112,12 +113,17 @@ TEST_F(AttendancePopupTest, ADayAndAMilestoneSendTheirClaimsAndAShortMilestoneSh
     const auto day = Posted<RequestPackets::PlayerAttendanceReward>(0);
     ASSERT_TRUE(day);
     EXPECT_EQ(day->DataId, 2);
+}
+
+TEST_F(AttendancePopupTest, AShortMilestoneShowsItsRewardsAndAReachedOneSendsItsClaim) {
+    LogIn(13);
+    OpenScreen<AttendancePopup>();
     ASSERT_TRUE(platform::UiDriver::Click(Milestone(1)));
     EXPECT_TRUE(Visible(Milestone(1) + "/UIBoxRewardTooltip"));
-    EXPECT_EQ(PostQueued(), 1u);
+    EXPECT_EQ(PostQueued(), 0u);
     ASSERT_TRUE(platform::UiDriver::Click(Milestone(0)));
-    ASSERT_EQ(PostQueued(), 2u);
-    const auto milestone = Posted<RequestPackets::PlayerAttendancePointReward>(1);
+    ASSERT_EQ(PostQueued(), 1u);
+    const auto milestone = Posted<RequestPackets::PlayerAttendancePointReward>(0);
     ASSERT_TRUE(milestone);
     EXPECT_EQ(milestone->DataId, DataManager::Instance()->AttendancePoint().GetByDays(13)->Id);
 }

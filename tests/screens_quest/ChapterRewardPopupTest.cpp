@@ -57,41 +57,35 @@ TEST_F(ChapterRewardPopupTest, ShowsTheNextUnclaimedGoalBetweenItsNeighbours) {
     const struct {
         const char* name;
         std::vector<Field> fields;
-        int goalId;
         bool achieved;
         std::string title;
         std::vector<std::string> goals;
     } cases[] = {
         {"no clear record",
          {},
-         1,
          false,
          Text("ChapterRewardAchieveName_EventTimeSecond", 1),
          {"hidden", chapter(1) + "|" + survive1 + "|covered", chapter(1) + "|" + survive3 + "|covered"}},
         {"chapter 2 with two goals claimed and cleared",
          {{1, true, 10, {1, 2, 3}}, {2, true, 6, {4, 5}}},
-         6,
          true,
          Text("ChapterRewardAchieveName_Clear"),
          {chapter(2) + "|" + survive5 + "|open", chapter(2) + "|" + clear + "|open",
           chapter(3) + "|" + survive3 + "|covered"}},
         {"a 300 s goal is not reached in 4.9 minutes",
          {{1, true, 10, {1, 2, 3}}, {2, false, 4.9f, {4}}},
-         5,
          false,
          Text("ChapterRewardAchieveName_EventTimeSecond", 5),
          {chapter(2) + "|" + survive2 + "|open", chapter(2) + "|" + survive5 + "|covered",
           chapter(2) + "|" + clear + "|covered"}},
         {"a 300 s goal is reached in 5.0 minutes",
          {{1, true, 10, {1, 2, 3}}, {2, false, 5.0f, {4}}},
-         5,
          true,
          Text("ChapterRewardAchieveName_EventTimeSecond", 5),
          {chapter(2) + "|" + survive2 + "|open", chapter(2) + "|" + survive5 + "|open",
           chapter(2) + "|" + clear + "|covered"}},
         {"every record fully claimed",
          {{1, true, 10, {1, 2, 3}}, {2, true, 10, {4, 5, 6}}},
-         7,
          false,
          Text("ChapterRewardAchieveName_EventTimeSecond", 3),
          {chapter(2) + "|" + clear + "|open", chapter(3) + "|" + survive3 + "|covered",
@@ -106,17 +100,19 @@ TEST_F(ChapterRewardPopupTest, ShowsTheNextUnclaimedGoalBetweenItsNeighbours) {
         EXPECT_EQ(Visible(std::string(kPopup) + "/textAchieveDesc"), !c.achieved);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Goal(i), c.goals[i]) << "goal slot " << i;
-        if (c.achieved) {
-            const std::size_t before = PostQueued();
-            ASSERT_TRUE(platform::UiDriver::Click(std::string(kPopup) + "/btnGet"));
-            ASSERT_EQ(PostQueued(), before + 1);
-            const auto sent = Posted<RequestPackets::PlayerChapterFirstReward>(before);
-            ASSERT_TRUE(sent);
-            EXPECT_EQ(sent->Chapter, 2);
-            EXPECT_EQ(sent->ChapterFirstRewardDataId, c.goalId);
-        }
         UIManager::Instance().CloseUI<ChapterRewardPopup>();
     }
+}
+
+TEST_F(ChapterRewardPopupTest, TheGetButtonClaimsTheChaptersCurrentGoal) {
+    Hold({{1, true, 10, {1, 2, 3}}, {2, true, 6, {4, 5}}});
+    OpenScreen<ChapterRewardPopup>();
+    ASSERT_TRUE(platform::UiDriver::Click(std::string(kPopup) + "/btnGet"));
+    ASSERT_EQ(PostQueued(), 1u);
+    const auto sent = Posted<RequestPackets::PlayerChapterFirstReward>(0);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->Chapter, 2);
+    EXPECT_EQ(sent->ChapterFirstRewardDataId, 6);
 }
 
 }  // namespace

@@ -107,7 +107,32 @@ TEST_F(QuestAchievementPopupTest, RowsListClaimableThenInProgressThenTakenByData
     }
 }
 
-TEST_F(QuestAchievementPopupTest, GetButtonsAndClaimableChestsSendTheirClaims) {
+// One claim a case: the sender holds one request in flight, and nothing answers here.
+struct ClaimCase {
+    const char* tab;
+    std::string click;
+    std::string request;  // the posted request's type and id
+};
+
+class QuestClaimTest : public QuestAchievementPopupTest, public ::testing::WithParamInterface<ClaimCase> {
+protected:
+    // "<type> <id>" of the first request posted.
+    std::string FirstRequest() const {
+        if (const auto quest = Posted<RequestPackets::PlayerDailyQuestComplete>(0))
+            return "PlayerDailyQuestComplete " + std::to_string(quest->DailyQuestId);
+        if (const auto chest = Posted<RequestPackets::PlayerDailyQuestPointReward>(0))
+            return "PlayerDailyQuestPointReward " + std::to_string(chest->DailyQuestRewardDataId);
+        if (const auto quest = Posted<RequestPackets::PlayerWeeklyQuestComplete>(0))
+            return "PlayerWeeklyQuestComplete " + std::to_string(quest->WeeklyQuestId);
+        if (const auto chest = Posted<RequestPackets::PlayerWeeklyQuestPointReward>(0))
+            return "PlayerWeeklyQuestPointReward " + std::to_string(chest->WeeklyQuestRewardDataId);
+        if (const auto achievement = Posted<RequestPackets::PlayerAchievementComplete>(0))
+            return "PlayerAchievementComplete " + std::to_string(achievement->AchievementId);
+        return "none";
+    }
+};
+
+TEST_P(QuestClaimTest, GetButtonsAndClaimableChestsSendTheirClaims) {
     // Daily: quest 2 (20 points) taken reaches chest 1; weekly: quests 1 and 2 taken reach chest 1.
     auto& daily = *Player().DailyQuest();
     daily.AddOrUpdate(DailyQuest(2, 2, true));
@@ -117,54 +142,20 @@ TEST_F(QuestAchievementPopupTest, GetButtonsAndClaimableChestsSendTheirClaims) {
     weekly.AddOrUpdate(WeeklyQuest(2, 10, true));
     weekly.AddOrUpdate(WeeklyQuest(3, 3000, false));
     Player().Achievement()->AddOrUpdate(Achievement(5, 1, false));
-
-    const struct {
-        const char* tab;
-        std::string click;
-        std::function<void(QuestAchievementPopupTest&)> expect;
-    } cases[] = {
-        {"btnDailyTab", QuestRow(0) + "/btnGet",
-         [](QuestAchievementPopupTest& t) {
-             const auto sent = t.Posted<RequestPackets::PlayerDailyQuestComplete>(t.http_->Count() - 1);
-             ASSERT_TRUE(sent);
-             EXPECT_EQ(sent->DailyQuestId, 104);
-         }},
-        {"btnDailyTab", Chest(0),
-         [](QuestAchievementPopupTest& t) {
-             const auto sent = t.Posted<RequestPackets::PlayerDailyQuestPointReward>(t.http_->Count() - 1);
-             ASSERT_TRUE(sent);
-             EXPECT_EQ(sent->DailyQuestRewardDataId, 1);
-         }},
-        {"btnWeeklyTab", QuestRow(0) + "/btnGet",
-         [](QuestAchievementPopupTest& t) {
-             const auto sent = t.Posted<RequestPackets::PlayerWeeklyQuestComplete>(t.http_->Count() - 1);
-             ASSERT_TRUE(sent);
-             EXPECT_EQ(sent->WeeklyQuestId, 203);
-         }},
-        {"btnWeeklyTab", Chest(0),
-         [](QuestAchievementPopupTest& t) {
-             const auto sent = t.Posted<RequestPackets::PlayerWeeklyQuestPointReward>(t.http_->Count() - 1);
-             ASSERT_TRUE(sent);
-             EXPECT_EQ(sent->WeeklyQuestRewardDataId, 1);
-         }},
-        {"btnAchievementTab", AchievementRow(0) + "/btnGet",
-         [](QuestAchievementPopupTest& t) {
-             const auto sent = t.Posted<RequestPackets::PlayerAchievementComplete>(t.http_->Count() - 1);
-             ASSERT_TRUE(sent);
-             EXPECT_EQ(sent->AchievementId, 305);
-         }},
-    };
-    std::size_t posted = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.click);
-        OpenOn(c.tab);
-        ASSERT_TRUE(platform::UiDriver::Click(c.click));
-        ASSERT_EQ(PostQueued(), ++posted);
-        c.expect(*this);
-        // Nothing answers: the next claim is of another type, so the sender takes it.
-        UIManager::Instance().CloseUI<UISinglePlayQuestAchievementPopup>();
-    }
+    OpenOn(GetParam().tab);
+    ASSERT_TRUE(platform::UiDriver::Click(GetParam().click));
+    ASSERT_EQ(PostQueued(), 1u);
+    EXPECT_EQ(FirstRequest(), GetParam().request);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, QuestClaimTest,
+    ::testing::Values(ClaimCase{"btnDailyTab", QuestRow(0) + "/btnGet", "PlayerDailyQuestComplete 104"},
+                      ClaimCase{"btnDailyTab", Chest(0), "PlayerDailyQuestPointReward 1"},
+                      ClaimCase{"btnWeeklyTab", QuestRow(0) + "/btnGet", "PlayerWeeklyQuestComplete 203"},
+                      ClaimCase{"btnWeeklyTab", Chest(0), "PlayerWeeklyQuestPointReward 1"},
+                      ClaimCase{"btnAchievementTab", AchievementRow(0) + "/btnGet",
+                                "PlayerAchievementComplete 305"}));
 
 TEST_F(QuestAchievementPopupTest, ChestsShortOfPointsOrReceivedShowTheirRewardsAndSendNothing) {
     Player().DailyQuest()->AddOrUpdate(DailyQuest(2, 2, true));

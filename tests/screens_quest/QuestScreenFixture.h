@@ -20,6 +20,7 @@
 #include "platform/UiDriver.h"
 #include "screens/ScreenContent.h"
 #include "shared/RewardFlagValueHelper.h"
+#include "startup/LocalizeTableSource.h"
 
 namespace tqv::test {
 
@@ -27,6 +28,7 @@ class QuestScreenFixture : public AccountFixture {
 protected:
     void SetUp() override {
         ResetAll();
+        LocalizeTableSource::Install();
         SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
         StartAccount();
         ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",

@@ -42,8 +42,8 @@ public:
     float minTouchDiffForScroll = 100;
     float clickScrollRate = 1;
 
-    // IChapterSelectPopup
-    void ShowChapterInfo() override;
+    // The name, description and select button (or unlock hint) of the chapter at the centre.
+    void ShowChapterInfo();
 
     // Renumbers the slots after one wrapped: toward the left (isLeft) or the right.
     void ModifySlotIdx(bool isLeft);
