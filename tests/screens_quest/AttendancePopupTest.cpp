@@ -97,7 +97,7 @@ TEST_F(AttendancePopupTest, DaysShowTheirRewardsAndWhetherTheyAreClaimable) {
             const bool shown = i < c.rewards.size();
             EXPECT_EQ(Visible(reward), shown) << reward;
             if (shown) {
-                EXPECT_EQ(TextAt(reward + "/textCrnCount"), c.rewards[i]);
+                EXPECT_EQ(TextAt(reward + "/SinglePlayCurrencySlot/textCount"), c.rewards[i]);
             }
             EXPECT_EQ(Visible(day + "/disableSlot_" + std::to_string(i)), c.claimed && shown) << reward;
         }

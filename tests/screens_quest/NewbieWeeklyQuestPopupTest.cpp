@@ -164,7 +164,7 @@ TEST_F(NewbieWeeklyQuestPopupTest, ChestsShowReceivedClaimableAndShortAndTheClai
     EXPECT_EQ(TextAt(Chest(4) + "/textPointReward"), "140");
     ASSERT_TRUE(platform::UiDriver::Click(Chest(2)));
     EXPECT_EQ(PostQueued(), 0u);
-    EXPECT_TRUE(Visible(Chest(2) + "/UIBoxRewardTooltip"));
+    EXPECT_TRUE(Visible(Chest(2) + "/UIRewardSlot/UIValuableDropTooltip")) << "chest 3 holds a valuable drop";
     ASSERT_TRUE(platform::UiDriver::Click(Chest(1)));
     ASSERT_EQ(PostQueued(), 1u);
     const auto sent = Posted<RequestPackets::PeriodPointQuestPointReward>(0);

@@ -42,6 +42,7 @@ protected:
                 "UIWarning",
                 "UIToast",
                 "UIRewardSlot",
+                "SinglePlayCurrencySlot",
                 "SinglePlayCurrencyTooltip",
                 "UIValuableDropTooltip",
                 "UIBoxRewardTooltip",

@@ -12,7 +12,6 @@
 #include "packets/RequestPackets/PlayerAttendanceReward.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "screens/common/UIRewardSlot.h"
 #include "screens/quest/QuestRows.h"
 
 namespace tqv {
@@ -66,11 +65,10 @@ int AttendanceSlot::BuildRewards() {
     for (std::size_t i = 0; i < shown; ++i) {
         if (!ShownInCurrencySlot(rows[i]->DataType))
             continue;
-        UIRewardSlot* slot = questrows::PlacedRewardSlot(singlePlayCurrencySlot[i]);
-        if (!slot)
+        SinglePlayCurrencySlot* slot = questrows::PlacedCurrencySlot(singlePlayCurrencySlot[i]);
+        if (!slot || !questrows::ShowReward(*slot, *rows[i]))
             continue;
-        slot->Build(rows[i]->DataType, rows[i]->DataKey, rows[i]->Amount, false);
-        slot->ActiveTooltip(tooltipContainer, nullptr);
+        slot->ActiveTooltip(tooltipContainer);
         singlePlayCurrencySlot[i]->gameObject().SetActive(true);
     }
     return static_cast<int>(rows.size());

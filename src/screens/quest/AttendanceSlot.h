@@ -16,7 +16,7 @@ namespace tqv {
 
 class AttendanceSlot : public platform::Component {
 public:
-    // Set in the template. A reward slot is placed under each singlePlayCurrencySlot anchor on
+    // Set in the template. A currency slot is placed under each singlePlayCurrencySlot anchor on
     // first use; disableSlot holds one claimed cover per anchor.
     platform::Text* textDay = nullptr;
     std::vector<platform::Transform*> singlePlayCurrencySlot;

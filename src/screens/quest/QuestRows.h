@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "framework/LocalizeManager.h"
+#include "framework/Log.h"
 #include "framework/UIManager.h"
 #include "framework/UIToast.h"
 #include "platform/GameObject.h"
@@ -14,7 +16,7 @@
 #include "platform/Text.h"
 #include "platform/Transform.h"
 #include "screens/common/TemplateCopy.h"
-#include "screens/common/UIRewardSlot.h"
+#include "screens/slots/SinglePlayCurrencySlot.h"
 
 namespace tqv::questrows {
 
@@ -86,18 +88,52 @@ inline void Toast(const std::string& key) {
     toast->Open();
 }
 
-// The reward slot under the anchor, made from the "UIRewardSlot" template on first use; none when
-// there is no anchor or no template.
-inline UIRewardSlot* PlacedRewardSlot(platform::Transform* anchor) {
+// The currency slot under the anchor, made from the "SinglePlayCurrencySlot" template on first
+// use; none when there is no anchor or no template.
+inline SinglePlayCurrencySlot* PlacedCurrencySlot(platform::Transform* anchor) {
     if (!anchor)
         return nullptr;
     for (platform::Transform* child : anchor->Children())
-        if (auto* slot = child->gameObject().GetComponent<UIRewardSlot>())
+        if (auto* slot = child->gameObject().GetComponent<SinglePlayCurrencySlot>())
             return slot;
-    UIRewardSlot* slot = InstantiateTemplate<UIRewardSlot>("UIRewardSlot", anchor);
+    SinglePlayCurrencySlot* slot =
+        InstantiateTemplate<SinglePlayCurrencySlot>("SinglePlayCurrencySlot", anchor);
     if (slot)
         slot->transform().SetLocalScale(platform::Vector3::One());
     return slot;
+}
+
+// Builds the slot with a currency, valuable drop, account exp or patrol gold (as gold) reward row;
+// false, leaving the slot as it was, for another type or a row whose currency or drop is missing.
+inline bool ShowReward(SinglePlayCurrencySlot& slot, const RewardData& reward) {
+    const DataManager& tables = *DataManager::Instance();
+    switch (reward.DataType) {
+        case DataType::Currency:
+            if (const CurrencyData* currency = tables.Currency().GetByDataId(reward.DataKey)) {
+                slot.Build(*currency, reward.Amount);
+                return true;
+            }
+            break;
+        case DataType::PatrolGold:
+            if (const CurrencyData* gold = tables.Currency().GetByCurrencyType(CurrencyType::Gold)) {
+                slot.Build(*gold, reward.Amount);
+                return true;
+            }
+            break;
+        case DataType::ValuableDrop:
+            if (const ValuableDropData* drop = tables.ValuableDrop().GetByDataId(reward.DataKey)) {
+                slot.Build(*drop, reward.Amount);
+                return true;
+            }
+            break;
+        case DataType::AccountExp:
+            slot.BuildExp(reward.Amount);
+            return true;
+        default:
+            return false;
+    }
+    Log::Error("reward row", reward.Id, "names no table row:", reward.DataKey);
+    return false;
 }
 
 }  // namespace tqv::questrows

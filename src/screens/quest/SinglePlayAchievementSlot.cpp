@@ -13,7 +13,6 @@
 #include "network/ApiNetworkManager.h"
 #include "packets/RequestPackets/PlayerAchievementComplete.h"
 #include "platform/GameObject.h"
-#include "screens/common/UIRewardSlot.h"
 #include "screens/quest/QuestRows.h"
 
 namespace tqv {
@@ -54,20 +53,19 @@ void SinglePlayAchievementSlot::Build(int idx, platform::Transform* container) {
         questrows::Show(btnMove, true);
 }
 
-// Every reward shows as itself, so a buddy or a pass reward never reads as an unrelated drop.
+// A currency or a valuable drop; a reward of another kind (a buddy, a pass) hides the slot rather
+// than showing an unrelated drop.
 void SinglePlayAchievementSlot::BuildReward(const AchievementData& data, platform::Transform* container) {
-    UIRewardSlot* slot = questrows::PlacedRewardSlot(rewardSlot);
+    SinglePlayCurrencySlot* slot = questrows::PlacedCurrencySlot(rewardSlot);
     if (!slot)
         return;
     const RewardData* reward = DataManager::Instance()->Reward().GetDataByGroupId(data.RewardDataGroupId);
-    if (!reward) {
-        Log::Error("SinglePlayAchievementSlot: no reward in group", data.RewardDataGroupId);
-        slot->gameObject().SetActive(false);
-        return;
-    }
-    slot->gameObject().SetActive(true);
-    slot->Build(reward->DataType, reward->DataKey, reward->Amount, false);
-    slot->ActiveTooltip(container, nullptr);
+    const bool shown =
+        reward && (reward->DataType == DataType::Currency || reward->DataType == DataType::ValuableDrop) &&
+        questrows::ShowReward(*slot, *reward);
+    slot->gameObject().SetActive(shown);
+    if (shown)
+        slot->ActiveTooltip(container);
 }
 
 void SinglePlayAchievementSlot::OnClickMove() {

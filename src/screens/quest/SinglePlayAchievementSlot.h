@@ -17,7 +17,7 @@ namespace tqv {
 
 class SinglePlayAchievementSlot : public platform::Component {
 public:
-    // Set in the template. The reward slot is placed under rewardSlot on first use.
+    // Set in the template. The currency slot is placed under rewardSlot on first use.
     platform::Text* textAchievementName = nullptr;
     platform::Slider* achievementGauge = nullptr;
     platform::Text* textAchievementGauge = nullptr;

@@ -15,6 +15,8 @@
 #include "platform/GameObject.h"
 #include "platform/ScrollList.h"
 #include "platform/Transform.h"
+#include "screens/common/TemplateCopy.h"
+#include "screens/common/UIRewardSlot.h"
 #include "screens/quest/QuestRows.h"
 #include "screens/quest/UINewbieWeeklyQuestPointSlot.h"
 #include "screens/quest/UINewbieWeeklyQuestSlot.h"
@@ -44,7 +46,11 @@ const PlayerPeriodPointQuest* UINewbieWeeklyQuestPopup::Quest() {
     return MyPlayer::Instance().PeriodPointQuest()->GetByContentType(ContentType::NewbieWeeklyQuest);
 }
 
+// Each chest shows its reward in a reward slot of its own.
 void UINewbieWeeklyQuestPopup::OnCreated() {
+    for (UINewbieWeeklyQuestPointSlot* slot : questPointSlots)
+        if (slot && !slot->uiRewardSlot)
+            slot->uiRewardSlot = InstantiateTemplate<UIRewardSlot>("UIRewardSlot", &slot->transform());
     if (questScroll)
         questScroll->Setup([this](platform::Transform& content) { return GetObject(content); },
                            [this](platform::GameObject& slot, int idx) { ProvideData(slot, idx); }, rowHeight,

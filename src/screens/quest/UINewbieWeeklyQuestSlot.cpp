@@ -9,7 +9,6 @@
 #include "network/ApiNetworkManager.h"
 #include "packets/RequestPackets/PeriodPointQuestModuleReward.h"
 #include "platform/GameObject.h"
-#include "screens/common/UIRewardSlot.h"
 #include "screens/quest/QuestRows.h"
 
 namespace tqv {
@@ -39,18 +38,18 @@ void UINewbieWeeklyQuestSlot::Build(const PlayerPeriodPointQuestModule& module,
 // Exp, valuable drops and currencies are shown; any other reward hides the slot.
 void UINewbieWeeklyQuestSlot::BuildReward(const PeriodPointQuestModuleData& data,
                                           platform::Transform* container) {
-    UIRewardSlot* slot = questrows::PlacedRewardSlot(singlePlayCurrencySlot);
+    SinglePlayCurrencySlot* slot = questrows::PlacedCurrencySlot(singlePlayCurrencySlot);
     if (!slot)
         return;
     const RewardData* reward = DataManager::Instance()->Reward().GetDataByGroupId(data.RewardGroupId);
     const bool shown =
-        reward && (reward->DataType == DataType::AccountExp || reward->DataType == DataType::ValuableDrop ||
-                   reward->DataType == DataType::Currency);
+        reward &&
+        (reward->DataType == DataType::AccountExp || reward->DataType == DataType::ValuableDrop ||
+         reward->DataType == DataType::Currency) &&
+        questrows::ShowReward(*slot, *reward);
     slot->gameObject().SetActive(shown);
-    if (!shown)
-        return;
-    slot->Build(reward->DataType, reward->DataKey, reward->Amount, false);
-    slot->ActiveTooltip(container, nullptr);
+    if (shown)
+        slot->ActiveTooltip(container);
 }
 
 void UINewbieWeeklyQuestSlot::OnClickMove() {

@@ -15,7 +15,7 @@ namespace tqv {
 
 class UINewbieWeeklyQuestSlot : public platform::Component {
 public:
-    // Set in the template. The reward slot is placed under singlePlayCurrencySlot on first use.
+    // Set in the template. The currency slot is placed under singlePlayCurrencySlot on first use.
     platform::Text* textPoint = nullptr;
     platform::Text* textQuestName = nullptr;
     platform::Slider* questGauge = nullptr;
