@@ -41,9 +41,6 @@ public:
     void OnClickGet();
     void OnClickClose();
 
-    int Chapter() const { return chapter; }
-    int RewardId() const { return rewardId; }
-
     void OnOpen() override;
     void OnCreated() override {}
     void OnDestroyed() override {}

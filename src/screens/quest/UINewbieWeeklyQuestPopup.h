@@ -47,7 +47,6 @@ public:
     void SetTextTime();
     void OnClickTab(int idx);
     void OnClickClose();
-    const std::vector<const PlayerPeriodPointQuestModule*>& CurModules() const { return curModules; }
 
     void Open() override;
     void OnCreated() override;
