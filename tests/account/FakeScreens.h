@@ -152,6 +152,7 @@ struct FakeLobby : Fake<ISinglePlayLobby> {
     void RefreshRedDot() override { Note("RefreshRedDot"); }
     void SetSkeletons() override { Note("SetSkeletons"); }
     void CheckNewContentsUnlock() override { Note("CheckNewContentsUnlock"); }
+    void RefreshChapter() override { Note("RefreshChapter"); }
 };
 
 struct FakeLobbyButtons : Fake<ISinglePlayLobbyButtons> {

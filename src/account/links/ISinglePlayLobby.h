@@ -11,6 +11,8 @@ public:
     virtual void SetSkeletons() = 0;
     // Opens the new-content popup when flags are queued, else checks for a tutorial to start.
     virtual void CheckNewContentsUnlock() = 0;
+    // The selected chapter's display, after the chapter select popup stored a new one.
+    virtual void RefreshChapter() = 0;
 };
 
 }  // namespace tqv

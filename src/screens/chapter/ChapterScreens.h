@@ -1,5 +1,5 @@
 #pragma once
-// Templates and links of the chapter select and the chapter first-clear rewards.
+// Templates, links and the autoplay chore of the chapter select and the chapter first-clear rewards.
 namespace tqv {
 
 void RegisterChapterScreens();
