@@ -145,6 +145,16 @@ struct FakeLobby : Fake<ISinglePlayLobby> {
 struct FakeLobbyButtons : Fake<ISinglePlayLobbyButtons> {
     using Fake::Fake;
     void RefreshRedDot() override { Note("RefreshRedDot"); }
+    void SetPageState(Page page) override {
+        Note("SetPageState(" + std::to_string(static_cast<int>(page)) + ")");
+    }
+};
+
+struct FakeAccountInfo : FakeRefreshed<ISinglePlayAccountInfo> {
+    using FakeRefreshed::FakeRefreshed;
+    void ShowPStoneInfo(bool isShow) override {
+        Note(isShow ? "ShowPStoneInfo(true)" : "ShowPStoneInfo(false)");
+    }
 };
 
 struct FakeStats : Fake<IStatManager> {
@@ -259,7 +269,7 @@ struct FakeScreens {
     // The lobby and its common steps.
     FakeLobby lobby{"Lobby", journal};
     FakeLobbyButtons buttons{"Buttons", journal};
-    FakeRefreshed<ISinglePlayAccountInfo> accountInfo{"AccountInfo", journal};
+    FakeAccountInfo accountInfo{"AccountInfo", journal};
     FakeStats stats{"Stats", journal};
     FakeRewardPopup rewardPopup{"RewardPopup", journal};
     // Shop, gacha, gear, buddy and evolve.

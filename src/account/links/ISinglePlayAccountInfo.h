@@ -6,6 +6,8 @@ class ISinglePlayAccountInfo {
 public:
     virtual ~ISinglePlayAccountInfo() = default;
     virtual void Refresh() = 0;
+    // The potential-stone counter in place of the energy counter, or back.
+    virtual void ShowPStoneInfo(bool isShow) = 0;
 };
 
 }  // namespace tqv
