@@ -49,10 +49,11 @@ protected:
         return record;
     }
     static int GearGradeOf(GearGradeType grade) {
-        const GearGradeData* row = DataManager::Instance()->GearGrade().FindFirst(
-            [grade](const GearGradeData& r) { return r.GearGradeType == grade; });
-        EXPECT_NE(row, nullptr) << EnumName(grade);
-        return row ? row->Id : 0;
+        for (const GearGradeData& row : DataManager::Instance()->GearGrade().All())
+            if (row.GearGradeType == grade)
+                return row.Id;
+        ADD_FAILURE() << "no gear grade " << EnumName(grade);
+        return 0;
     }
     static UIRewardMoveAction* Overlay() {
         return UIManager::Instance().IsExist<UIRewardMoveAction>()

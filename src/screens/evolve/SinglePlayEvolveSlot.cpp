@@ -47,8 +47,10 @@ const EvolveData* SinglePlayEvolveSlot::NextStep(int groupId) {
     if (!tables)
         return nullptr;
     const int step = SinglePlayEvolveTooltip::GetMaxStep(groupId) + 1;
-    return tables->Evolve().FindFirst(
-        [&](const EvolveData& row) { return row.GroupId == groupId && row.Step == step; });
+    for (const EvolveData& row : tables->Evolve().All())
+        if (row.GroupId == groupId && row.Step == step)
+            return &row;
+    return nullptr;
 }
 
 bool SinglePlayEvolveSlot::IsOwned(const EvolveData& step) {
@@ -77,10 +79,20 @@ void SinglePlayEvolveSlot::Build(int index, UISinglePlayEvolvePage& evolvePage) 
     const bool locked = !IsOwned(normal) && AccountLevel() < normal.Level;
 
     const DataManager* tables = DataManager::Instance();
-    const std::vector<const EvolveData*> block = tables->Evolve().FindAll(
-        [&](const EvolveData& row) { return row.GroupId == kNormalLine && row.Level == normal.Level; });
-    const int lowestStep = std::ranges::min(block, {}, &EvolveData::Step)->Step;
-    const bool blockLast = normal.Step - lowestStep + 1 == static_cast<int>(block.size());
+    int blockSize = 0;
+    int lowestStep = normal.Step;
+    const EvolveData* add = nullptr;
+    for (const EvolveData& row : tables->Evolve().All()) {
+        if (row.Level != normal.Level)
+            continue;
+        if (row.GroupId == kNormalLine) {
+            ++blockSize;
+            lowestStep = std::min(lowestStep, row.Step);
+        } else if (row.GroupId == kAddLine && !add) {
+            add = &row;
+        }
+    }
+    const bool blockLast = normal.Step - lowestStep + 1 == blockSize;
     Show(levelImage, blockLast);
     if (textLevel)
         textLevel->text = std::to_string(normal.Level);
@@ -95,8 +107,6 @@ void SinglePlayEvolveSlot::Build(int index, UISinglePlayEvolvePage& evolvePage) 
 
     if (!blockLast)
         return;
-    const EvolveData* add = tables->Evolve().FindFirst(
-        [&](const EvolveData& row) { return row.GroupId == kAddLine && row.Level == normal.Level; });
     singlePlayEvolveDataGroup2 = add;
     if (!add)
         return;
