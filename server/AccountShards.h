@@ -43,6 +43,9 @@ public:
     int NextForNewAccount();
     // An id no account of any shard has.
     std::int64_t TakeAccountId() { return nextAccountId_.fetch_add(1); }
+    // The id TakeAccountId gives next, and setting it back (after work that was rolled back).
+    std::int64_t NextAccountId() const { return nextAccountId_.load(); }
+    void RewindAccountIds(std::int64_t next) { nextAccountId_ = next; }
 
     // A login's accounts of its sign-in and of its device, as committed in any shard.
     struct SignInSearch {
