@@ -130,8 +130,8 @@ TEST_F(Patrol, ImmediatePatrolForEnergy) {
     };
     const Case cases[] = {
         {"exactly the price", 15, 0, true, false},
-        {"one short", 14, 0, false, true},
         {"the day's count used up", 50, 3, false, false},
+        {"one short", 14, 0, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +231,7 @@ TEST_F(Patrol, ACollectionShowsItsResultAndFliesItOnClose) {
     ASSERT_TRUE(Click("UIPatrolPopup/btnGet"));
     ASSERT_EQ(PostQueued(), 1u);
     ReplyPackets::PlayerPatrolGetResult result;
+    result.ReplyCode = ReplyCode::Success;
     result.PlayerPatrolDataRecord = Record(seconds(0));
     result.Exp = 120;
     result.Level = 1;

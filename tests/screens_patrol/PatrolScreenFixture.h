@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "screens/ScreenContent.h"
+#include "startup/LocalizeTableSource.h"
 
 namespace tqv::test {
 
@@ -32,6 +33,7 @@ protected:
         ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
                                             std::make_shared<ClientDataByteReader>())
                         .ok);
+        LocalizeTableSource::Install();
     }
 
     static std::vector<std::string> Templates() {

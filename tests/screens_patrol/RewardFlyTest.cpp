@@ -5,6 +5,7 @@
 
 #include "PatrolScreenFixture.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Transform.h"
 #include "screens/common/TemplateCopy.h"
 #include "screens/reward/UIRewardMoveAction.h"

@@ -8,7 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "screens/reward/GearPicture.h"
+#include "screens/slots/GearPictures.h"
 
 namespace tqv {
 namespace {
@@ -65,12 +65,11 @@ void UIPatrolResultSlot::BuildGear(int gearGradeDataId) {
         Log::Error("UIPatrolResultSlot: no gear grade row " + std::to_string(gearGradeDataId));
         return;
     }
-    SetSprite(imageGrade, GearPicture::GradeFrame(*grade));
-    SetSprite(imagePart, GearPicture::PartIcon(*grade));
+    SetSprite(imageGrade, GearPictures::GradeFrame(grade->GearGradeType));
+    if (const GearTypeData* type = tables->GearType().GetByDataId(grade->GearTypeDataId))
+        SetSprite(imagePart, GearPictures::PartIcon(type->GearPartType));
     SetSprite(imageGear, grade->IconImagePath);
-    const int shown = GearPicture::TierCount(*grade);
-    for (int i = 0; i < static_cast<int>(tiers.size()); ++i)
-        Show(tiers[i], i < shown);
+    GearPictures::ShowTiers(tiers, grade->GearGradeType);
 }
 
 void UIPatrolResultSlot::BuildCurrency(const ValuableDropResultDataRecord& record) {

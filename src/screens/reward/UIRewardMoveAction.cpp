@@ -14,10 +14,6 @@
 
 namespace tqv {
 
-void UIRewardMoveAction::OnCreated() {
-    slots.clear();
-}
-
 void UIRewardMoveAction::OnOpen() {
     UIBase::OnOpen();
     if (ISinglePlayAccountInfo* accountInfo = ScreenLinks::IfExisting<ISinglePlayAccountInfo>())

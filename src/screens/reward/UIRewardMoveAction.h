@@ -31,7 +31,8 @@ public:
     // The icons in flight.
     int SlotCount() const { return static_cast<int>(slots.size()); }
 
-    void OnCreated() override;
+    // Icons may be added before the first opening wakes the overlay, so waking keeps them.
+    void OnCreated() override {}
     void OnDestroyed() override {}
     void OnOpen() override;
 

@@ -12,7 +12,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "screens/reward/GearPicture.h"
+#include "screens/slots/GearPictures.h"
 
 namespace tqv {
 namespace {
@@ -127,8 +127,9 @@ void UIRewardMoveActionSlot::SetSlot(int dataId, DataType dataType) {
                 Log::Error("UIRewardMoveActionSlot: no gear grade row " + std::to_string(dataId));
                 return;
             }
-            SetSprite(imageGrade, GearPicture::GradeFrame(*grade));
-            SetSprite(imagePart, GearPicture::PartIcon(*grade));
+            SetSprite(imageGrade, GearPictures::GradeFrame(grade->GearGradeType));
+            if (const GearTypeData* type = tables->GearType().GetByDataId(grade->GearTypeDataId))
+                SetSprite(imagePart, GearPictures::PartIcon(type->GearPartType));
             SetSprite(imageGear, grade->IconImagePath);
             return;
         }
