@@ -119,6 +119,27 @@ TEST_F(RewardFly, AnIconWithoutTargetWaitsItsScatterTimeInPlaceAndEndsOnce) {
     }
 }
 
+// A flight time of 0 and a counter that is gone must not make the icon's place NaN.
+TEST_F(RewardFly, AZeroFlightTimeToAMissingCounterEndsWhereTheScatterEnded) {
+    UIRewardMoveActionSlot* slot = MakeSlot();
+    ASSERT_NE(slot, nullptr);
+    slot->moveTime = 0;
+    slot->UseMinInitTime(true);
+    RewardMoveTarget target;
+    target.rewardType = DataType::AccountExp;
+    target.range = 0;
+    int ends = 0;
+    slot->Build(target, Reward(DataType::AccountExp, 0, 1), [&](UIRewardMoveActionSlot*) { ++ends; });
+    EXPECT_EQ(slot->initPos, (platform::Vector2{0, 0}));
+    for (int i = 0; i < 20; ++i) {
+        Frame(0.05f);
+        const platform::Vector3 at = slot->transform().LocalPosition();
+        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << i;
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(slot->transform().LocalPosition().x, 0);
+}
+
 TEST_F(RewardFly, AnIconFliesToItsCounterThroughTheOverlaysSpace) {
     UIRewardMoveAction& overlay =
         Overlay({CounterTarget(DataType::AccountExp, "ExpCounter", {300, 200, 0}, 1)});
