@@ -11,6 +11,7 @@
 #include "packets/RequestPackets/PlayerPatrolImmediatelyByAd.h"
 #include "platform/FakeServices.h"
 #include "screens/patrol/UIImmediatePatrolPopup.h"
+#include "screens/patrol/UIPatrolLandscape.h"
 #include "screens/patrol/UIPatrolPopup.h"
 #include "screens/patrol/UIPatrolResultPopup.h"
 #include "screens/patrol/UIPatrolResultSlot.h"
@@ -254,6 +255,25 @@ TEST_F(Patrol, ACollectionShowsItsResultAndFliesItOnClose) {
     EXPECT_TRUE(overlay->IsOpen());
     Frames(200, 0.05f);
     EXPECT_FALSE(overlay->IsOpen());
+}
+
+// The template's slime walks 400 units at 200 a second, trades three blows a second apart, dies on
+// the fourth tick and walks in again from the right one second later.
+TEST_F(Patrol, TheLandscapesSlimeWalksInFightsDiesAndComesBack) {
+    HoldPatrol(Record(hours(1)));
+    OpenPopup();
+    platform::GameObject* scene = platform::UiDriver::Find("UIPatrolPopup/landscape");
+    ASSERT_NE(scene, nullptr);
+    const platform::Transform& slime =
+        scene->GetComponent<UIPatrolLandscape>()->skeletonGraphicMob->transform();
+    Frames(10, 0.1f);
+    EXPECT_GT(slime.LocalPosition().x, 0);
+    Frames(12, 0.1f);
+    EXPECT_LE(slime.LocalPosition().x, 0);
+    Frames(35, 0.1f);
+    EXPECT_LE(slime.LocalPosition().x, 0);
+    Frames(15, 0.1f);
+    EXPECT_GT(slime.LocalPosition().x, 200);
 }
 
 }  // namespace
