@@ -184,7 +184,7 @@ RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, cons
             place.signIns = &signIns;
             place.shard = signIns.bySignIn   ? signIns.bySignIn->shard
                           : signIns.byDevice ? signIns.byDevice->shard
-                                             : shards_.NextForNewAccount();
+                                             : shards_.ShardForNewAccount(login->HashId);
         }
         return Run(*handler, packet, place, std::move(db));
     } catch (const std::exception& error) {
