@@ -1,0 +1,88 @@
+#include "screens/patrol/UIPatrolResultSlot.h"
+
+#include <string>
+
+#include "base/InvariantFormat.h"
+#include "data/DataManager.h"
+#include "framework/Log.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "screens/slots/GearPictures.h"
+
+namespace tqv {
+namespace {
+
+void Show(platform::GameObject* object, bool on) {
+    if (object)
+        object->SetActive(on);
+}
+
+void SetSprite(platform::Image* image, const std::string& name) {
+    if (image)
+        image->spriteName = name;
+}
+
+void SetText(platform::Text* label, const std::string& text) {
+    if (label)
+        label->text = text;
+}
+
+}  // namespace
+
+void UIPatrolResultSlot::HideSlot() {
+    Show(gearSlot, false);
+    Show(crnSlot, false);
+    Show(expSlot, false);
+}
+
+void UIPatrolResultSlot::Build(const ValuableDropResultDataRecord& record) {
+    HideSlot();
+    switch (record.DataType) {
+        case DataType::Gear:
+            Show(gearSlot, true);
+            BuildGear(record.DataId);
+            return;
+        case DataType::Currency:
+            Show(crnSlot, true);
+            BuildCurrency(record);
+            return;
+        case DataType::AccountExp:
+            Show(expSlot, true);
+            SetSprite(imageExp, "Icon_exp");
+            SetText(textExp, "x" + base::FormatGrouped(record.RewardCount));
+            Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, false);
+            return;
+        default:
+            return;
+    }
+}
+
+void UIPatrolResultSlot::BuildGear(int gearGradeDataId) {
+    const DataManager* tables = DataManager::Instance();
+    const GearGradeData* grade = tables ? tables->GearGrade().GetByDataId(gearGradeDataId) : nullptr;
+    if (!grade) {
+        Log::Error("UIPatrolResultSlot: no gear grade row " + std::to_string(gearGradeDataId));
+        return;
+    }
+    SetSprite(imageGrade, GearPictures::GradeFrame(grade->GearGradeType));
+    if (const GearTypeData* type = tables->GearType().GetByDataId(grade->GearTypeDataId))
+        SetSprite(imagePart, GearPictures::PartIcon(type->GearPartType));
+    SetSprite(imageGear, grade->IconImagePath);
+    GearPictures::ShowTiers(tiers, grade->GearGradeType);
+}
+
+void UIPatrolResultSlot::BuildCurrency(const ValuableDropResultDataRecord& record) {
+    const DataManager* tables = DataManager::Instance();
+    const CurrencyData* currency = tables ? tables->Currency().GetByDataId(record.DataId) : nullptr;
+    if (!currency) {
+        Log::Error("UIPatrolResultSlot: no currency row " + std::to_string(record.DataId));
+        return;
+    }
+    SetSprite(imageCrn, currency->IconImage);
+    SetSprite(imageBgCrn, currency->BackgroundImage);
+    Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, true);
+    SetText(textAmount, "x" + base::FormatGrouped(record.RewardCount));
+}
+
+}  // namespace tqv
