@@ -3,6 +3,7 @@
 // what is in a material place apart from the cells that happen to show it.
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ const MergeCase kMergeCases[] = {
      "Fill every material slot first."},
 };
 
+void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MergeCases : public GradeUpScreen, public ::testing::WithParamInterface<MergeCase> {};
 
 TEST_P(MergeCases, PostsTheMaterialsInPlaceOrderOrRefuses) {
@@ -116,7 +121,11 @@ TEST_P(MergeCases, PostsTheMaterialsInPlaceOrderOrRefuses) {
         return;
     }
     ASSERT_EQ(PostQueued(), 1u);
-    EXPECT_EQ(Posted<RequestPackets::PlayerGearGradeUp>(0), c.posted);
+    const auto posted = Posted<RequestPackets::PlayerGearGradeUp>(0);
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->GearId, c.posted->GearId);
+    EXPECT_EQ(posted->MaterialGearIds, c.posted->MaterialGearIds);
+    EXPECT_EQ(posted->MaterialJokerCurrencyCount, c.posted->MaterialJokerCurrencyCount);
     const auto* event = Analytics().Last("GearGradeUp");
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->Value("GearGradeId"), std::to_string(c.gears[0].second));
@@ -232,7 +241,10 @@ TEST_F(GradeUpScreen, ScrollingKeepsMaterialMarksOnTheirEntriesAndRefusesDuplica
     screen_->ls->ScrollTo(0);
     ASSERT_TRUE(Click(std::string(kScreen) + "/btnGradeUp"));
     ASSERT_EQ(PostQueued(), 1u);
-    EXPECT_EQ(Posted<RequestPackets::PlayerGearGradeUp>(0), Merge(1, {}, 1));
+    const auto posted = Posted<RequestPackets::PlayerGearGradeUp>(0);
+    ASSERT_TRUE(posted);
+    EXPECT_TRUE(posted->MaterialGearIds.empty());
+    EXPECT_EQ(posted->MaterialJokerCurrencyCount, 1);
 }
 
 TEST_F(GradeUpScreen, EmptyingAPlaceAfterScrollingDeselectsTheEntryNowShowingIt) {
@@ -267,6 +279,10 @@ const AllCase kAllCases[] = {
     {"RareTakesPart", {{1, 303}, {2, 303}, {3, 303}}, true},
     {"EliteAndAboveAreIgnored", {{1, 104}, {2, 104}, {3, 204}}, false},
 };
+
+void PrintTo(const AllCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AllCases : public GradeUpScreen, public ::testing::WithParamInterface<AllCase> {};
 

@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "platform/UiDriver.h"
 #include "screens/ScreenContent.h"
+#include "startup/LocalizeTableSource.h"
 
 namespace tqv::test {
 
@@ -31,6 +32,7 @@ protected:
         ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
                                             std::make_shared<ClientDataByteReader>())
                         .ok);
+        LocalizeTableSource::Install();
     }
 
     static std::vector<std::string> Templates() {
@@ -39,7 +41,12 @@ protected:
                 "UIToast",
                 "SinglePlayGradeUpGearSlot",
                 "SinglePlayGradeUpMaterialSlot",
-                "UISinglePlayGearGradeUpPopup"};
+                "UISinglePlayGearGradeUpPopup",
+                "UISinglePlayGearGradeUpResultPopup",
+                "UISinglePlayGearLevelDownPopup",
+                "UISinglePlayGearLevelDownResult",
+                "SinglePlayGearSlot",
+                "SinglePlayCurrencySlot"};
     }
     static void RegisterTemplates() {
         RegisterStartupPopupTemplates();

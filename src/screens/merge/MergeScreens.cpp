@@ -6,6 +6,8 @@
 
 #include "account/ScreenLinks.h"
 #include "account/links/ISinglePlayGearGradeUpPopup.h"
+#include "account/links/ISinglePlayGearGradeUpResultPopup.h"
+#include "account/links/ISinglePlayGearLevelDownPopup.h"
 #include "framework/TemplateWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
@@ -15,6 +17,9 @@
 #include "screens/merge/SinglePlayGradeUpGearSlot.h"
 #include "screens/merge/SinglePlayGradeUpMaterialSlot.h"
 #include "screens/merge/UISinglePlayGearGradeUpPopup.h"
+#include "screens/merge/UISinglePlayGearGradeUpResultPopup.h"
+#include "screens/merge/UISinglePlayGearLevelDownPopup.h"
+#include "screens/merge/UISinglePlayGearLevelDownResult.h"
 
 namespace tqv {
 namespace {
@@ -112,13 +117,61 @@ void BuildGradeUpPopup(GameObject& root) {
     AddButton<UIBase>(root, "btnClose", screen, &UIBase::Close, "Close", {-400, -420});
 }
 
+void BuildGradeUpResultPopup(GameObject& root) {
+    auto& popup = AddScreen<UISinglePlayGearGradeUpResultPopup>(root, {900, 700}, UIhierarchy::Pop, false, true);
+    GameObject& one = AddChild(root, "resultOne", {860, 500}, {0, 60});
+    popup.resultOne = &one;
+    popup.resultOneSlot = &AddChild(one, "resultOneSlot", {140, 140}, {0, 120}).transform();
+    popup.textName = AddLabel(one, "textName", {600, 40}, {0, 0});
+    popup.textMaxLevel = AddLabel(one, "textMaxLevel", {600, 40}, {0, -60});
+    popup.textStat = AddLabel(one, "textStat", {600, 40}, {0, -120});
+    GameObject& all = AddChild(root, "resultAll", {860, 500}, {0, 60});
+    popup.resultAll = &all;
+    popup.resultAllSlot = &AddChild(all, "resultAllSlot", {800, 400}).transform();
+    AddButton<UIBase>(root, "btnClose", popup, &UIBase::Close, "OK", {0, -280});
+}
+
+void BuildLevelDownPopup(GameObject& root) {
+    auto& popup = AddScreen<UISinglePlayGearLevelDownPopup>(root, {900, 760}, UIhierarchy::Pop, false, true);
+    popup.targetSlotParent = &AddChild(root, "targetSinglePlayGearSlot", {140, 140}, {0, 260}).transform();
+    AddButton(root, "btnLevelDownTab", popup, &UISinglePlayGearLevelDownPopup::OnClickLevelDownTab, "Level down",
+              {-200, 360});
+    AddButton(root, "btnGradeDownTab", popup, &UISinglePlayGearLevelDownPopup::OnClickGradeDownTab, "Grade down",
+              {200, 360});
+    popup.materialContainer = &AddChild(root, "materialContainer", {800, 160}, {0, 60}).transform();
+    GameObject& levelDown = AddChild(root, "levelDownView", {860, 200}, {0, -160});
+    popup.levelDownView = &levelDown;
+    popup.levelDownAlert = &AddChild(levelDown, "levelDownAlert", {600, 40}, {0, 60});
+    popup.levelDownAlertText = AddLabel(*popup.levelDownAlert, "text", {600, 40});
+    AddButton(levelDown, "btnLevelDown", popup, &UISinglePlayGearLevelDownPopup::OnClickLevelDown, "Level down",
+              {0, -40});
+    GameObject& gradeDown = AddChild(root, "gradeDownView", {860, 200}, {0, -160});
+    popup.gradeDownView = &gradeDown;
+    popup.gradeDownAlert = &AddChild(gradeDown, "gradeDownAlert", {600, 40}, {0, 60});
+    popup.gradeDownAlertText = AddLabel(*popup.gradeDownAlert, "text", {600, 40});
+    AddButton(gradeDown, "btnGradeDown", popup, &UISinglePlayGearLevelDownPopup::OnClickGradeDown, "Grade down",
+              {0, -40});
+    AddButton<UIBase>(root, "btnClose", popup, &UIBase::Close, "Close", {0, -330});
+}
+
+void BuildLevelDownResult(GameObject& root) {
+    auto& result = AddScreen<UISinglePlayGearLevelDownResult>(root, {900, 600}, UIhierarchy::Pop, false, true);
+    result.materialContainer = &AddChild(root, "materialContainer", {800, 300}, {0, 60}).transform();
+    AddButton<UIBase>(root, "btnClose", result, &UIBase::Close, "OK", {0, -230});
+}
+
 }  // namespace
 
 void RegisterMergeScreens() {
     platform::Templates::Register("SinglePlayGradeUpGearSlot", BuildGradeUpGearSlot);
     platform::Templates::Register("SinglePlayGradeUpMaterialSlot", BuildGradeUpMaterialSlot);
     platform::Templates::Register("UISinglePlayGearGradeUpPopup", BuildGradeUpPopup);
+    platform::Templates::Register("UISinglePlayGearGradeUpResultPopup", BuildGradeUpResultPopup);
+    platform::Templates::Register("UISinglePlayGearLevelDownPopup", BuildLevelDownPopup);
+    platform::Templates::Register("UISinglePlayGearLevelDownResult", BuildLevelDownResult);
     ScreenLinks::BindScreen<ISinglePlayGearGradeUpPopup, UISinglePlayGearGradeUpPopup>();
+    ScreenLinks::BindScreen<ISinglePlayGearGradeUpResultPopup, UISinglePlayGearGradeUpResultPopup>();
+    ScreenLinks::BindScreen<ISinglePlayGearLevelDownPopup, UISinglePlayGearLevelDownPopup>();
     auto chore = std::make_shared<MergeChore>();
     AutoPlayChores::Add({MergeChore::kOrder, "merge", [chore] { chore->Begin(); }, [chore] { return chore->Step(); }});
 }

@@ -14,14 +14,29 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "screens/merge/GearPictures.h"
+#include "screens/slots/GearPictures.h"
 #include "screens/merge/MergeRules.h"
 
 namespace tqv {
 namespace {
 
-using GearPictures::SetSprite;
-using GearPictures::Show;
+void SetSprite(platform::Image* image, const std::string& name) {
+    if (image)
+        image->spriteName = name;
+}
+
+void Show(platform::GameObject* object, bool on) {
+    if (object)
+        object->SetActive(on);
+}
+
+std::string WithoutDigits(std::string_view name) {
+    std::string letters;
+    for (const char c : name)
+        if (c < '0' || c > '9')
+            letters += c;
+    return letters;
+}
 
 // A float level in its shortest form: "Lv.3", "Lv.2.5".
 std::string LevelText(float level) {
@@ -59,8 +74,8 @@ void SinglePlayGradeUpGearSlot::Build(const PlayerGear& gear, ClickCallback call
         ShowLockCover(true);
         return;
     }
-    SetSprite(imageGrade, GearPictures::GradeKey(grade->GearGradeType));
-    SetSprite(imagePart, GearPictures::PartKey(type->GearPartType));
+    SetSprite(imageGrade, GearPictures::GradeFrame(grade->GearGradeType));
+    SetSprite(imagePart, GearPictures::PartIcon(type->GearPartType));
     SetSprite(imageSlot, grade->IconImagePath);
     if (textLevel)
         textLevel->text = "Lv." + std::to_string(gear.Level());
@@ -75,8 +90,8 @@ void SinglePlayGradeUpGearSlot::Build(const GearGradeData& gearGradeData, const 
     slotType = SlotType::Gear;
     isSelectMaterial = false;
     clickCallbackForMaterial = nullptr;
-    SetSprite(imageGrade, GearPictures::GradeKey(gearGradeData.GearGradeType));
-    SetSprite(imagePart, GearPictures::PartKey(gearTypeData.GearPartType));
+    SetSprite(imageGrade, GearPictures::GradeFrame(gearGradeData.GearGradeType));
+    SetSprite(imagePart, GearPictures::PartIcon(gearTypeData.GearPartType));
     SetSprite(imageSlot, gearGradeData.IconImagePath);
     if (textLevel)
         textLevel->text = LevelText(level);
@@ -93,8 +108,8 @@ void SinglePlayGradeUpGearSlot::Build(int id, const PlayerCurrency& currency, Cl
     singlePlayPlayerCurrency = currency;
     singlePlayPlayerGear.reset();
     const CurrencyType type = currency.GetRecord().CurrencyType;
-    SetSprite(imageGrade, GearPictures::GradeKey(GearGradeType::Common));
-    SetSprite(imagePart, GearPictures::PartKey(CurrencyDataManager::GetJokerPartType(type)));
+    SetSprite(imageGrade, GearPictures::GradeFrame(GearGradeType::Common));
+    SetSprite(imagePart, GearPictures::PartIcon(CurrencyDataManager::GetJokerPartType(type)));
     const CurrencyData* row = currency.Data();
     if (!row)
         Log::Error("SinglePlayGradeUpGearSlot: no currency row for " + std::string(EnumName(type)));
@@ -106,11 +121,11 @@ void SinglePlayGradeUpGearSlot::Build(int id, const PlayerCurrency& currency, Cl
 }
 
 void SinglePlayGradeUpGearSlot::SetTier(GearGradeType gradeType) {
-    GearPictures::ShowTiers(tiers, GearPictures::TierCount(gradeType));
+    GearPictures::ShowTiers(tiers, gradeType);
 }
 
 void SinglePlayGradeUpGearSlot::HideTiers() {
-    GearPictures::ShowTiers(tiers, 0);
+    GearPictures::ShowTiers(tiers, GearGradeType::None);
 }
 
 void SinglePlayGradeUpGearSlot::HideAllCover() {
@@ -180,7 +195,7 @@ bool SinglePlayGradeUpGearSlot::CanGradeUp(const PlayerGear& gear, const GearGra
     }
     if (!gradeUp->IsSameGearType) {
         const std::string jokerName = "Joker" + std::string(EnumName(type.GearPartType)) +
-                                      GearPictures::WithoutDigits(EnumName(grade.GearGradeType));
+                                      WithoutDigits(EnumName(grade.GearGradeType));
         if (const auto joker = ParseEnum<CurrencyType>(jokerName))
             count += MergeRules::OwnedAmount(*joker);
     }

@@ -7,13 +7,23 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "screens/merge/GearPictures.h"
+#include "screens/slots/GearPictures.h"
 #include "screens/merge/SinglePlayGradeUpGearSlot.h"
 
 namespace tqv {
+namespace {
 
-using GearPictures::SetSprite;
-using GearPictures::Show;
+void SetSprite(platform::Image* image, const std::string& name) {
+    if (image)
+        image->spriteName = name;
+}
+
+void Show(platform::GameObject* object, bool on) {
+    if (object)
+        object->SetActive(on);
+}
+
+}  // namespace
 
 void SinglePlayGradeUpMaterialSlot::BuildMaterial(GearGradeType grade, GearPartType part, GearType type,
                                                   std::string path) {
@@ -26,9 +36,9 @@ void SinglePlayGradeUpMaterialSlot::BuildMaterial(GearGradeType grade, GearPartT
 
 void SinglePlayGradeUpMaterialSlot::SetMaterialSlot() {
     state = State::Material;
-    SetSprite(imageGrade, GearPictures::GradeKey(matGradeType));
-    SetSprite(imagePart, GearPictures::PartKey(gearPartType));
-    SetSprite(imageSlot, gearType != GearType::None ? imagePath : GearPictures::PartKey(gearPartType));
+    SetSprite(imageGrade, GearPictures::GradeFrame(matGradeType));
+    SetSprite(imagePart, GearPictures::PartIcon(gearPartType));
+    SetSprite(imageSlot, gearType != GearType::None ? imagePath : GearPictures::PartIcon(gearPartType));
     if (imageSlot)
         Show(&imageSlot->gameObject(), true);
     if (imageSelectSlot)
@@ -44,8 +54,8 @@ void SinglePlayGradeUpMaterialSlot::BuildGear(const PlayerGear& gear, SinglePlay
     state = State::Gear;
     singlePlayPlayerGear = gear;
     singlePlayGradeUpGearSlot = platform::Handle<SinglePlayGradeUpGearSlot>(&entry);
-    SetSprite(imageGrade, GearPictures::GradeKey(matGradeType));
-    SetSprite(imagePart, GearPictures::PartKey(gearPartType));
+    SetSprite(imageGrade, GearPictures::GradeFrame(matGradeType));
+    SetSprite(imagePart, GearPictures::PartIcon(gearPartType));
     const GearGradeData* grade = gear.GearGradeData();
     SetSprite(imageSelectSlot, grade ? grade->IconImagePath : std::string());
     SetTier(matGradeType);
@@ -65,8 +75,8 @@ void SinglePlayGradeUpMaterialSlot::BuildJoker(int id, const PlayerCurrency& cur
     singlePlayPlayerGear.reset();
     state = State::Joker;
     const CurrencyType type = currency.GetRecord().CurrencyType;
-    SetSprite(imageGrade, GearPictures::GradeKey(CurrencyDataManager::GetJokerGradeType(type)));
-    SetSprite(imagePart, GearPictures::PartKey(CurrencyDataManager::GetJokerPartType(type)));
+    SetSprite(imageGrade, GearPictures::GradeFrame(CurrencyDataManager::GetJokerGradeType(type)));
+    SetSprite(imagePart, GearPictures::PartIcon(CurrencyDataManager::GetJokerPartType(type)));
     const CurrencyData* row = currency.Data();
     SetSprite(imageSelectSlot, row ? row->IconImage : std::string());
     Show(levelView, true);
@@ -80,11 +90,11 @@ void SinglePlayGradeUpMaterialSlot::BuildJoker(int id, const PlayerCurrency& cur
 }
 
 void SinglePlayGradeUpMaterialSlot::SetTier(GearGradeType gradeType) {
-    GearPictures::ShowTiers(tiers, GearPictures::TierCount(gradeType));
+    GearPictures::ShowTiers(tiers, gradeType);
 }
 
 void SinglePlayGradeUpMaterialSlot::HideTiers() {
-    GearPictures::ShowTiers(tiers, 0);
+    GearPictures::ShowTiers(tiers, GearGradeType::None);
 }
 
 bool SinglePlayGradeUpMaterialSlot::Holds(const SinglePlayGradeUpGearSlot& entry) const {
