@@ -73,21 +73,61 @@ RequestPackets::PlayerGearGradeUp Merge(std::int64_t gear, std::vector<std::int6
 }
 
 const MergeCase kMergeCases[] = {
-    {"CommonTakesTwoOfItsOwnType", {{1, 101}, {2, 101}, {3, 101}, {4, 201}}, {}, 1, {"g3", "g2"},
-     Merge(1, {3, 2}, 0), nullptr},
-    {"AnotherTypeIsLockedAndNotTaken", {{1, 101}, {2, 101}, {4, 201}}, {}, 1, {"g4", "g2"}, std::nullopt,
+    {"CommonTakesTwoOfItsOwnType",
+     {{1, 101}, {2, 101}, {3, 101}, {4, 201}},
+     {},
+     1,
+     {"g3", "g2"},
+     Merge(1, {3, 2}, 0),
+     nullptr},
+    {"AnotherTypeIsLockedAndNotTaken",
+     {{1, 101}, {2, 101}, {4, 201}},
+     {},
+     1,
+     {"g4", "g2"},
+     std::nullopt,
      "Fill every material slot first."},
-    {"EliteOneTakesAJokerOfItsPart", {{1, 105}, {2, 704}}, {{CurrencyType::JokerWPElite, 3}}, 1, {"j1"},
-     Merge(1, {}, 1), nullptr},
-    {"EliteOneTakesAnEliteZeroOfAnotherType", {{1, 105}, {2, 204}}, {{CurrencyType::JokerWPElite, 1}}, 1, {"g2"},
-     Merge(1, {2}, 0), nullptr},
-    {"EpicTwoTakesAGearAndAJoker", {{1, 109}, {2, 207}}, {{CurrencyType::JokerWPEpic, 2}}, 1, {"g2", "j0"},
-     Merge(1, {2}, 1), nullptr},
-    {"SameTypeGradeLocksEveryJoker", {{1, 106}, {2, 106}}, {{CurrencyType::JokerWPElite, 2}}, 1, {"j0"},
-     std::nullopt, "Fill every material slot first."},
-    {"TheSameEntryTwiceIsTakenOutAgain", {{1, 101}, {2, 101}, {3, 101}}, {}, 1, {"g2", "g2"}, std::nullopt,
+    {"EliteOneTakesAJokerOfItsPart",
+     {{1, 105}, {2, 704}},
+     {{CurrencyType::JokerWPElite, 3}},
+     1,
+     {"j1"},
+     Merge(1, {}, 1),
+     nullptr},
+    {"EliteOneTakesAnEliteZeroOfAnotherType",
+     {{1, 105}, {2, 204}},
+     {{CurrencyType::JokerWPElite, 1}},
+     1,
+     {"g2"},
+     Merge(1, {2}, 0),
+     nullptr},
+    {"EpicTwoTakesAGearAndAJoker",
+     {{1, 109}, {2, 207}},
+     {{CurrencyType::JokerWPEpic, 2}},
+     1,
+     {"g2", "j0"},
+     Merge(1, {2}, 1),
+     nullptr},
+    {"SameTypeGradeLocksEveryJoker",
+     {{1, 106}, {2, 106}},
+     {{CurrencyType::JokerWPElite, 2}},
+     1,
+     {"j0"},
+     std::nullopt,
      "Fill every material slot first."},
-    {"AnEmptyPlaceRefusesTheMerge", {{1, 101}, {2, 101}, {3, 101}}, {}, 1, {"g2"}, std::nullopt,
+    {"TheSameEntryTwiceIsTakenOutAgain",
+     {{1, 101}, {2, 101}, {3, 101}},
+     {},
+     1,
+     {"g2", "g2"},
+     std::nullopt,
+     "Fill every material slot first."},
+    {"AnEmptyPlaceRefusesTheMerge",
+     {{1, 101}, {2, 101}, {3, 101}},
+     {},
+     1,
+     {"g2"},
+     std::nullopt,
      "Fill every material slot first."},
 };
 
@@ -218,27 +258,33 @@ TEST_F(GradeUpScreen, EmptyInventoryShowsTheNotice) {
 }
 
 // More entries than the list keeps cells for: scrolling rebinds the cells to other entries, and
-// what is in a material place must follow the entries, not the cells.
+// what is in a material place must follow the entries, not the cells. With the gear first, joker 4
+// is list index 5: the sixth cell object at the top, the third once the list starts at index 3.
 TEST_F(GradeUpScreen, ScrollingKeepsMaterialMarksOnTheirEntriesAndRefusesDuplicates) {
     Own(1, 105);
     Hold(CurrencyType::JokerWPElite, 40);
     Open();
     ASSERT_TRUE(Click(GearCell(1)));
-    ASSERT_TRUE(Click(JokerCell(0)));
-    EXPECT_TRUE(Selected(JokerCell(0)));
-    screen_->ls->ScrollTo(20);
-    // The cell object that showed joker 0 now shows another unit: unmarked, and it can be taken.
-    for (int index = 20; index < 32; ++index)
+    ASSERT_TRUE(Click(JokerCell(4)));
+    EXPECT_TRUE(Selected(JokerCell(4)));
+    screen_->ls->ScrollTo(3);
+    EXPECT_TRUE(Selected(JokerCell(4)));
+    // The cell object that showed joker 4 now shows index 8: unmarked.
+    EXPECT_FALSE(Selected(Cell(8)));
+    for (int index = 20; index < 32; ++index) {
+        screen_->ls->ScrollTo(20);
         EXPECT_FALSE(Selected(Cell(index))) << index;
-    screen_->ls->ScrollTo(0);
-    EXPECT_TRUE(Selected(JokerCell(0)));
-    // Clicking the marked entry again takes it out; clicking it twice more only puts it in once.
-    ASSERT_TRUE(Click(JokerCell(0)));
-    EXPECT_FALSE(Selected(JokerCell(0)));
+    }
+    screen_->ls->ScrollTo(3);
+    // A click on the marked entry takes it out; a second puts it in again, once.
+    ASSERT_TRUE(Click(JokerCell(4)));
+    EXPECT_FALSE(Selected(JokerCell(4)));
     EXPECT_FALSE(Visible(Material(0) + "/levelView"));
-    ASSERT_TRUE(Click(JokerCell(0)));
-    screen_->ls->ScrollTo(20);
+    ASSERT_TRUE(Click(JokerCell(4)));
     screen_->ls->ScrollTo(0);
+    ASSERT_TRUE(Click(JokerCell(4)));
+    EXPECT_FALSE(Selected(JokerCell(4)));
+    ASSERT_TRUE(Click(JokerCell(4)));
     ASSERT_TRUE(Click(std::string(kScreen) + "/btnGradeUp"));
     ASSERT_EQ(PostQueued(), 1u);
     const auto posted = Posted<RequestPackets::PlayerGearGradeUp>(0);
@@ -247,21 +293,25 @@ TEST_F(GradeUpScreen, ScrollingKeepsMaterialMarksOnTheirEntriesAndRefusesDuplica
     EXPECT_EQ(posted->MaterialJokerCurrencyCount, 1);
 }
 
+// A place filled from one cell object and emptied after the entry moved to another deselects the
+// entry where it is now, and leaves the object that showed it before alone.
 TEST_F(GradeUpScreen, EmptyingAPlaceAfterScrollingDeselectsTheEntryNowShowingIt) {
     Own(1, 105);
     Hold(CurrencyType::JokerWPElite, 40);
     Open();
     ASSERT_TRUE(Click(GearCell(1)));
-    ASSERT_TRUE(Click(JokerCell(0)));
-    screen_->ls->ScrollTo(20);
-    screen_->ls->ScrollTo(0);
-    ASSERT_TRUE(Selected(JokerCell(0)));
+    ASSERT_TRUE(Click(JokerCell(4)));
+    screen_->ls->ScrollTo(3);
+    ASSERT_TRUE(Selected(JokerCell(4)));
     ASSERT_TRUE(Click(Material(0)));
-    EXPECT_FALSE(Selected(JokerCell(0)));
+    EXPECT_FALSE(Selected(JokerCell(4)));
     EXPECT_TRUE(Visible(Material(0) + "/imageSlot"));
     ASSERT_TRUE(Click(JokerCell(5)));
     EXPECT_TRUE(Selected(JokerCell(5)));
-    EXPECT_FALSE(Selected(JokerCell(0)));
+    EXPECT_FALSE(Selected(JokerCell(4)));
+    screen_->ls->ScrollTo(0);
+    EXPECT_TRUE(Selected(JokerCell(5)));
+    EXPECT_FALSE(Selected(JokerCell(4)));
 }
 
 // Merge-all looks at Common, Uncommon and Rare gears only and counts materials of the same part.

@@ -25,7 +25,8 @@ namespace tqv::MergeRules {
 
 // A currency the player does not hold counts 0.
 inline std::int64_t OwnedAmount(CurrencyType type) {
-    const MyPlayerCurrencyComponent* currencies = MyPlayer::IsReady() ? MyPlayer::Instance().Currency() : nullptr;
+    const MyPlayerCurrencyComponent* currencies =
+        MyPlayer::IsReady() ? MyPlayer::Instance().Currency() : nullptr;
     const PlayerCurrency* held = currencies ? currencies->GetByCurrencyType(type) : nullptr;
     return held ? held->Amount() : 0;
 }
@@ -67,7 +68,8 @@ inline void AddPlayerParameters(std::vector<AnalyticsParameter>& parameters) {
     const MyPlayerSpecComponent* spec = MyPlayer::IsReady() ? MyPlayer::Instance().Spec() : nullptr;
     parameters.emplace_back(typeid(std::string), AnalyticsParamKey::PlayerLevel,
                             std::to_string(spec ? spec->Level() : 0));
-    parameters.emplace_back(typeid(std::int64_t), AnalyticsParamKey::PlayerGold, OwnedAmount(CurrencyType::Gold));
+    parameters.emplace_back(typeid(std::int64_t), AnalyticsParamKey::PlayerGold,
+                            OwnedAmount(CurrencyType::Gold));
     parameters.emplace_back(typeid(std::int64_t), AnalyticsParamKey::PlayerDia,
                             OwnedAmount(CurrencyType::Diamond));
 }

@@ -89,7 +89,8 @@ void BuildGradeUpMaterialSlot(GameObject& root) {
 }
 
 void BuildGradeUpPopup(GameObject& root) {
-    auto& screen = AddScreen<UISinglePlayGearGradeUpPopup>(root, {1280, 960}, UIhierarchy::Middle, false, true);
+    auto& screen =
+        AddScreen<UISinglePlayGearGradeUpPopup>(root, {1280, 960}, UIhierarchy::Middle, false, true);
     screen.curGearSlotParent = &AddChild(root, "curGearSlotParent", {140, 140}, {-200, 330}).transform();
     screen.nextGearSlotParent = &AddChild(root, "nextGearSlotParent", {140, 140}, {200, 330}).transform();
     screen.textName = AddLabel(root, "textName", {600, 40}, {0, 430});
@@ -106,11 +107,12 @@ void BuildGradeUpPopup(GameObject& root) {
     screen.ls = list.AddComponent<platform::ScrollList>();
     screen.invenEmpty = &AddChild(root, "invenEmpty", {600, 60}, {0, -280});
     AddLabel(*screen.invenEmpty, "text", {600, 60}, {0, 0}, "-");
-    screen.btnGradeUp =
-        &AddButton(root, "btnGradeUp", screen, &UISinglePlayGearGradeUpPopup::OnClickGradeUp, "Merge", {400, 60})
-             ->gameObject();
+    screen.btnGradeUp = &AddButton(root, "btnGradeUp", screen, &UISinglePlayGearGradeUpPopup::OnClickGradeUp,
+                                   "Merge", {400, 60})
+                             ->gameObject();
     screen.btnSort =
-        &AddButton(root, "btnSort", screen, &UISinglePlayGearGradeUpPopup::OnClickSort, "", {-400, 60})->gameObject();
+        &AddButton(root, "btnSort", screen, &UISinglePlayGearGradeUpPopup::OnClickSort, "", {-400, 60})
+             ->gameObject();
     screen.textSort = screen.btnSort->transform().Find("text")->gameObject().GetComponent<platform::Text>();
     AddButton(root, "btnAllGradeUp", screen, &UISinglePlayGearGradeUpPopup::OnClickAllGradeUp, "Merge all",
               {400, -420});
@@ -118,7 +120,8 @@ void BuildGradeUpPopup(GameObject& root) {
 }
 
 void BuildGradeUpResultPopup(GameObject& root) {
-    auto& popup = AddScreen<UISinglePlayGearGradeUpResultPopup>(root, {900, 700}, UIhierarchy::Pop, false, true);
+    auto& popup =
+        AddScreen<UISinglePlayGearGradeUpResultPopup>(root, {900, 700}, UIhierarchy::Pop, false, true);
     GameObject& one = AddChild(root, "resultOne", {860, 500}, {0, 60});
     popup.resultOne = &one;
     popup.resultOneSlot = &AddChild(one, "resultOneSlot", {140, 140}, {0, 120}).transform();
@@ -134,28 +137,29 @@ void BuildGradeUpResultPopup(GameObject& root) {
 void BuildLevelDownPopup(GameObject& root) {
     auto& popup = AddScreen<UISinglePlayGearLevelDownPopup>(root, {900, 760}, UIhierarchy::Pop, false, true);
     popup.targetSlotParent = &AddChild(root, "targetSinglePlayGearSlot", {140, 140}, {0, 260}).transform();
-    AddButton(root, "btnLevelDownTab", popup, &UISinglePlayGearLevelDownPopup::OnClickLevelDownTab, "Level down",
-              {-200, 360});
-    AddButton(root, "btnGradeDownTab", popup, &UISinglePlayGearLevelDownPopup::OnClickGradeDownTab, "Grade down",
-              {200, 360});
+    AddButton(root, "btnLevelDownTab", popup, &UISinglePlayGearLevelDownPopup::OnClickLevelDownTab,
+              "Level down", {-200, 360});
+    AddButton(root, "btnGradeDownTab", popup, &UISinglePlayGearLevelDownPopup::OnClickGradeDownTab,
+              "Grade down", {200, 360});
     popup.materialContainer = &AddChild(root, "materialContainer", {800, 160}, {0, 60}).transform();
     GameObject& levelDown = AddChild(root, "levelDownView", {860, 200}, {0, -160});
     popup.levelDownView = &levelDown;
     popup.levelDownAlert = &AddChild(levelDown, "levelDownAlert", {600, 40}, {0, 60});
     popup.levelDownAlertText = AddLabel(*popup.levelDownAlert, "text", {600, 40});
-    AddButton(levelDown, "btnLevelDown", popup, &UISinglePlayGearLevelDownPopup::OnClickLevelDown, "Level down",
-              {0, -40});
+    AddButton(levelDown, "btnLevelDown", popup, &UISinglePlayGearLevelDownPopup::OnClickLevelDown,
+              "Level down", {0, -40});
     GameObject& gradeDown = AddChild(root, "gradeDownView", {860, 200}, {0, -160});
     popup.gradeDownView = &gradeDown;
     popup.gradeDownAlert = &AddChild(gradeDown, "gradeDownAlert", {600, 40}, {0, 60});
     popup.gradeDownAlertText = AddLabel(*popup.gradeDownAlert, "text", {600, 40});
-    AddButton(gradeDown, "btnGradeDown", popup, &UISinglePlayGearLevelDownPopup::OnClickGradeDown, "Grade down",
-              {0, -40});
+    AddButton(gradeDown, "btnGradeDown", popup, &UISinglePlayGearLevelDownPopup::OnClickGradeDown,
+              "Grade down", {0, -40});
     AddButton<UIBase>(root, "btnClose", popup, &UIBase::Close, "Close", {0, -330});
 }
 
 void BuildLevelDownResult(GameObject& root) {
-    auto& result = AddScreen<UISinglePlayGearLevelDownResult>(root, {900, 600}, UIhierarchy::Pop, false, true);
+    auto& result =
+        AddScreen<UISinglePlayGearLevelDownResult>(root, {900, 600}, UIhierarchy::Pop, false, true);
     result.materialContainer = &AddChild(root, "materialContainer", {800, 300}, {0, 60}).transform();
     AddButton<UIBase>(root, "btnClose", result, &UIBase::Close, "OK", {0, -230});
 }
@@ -173,7 +177,8 @@ void RegisterMergeScreens() {
     ScreenLinks::BindScreen<ISinglePlayGearGradeUpResultPopup, UISinglePlayGearGradeUpResultPopup>();
     ScreenLinks::BindScreen<ISinglePlayGearLevelDownPopup, UISinglePlayGearLevelDownPopup>();
     auto chore = std::make_shared<MergeChore>();
-    AutoPlayChores::Add({MergeChore::kOrder, "merge", [chore] { chore->Begin(); }, [chore] { return chore->Step(); }});
+    AutoPlayChores::Add(
+        {MergeChore::kOrder, "merge", [chore] { chore->Begin(); }, [chore] { return chore->Step(); }});
 }
 
 }  // namespace tqv

@@ -14,8 +14,8 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "screens/slots/GearPictures.h"
 #include "screens/merge/MergeRules.h"
+#include "screens/slots/GearPictures.h"
 
 namespace tqv {
 namespace {
@@ -181,7 +181,8 @@ void SinglePlayGradeUpGearSlot::OnClickSlot() {
 bool SinglePlayGradeUpGearSlot::CanGradeUp(const PlayerGear& gear, const GearGradeData& grade,
                                            const GearTypeData& type) const {
     const DataManager* tables = DataManager::Instance();
-    const GearGradeUpData* gradeUp = tables ? tables->GearGradeUp().GetByGradeType(grade.GearGradeType) : nullptr;
+    const GearGradeUpData* gradeUp =
+        tables ? tables->GearGradeUp().GetByGradeType(grade.GearGradeType) : nullptr;
     if (!gradeUp || gradeUp->MaterialGearGradeType == GearGradeType::None || !MyPlayer::IsReady())
         return false;
     std::int64_t count = 0;
@@ -194,8 +195,8 @@ bool SinglePlayGradeUpGearSlot::CanGradeUp(const PlayerGear& gear, const GearGra
         ++count;
     }
     if (!gradeUp->IsSameGearType) {
-        const std::string jokerName = "Joker" + std::string(EnumName(type.GearPartType)) +
-                                      WithoutDigits(EnumName(grade.GearGradeType));
+        const std::string jokerName =
+            "Joker" + std::string(EnumName(type.GearPartType)) + WithoutDigits(EnumName(grade.GearGradeType));
         if (const auto joker = ParseEnum<CurrencyType>(jokerName))
             count += MergeRules::OwnedAmount(*joker);
     }

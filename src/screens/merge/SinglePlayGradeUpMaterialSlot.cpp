@@ -7,8 +7,8 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "screens/slots/GearPictures.h"
 #include "screens/merge/SinglePlayGradeUpGearSlot.h"
+#include "screens/slots/GearPictures.h"
 
 namespace tqv {
 namespace {

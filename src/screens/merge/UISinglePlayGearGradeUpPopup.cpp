@@ -178,7 +178,8 @@ void UISinglePlayGearGradeUpPopup::OnClickGradeUpGearSlot(SinglePlayGradeUpGearS
         return;
     }
     const PlayerGear* picked = PickedGear();
-    if (!slot.IsJoker() && slot.SinglePlayPlayerGear() && picked && slot.SinglePlayPlayerGear()->Id() == picked->Id()) {
+    if (!slot.IsJoker() && slot.SinglePlayPlayerGear() && picked &&
+        slot.SinglePlayPlayerGear()->Id() == picked->Id()) {
         BackToReady();
         return;
     }
@@ -220,7 +221,8 @@ void UISinglePlayGearGradeUpPopup::OnClickGradeUp() {
     }
     request.GearId = picked->Id();
     std::vector<AnalyticsParameter> parameters;
-    parameters.emplace_back(typeid(std::string), AnalyticsParamKey::GearGradeId, std::to_string(picked->DataId()));
+    parameters.emplace_back(typeid(std::string), AnalyticsParamKey::GearGradeId,
+                            std::to_string(picked->DataId()));
     parameters.emplace_back(typeid(std::string), AnalyticsParamKey::GearTypeId,
                             std::to_string(MergeRules::TypeIdOf(*picked)));
     parameters.emplace_back(typeid(int), AnalyticsParamKey::GearLevel, static_cast<int>(picked->Level()));
@@ -249,7 +251,8 @@ bool UISinglePlayGearGradeUpPopup::CanMergeAll() {
                 ++count;
         }
         if (!gradeUp->IsSameGearType)
-            count += MergeRules::OwnedAmount(SharedUtilities::GetCurrencyTypeGearGradeUp(PartOf(*gear), grade));
+            count +=
+                MergeRules::OwnedAmount(SharedUtilities::GetCurrencyTypeGearGradeUp(PartOf(*gear), grade));
         if (count >= gradeUp->MaterialCount)
             return true;
     }
@@ -268,9 +271,9 @@ void UISinglePlayGearGradeUpPopup::OnClickAllGradeUp() {
 }
 
 void UISinglePlayGearGradeUpPopup::OnClickSort() {
-    static constexpr GearPartType kOrder[] = {GearPartType::None, GearPartType::WP,     GearPartType::Neck,
-                                              GearPartType::CosHat, GearPartType::CosTop, GearPartType::Ring,
-                                              GearPartType::CosBottoms};
+    static constexpr GearPartType kOrder[] = {
+        GearPartType::None,   GearPartType::WP,   GearPartType::Neck,      GearPartType::CosHat,
+        GearPartType::CosTop, GearPartType::Ring, GearPartType::CosBottoms};
     const auto* at = std::find(std::begin(kOrder), std::end(kOrder), sortPartType);
     sortPartType = (at == std::end(kOrder) || at + 1 == std::end(kOrder)) ? kOrder[0] : *(at + 1);
     SetTextSort();
@@ -279,7 +282,8 @@ void UISinglePlayGearGradeUpPopup::OnClickSort() {
 }
 
 platform::GameObject* UISinglePlayGearGradeUpPopup::GetObject(platform::Transform& content) {
-    platform::GameObject* cell = ObjectPoolManager::Instance().Get(AssetKey::TemplateKey, kCellPool, &content);
+    platform::GameObject* cell =
+        ObjectPoolManager::Instance().Get(AssetKey::TemplateKey, kCellPool, &content);
     if (cell)
         cell->transform().SetLocalScale({1, 1, 1});
     return cell;
@@ -327,8 +331,10 @@ void UISinglePlayGearGradeUpPopup::ProvideData(platform::GameObject& cell, int i
         slot->Build(index - gearCount, *joker, onClick);
         cell.SetActive(true);
         if (picked) {
-            const GearGradeType jokerGrade = CurrencyDataManager::GetJokerGradeType(joker->GetRecord().CurrencyType);
-            slot->ShowLockCover(!gradeUp || jokerGrade != gradeUp->MaterialGearGradeType || gradeUp->IsSameGearType);
+            const GearGradeType jokerGrade =
+                CurrencyDataManager::GetJokerGradeType(joker->GetRecord().CurrencyType);
+            slot->ShowLockCover(!gradeUp || jokerGrade != gradeUp->MaterialGearGradeType ||
+                                gradeUp->IsSameGearType);
         }
     }
     // The mark follows the material places, whichever cell shows the entry now.
@@ -350,7 +356,8 @@ void UISinglePlayGearGradeUpPopup::PickGear(const PlayerGear& gear) {
     const GearGradeData* grade = gear.GearGradeData();
     const GearTypeData* type = gear.GearTypeData();
     if (!grade || !type) {
-        Log::Error("UISinglePlayGearGradeUpPopup: gear " + std::to_string(gear.Id()) + " has no grade or type row");
+        Log::Error("UISinglePlayGearGradeUpPopup: gear " + std::to_string(gear.Id()) +
+                   " has no grade or type row");
         return;
     }
     ClearText();
@@ -364,7 +371,8 @@ void UISinglePlayGearGradeUpPopup::PickGear(const PlayerGear& gear) {
         });
     const DataManager& tables = *DataManager::Instance();
     const auto nextGrade = EnumFromValue<GearGradeType>(static_cast<int>(grade->GearGradeType) + 1);
-    const GearGradeData* next = nextGrade ? tables.GearGrade().GetData(grade->GearTypeDataId, *nextGrade) : nullptr;
+    const GearGradeData* next =
+        nextGrade ? tables.GearGrade().GetData(grade->GearTypeDataId, *nextGrade) : nullptr;
     if (next && nextGearSlot)
         nextGearSlot->Build(*next, *type, static_cast<float>(gear.Level()));
     LocalizeManager& texts = LocalizeManager::Instance();
@@ -422,7 +430,8 @@ void UISinglePlayGearGradeUpPopup::BuildMaterialSlots(const PlayerGear& gear) {
     }
     const GearType type = gradeUp->IsSameGearType ? TypeOf(gear) : GearType::None;
     for (int i = 0; i < gradeUp->MaterialCount; ++i) {
-        auto* material = InstantiateTemplate<SinglePlayGradeUpMaterialSlot>(kMaterialTemplate, materialSlotContainer);
+        auto* material =
+            InstantiateTemplate<SinglePlayGradeUpMaterialSlot>(kMaterialTemplate, materialSlotContainer);
         if (!material)
             return;
         material->gameObject().SetName(std::string(kMaterialTemplate) + "_" + std::to_string(i));
@@ -431,10 +440,11 @@ void UISinglePlayGearGradeUpPopup::BuildMaterialSlots(const PlayerGear& gear) {
         material->BuildMaterial(gradeUp->MaterialGearGradeType, PartOf(gear), type, grade->IconImagePath);
         materialSlots.push_back(material);
     }
-    const std::string_view typeName = gradeUp->IsSameGearType ? EnumName(TypeOf(gear)) : EnumName(PartOf(gear));
-    SetText(textNeedMaterial, LocalizeManager::Instance().GetText(
-                                  "GearGradeUpNeedMaterial", EnumName(gradeUp->MaterialGearGradeType), typeName,
-                                  gradeUp->MaterialCount));
+    const std::string_view typeName =
+        gradeUp->IsSameGearType ? EnumName(TypeOf(gear)) : EnumName(PartOf(gear));
+    SetText(textNeedMaterial, LocalizeManager::Instance().GetText("GearGradeUpNeedMaterial",
+                                                                  EnumName(gradeUp->MaterialGearGradeType),
+                                                                  typeName, gradeUp->MaterialCount));
 }
 
 void UISinglePlayGearGradeUpPopup::ShowPreviewSlots(bool show) {
@@ -451,8 +461,9 @@ void UISinglePlayGearGradeUpPopup::PutIntoMaterialSlot(SinglePlayGradeUpGearSlot
             return;
         }
     }
-    const auto empty = std::find_if(materialSlots.begin(), materialSlots.end(),
-                                    [](const SinglePlayGradeUpMaterialSlot* material) { return material->IsMaterial(); });
+    const auto empty =
+        std::find_if(materialSlots.begin(), materialSlots.end(),
+                     [](const SinglePlayGradeUpMaterialSlot* material) { return material->IsMaterial(); });
     if (empty == materialSlots.end())
         return;
     if (slot.IsJoker() && slot.SinglePlayPlayerCurrency())

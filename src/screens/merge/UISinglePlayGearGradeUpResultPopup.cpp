@@ -84,9 +84,11 @@ void UISinglePlayGearGradeUpResultPopup::BuildOne(std::int64_t singlePlayPlayerG
     SetText(textName, texts.GetText(type->DisplayName));
     const auto previousGrade = EnumFromValue<GearGradeType>(static_cast<int>(grade->GearGradeType) - 1);
     const GearGradeData* previous =
-        previousGrade ? DataManager::Instance()->GearGrade().GetData(grade->GearTypeDataId, *previousGrade) : nullptr;
+        previousGrade ? DataManager::Instance()->GearGrade().GetData(grade->GearTypeDataId, *previousGrade)
+                      : nullptr;
     if (!previous) {
-        Log::Error("UISinglePlayGearGradeUpResultPopup: no grade row below gear row " + std::to_string(grade->Id));
+        Log::Error("UISinglePlayGearGradeUpResultPopup: no grade row below gear row " +
+                   std::to_string(grade->Id));
         return;
     }
     SetText(textMaxLevel, texts.GetText("GearGradeUpResultMaxLevel", previous->MaxLevel, grade->MaxLevel));
@@ -124,7 +126,8 @@ void UISinglePlayGearGradeUpResultPopup::OpenResult() {
 }
 
 void UISinglePlayGearGradeUpResultPopup::AddSlot(const PlayerGear& gear, platform::Transform* parent) {
-    platform::GameObject* object = ObjectPoolManager::Instance().Get(AssetKey::TemplateKey, kSlotPool, parent);
+    platform::GameObject* object =
+        ObjectPoolManager::Instance().Get(AssetKey::TemplateKey, kSlotPool, parent);
     auto* slot = object ? object->GetComponent<SinglePlayGearSlot>() : nullptr;
     if (!slot) {
         Log::Error("UISinglePlayGearGradeUpResultPopup: no gear slot template");

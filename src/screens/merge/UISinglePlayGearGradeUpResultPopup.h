@@ -39,7 +39,8 @@ public:
     void OnClose() override;
     void Update() override;
 
-    void BuildOne(std::int64_t singlePlayPlayerGearId, const std::vector<PlayerCurrencyDataRecord>& crnData) override;
+    void BuildOne(std::int64_t singlePlayPlayerGearId,
+                  const std::vector<PlayerCurrencyDataRecord>& crnData) override;
     void BuildAll(const std::vector<std::int64_t>& gearIds,
                   const std::vector<PlayerCurrencyDataRecord>& crnData) override;
     // Opens the list of what came back when any currency grew.

@@ -18,8 +18,8 @@
 #include "packets/RequestPackets/PlayerGearGradeDown.h"
 #include "packets/RequestPackets/PlayerGearLevelDown.h"
 #include "platform/GameObject.h"
-#include "platform/Text.h"
 #include "platform/Templates.h"
+#include "platform/Text.h"
 #include "screens/common/TemplateCopy.h"
 #include "screens/merge/MergeRules.h"
 #include "screens/merge/UISinglePlayGearLevelDownResult.h"
@@ -98,15 +98,15 @@ void UISinglePlayGearLevelDownPopup::Build(const PlayerGear& gear) {
     if (const GearGradeData* downGrade = tables.GearGrade().GetData(grade->GearTypeDataId, down))
         AddGearPreview(*downGrade, *type);
     else
-        Log::Error("UISinglePlayGearLevelDownPopup: no grade row " + std::string(EnumName(down)) + " for gear type " +
-                   std::to_string(grade->GearTypeDataId));
+        Log::Error("UISinglePlayGearLevelDownPopup: no grade row " + std::string(EnumName(down)) +
+                   " for gear type " + std::to_string(grade->GearTypeDataId));
     AddCrnResult(gear);
     std::int64_t jokers = 0;
     for (const GearGradeUpData* step : tables.GearGradeUp().GetDataByMaterialGradeType(down))
         if (step && step->GearGradeType < grade->GearGradeType)
             jokers += step->MaterialCount;
-    AddCurrencyPreview(SharedUtilities::GetCurrencyTypeGearGradeDown(type->GearPartType, grade->GearGradeType),
-                       jokers);
+    AddCurrencyPreview(
+        SharedUtilities::GetCurrencyTypeGearGradeDown(type->GearPartType, grade->GearGradeType), jokers);
 }
 
 void UISinglePlayGearLevelDownPopup::ClearSlot() {
@@ -162,7 +162,8 @@ void UISinglePlayGearLevelDownPopup::OnClickLevelDown() {
 void UISinglePlayGearLevelDownPopup::OnClickGradeDown() {
     if (!singlePlayPlayerGear)
         return;
-    if (SharedUtilities::GetDownGradeType(MergeRules::GradeOf(*singlePlayPlayerGear)) == GearGradeType::None) {
+    if (SharedUtilities::GetDownGradeType(MergeRules::GradeOf(*singlePlayPlayerGear)) ==
+        GearGradeType::None) {
         MergeRules::Toast("GearGradeDownAlert");
         return;
     }
@@ -215,7 +216,8 @@ void UISinglePlayGearLevelDownPopup::AddCurrencyPreview(CurrencyType type, std::
 void UISinglePlayGearLevelDownPopup::LogGearEvent(const char* eventName) const {
     const PlayerGear& gear = *singlePlayPlayerGear;
     std::vector<AnalyticsParameter> parameters;
-    parameters.emplace_back(typeid(std::string), AnalyticsParamKey::GearGradeId, std::to_string(gear.DataId()));
+    parameters.emplace_back(typeid(std::string), AnalyticsParamKey::GearGradeId,
+                            std::to_string(gear.DataId()));
     parameters.emplace_back(typeid(std::string), AnalyticsParamKey::GearTypeId,
                             std::to_string(MergeRules::TypeIdOf(gear)));
     parameters.emplace_back(typeid(int), AnalyticsParamKey::GearLevel, static_cast<int>(gear.Level()));

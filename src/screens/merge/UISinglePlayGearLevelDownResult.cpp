@@ -58,14 +58,16 @@ void UISinglePlayGearLevelDownResult::Build(const std::vector<PlayerCurrencyData
         const PlayerGear owned(*gear);
         const GearGradeData* grade = owned.GearGradeData();
         const GearTypeData* type = owned.GearTypeData();
-        auto* slot = grade && type ? InstantiateTemplate<SinglePlayGearSlot>("SinglePlayGearSlot", materialContainer)
-                                   : nullptr;
+        auto* slot = grade && type
+                         ? InstantiateTemplate<SinglePlayGearSlot>("SinglePlayGearSlot", materialContainer)
+                         : nullptr;
         if (slot) {
             slot->gameObject().SetName("SinglePlayGearSlot_0");
             slot->Build(*grade, *type, 1, nullptr);
             materialSlots.push_back(&slot->gameObject());
         } else {
-            Log::Error("UISinglePlayGearLevelDownResult: cannot show gear row " + std::to_string(gear->DataId));
+            Log::Error("UISinglePlayGearLevelDownResult: cannot show gear row " +
+                       std::to_string(gear->DataId));
         }
     }
     singlePlayerCurrencies.clear();
@@ -98,8 +100,9 @@ void UISinglePlayGearLevelDownResult::Update() {
 
 void UISinglePlayGearLevelDownResult::MakeSlot(const PlayerCurrencyDataRecord& record) {
     const CurrencyData* row = DataManager::Instance()->Currency().GetByCurrencyType(record.CurrencyType);
-    auto* slot = row ? InstantiateTemplate<SinglePlayCurrencySlot>("SinglePlayCurrencySlot", materialContainer)
-                     : nullptr;
+    auto* slot =
+        row ? InstantiateTemplate<SinglePlayCurrencySlot>("SinglePlayCurrencySlot", materialContainer)
+            : nullptr;
     if (!slot) {
         Log::Error("UISinglePlayGearLevelDownResult: cannot show currency " +
                    std::string(EnumName(record.CurrencyType)));

@@ -32,7 +32,8 @@ public:
     void Update() override;
 
     // old: the currency records as they were before the reply; gearRecord: the changed gear or none.
-    void Build(const std::vector<PlayerCurrencyDataRecord>& old, const std::optional<PlayerGearDataRecord>& gear);
+    void Build(const std::vector<PlayerCurrencyDataRecord>& old,
+               const std::optional<PlayerGearDataRecord>& gear);
     void MakeSlot(const PlayerCurrencyDataRecord& record);
 
     bool IsMakeStart() const { return isMakeStart; }
