@@ -1,0 +1,79 @@
+#pragma once
+// The merge and level-down screens over the shipped tables and their real templates: the client
+// fixture with the account, the network manager and the real reply handler. Gear grade rows are
+// numbered type id x 100 + grade value (101 is a Common Las, 109 an Epic2 Las, 701 a Common Neck1).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "account/AccountFixture.h"
+#include "account/ScreenLinks.h"
+#include "data/ClientDataByteReader.h"
+#include "data/DataManager.h"
+#include "framework/StartupPopupTemplates.h"
+#include "framework/UIManager.h"
+#include "packets/records/PlayerCurrencyDataRecord.h"
+#include "packets/records/PlayerGearDataRecord.h"
+#include "platform/GameObject.h"
+#include "platform/UiDriver.h"
+#include "screens/ScreenContent.h"
+#include "startup/LocalizeTableSource.h"
+
+namespace tqv::test {
+
+class MergeScreenFixture : public AccountFixture {
+protected:
+    void SetUp() override {
+        ResetAll();
+        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
+        StartAccount();
+        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
+                                            std::make_shared<ClientDataByteReader>())
+                        .ok);
+        LocalizeTableSource::Install();
+    }
+
+    static std::vector<std::string> Templates() {
+        return {"UIParent",
+                "UIWarning",
+                "UIToast",
+                "SinglePlayGradeUpGearSlot",
+                "SinglePlayGradeUpMaterialSlot",
+                "UISinglePlayGearGradeUpPopup",
+                "UISinglePlayGearGradeUpResultPopup",
+                "UISinglePlayGearLevelDownPopup",
+                "UISinglePlayGearLevelDownResult",
+                "SinglePlayGearSlot",
+                "SinglePlayCurrencySlot"};
+    }
+    static void RegisterTemplates() {
+        RegisterStartupPopupTemplates();
+        RegisterScreenContent();
+    }
+
+    // An owned gear of that grade row.
+    static PlayerGearDataRecord Own(std::int64_t id, int dataId, int level = 1) {
+        PlayerGearDataRecord record;
+        record.Id = id;
+        record.DataId = dataId;
+        record.Level = level;
+        Player().Gear()->AddOrUpdate(record);
+        return record;
+    }
+    static void Hold(CurrencyType type, std::int64_t amount) {
+        PlayerCurrencyDataRecord record;
+        record.Id = 1000 + static_cast<int>(type);
+        record.CurrencyType = type;
+        record.Amount = amount;
+        Player().Currency()->AddOrUpdate(record);
+    }
+
+    static bool Click(const std::string& path) { return platform::UiDriver::Click(path); }
+    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
+    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
+    static std::string ToastText() { return TextAt("UIToast/textDesc"); }
+};
+
+}  // namespace tqv::test
