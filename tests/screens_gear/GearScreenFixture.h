@@ -1,0 +1,89 @@
+#pragma once
+// The gear screens and slots over the shipped tables and their real templates: the client fixture
+// with the account, the network manager and the real reply handler, and helpers that give the
+// account its gear, what it wears and its balances.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/AccountFixture.h"
+#include "data/ClientDataByteReader.h"
+#include "data/DataManager.h"
+#include "framework/StartupPopupTemplates.h"
+#include "platform/GameObject.h"
+#include "platform/UiDriver.h"
+#include "screens/ScreenContent.h"
+#include "startup/LocalizeTableSource.h"
+
+namespace tqv::test {
+
+class GearScreenFixture : public AccountFixture {
+protected:
+    void SetUp() override {
+        ResetAll();
+        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
+        StartAccount();
+        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
+                                            std::make_shared<ClientDataByteReader>())
+                        .ok);
+        LocalizeTableSource::Install();
+    }
+
+    static std::vector<std::string> Templates() {
+        return {"UIParent",
+                "UIWarning",
+                "UIToast",
+                "UIRewardSlot",
+                "SinglePlayCurrencyTooltip",
+                "UIValuableDropTooltip",
+                "UIBoxRewardTooltip",
+                "SinglePlayGearSlot",
+                "SinglePlayEquipGearSlot",
+                "SinglePlayCurrencySlot",
+                "SinglePlayGachaResultSlot",
+                "SinglePlayGearEffSlot"};
+    }
+    static void RegisterTemplates() {
+        RegisterStartupPopupTemplates();
+        RegisterScreenContent();
+    }
+
+    // Grade rows of the shipped tables: type * 100 + grade (Common 1 ... Legend1 12).
+    static constexpr int kLas = 1;    // a weapon
+    static constexpr int kNeck1 = 7;  // a necklace
+    static constexpr int kCosTop1 = 12;
+    static int GradeId(int type, GearGradeType grade) { return type * 100 + static_cast<int>(grade); }
+
+    static void Own(std::int64_t id, int gradeId, int level) {
+        PlayerGearDataRecord record;
+        record.Id = id;
+        record.DataId = gradeId;
+        record.Level = level;
+        Player().Gear()->AddOrUpdate(record);
+    }
+    static void Wear(std::vector<std::pair<GearPartType, std::int64_t>> equips,
+                     std::int64_t skinBuddyId = 0) {
+        PlayerGearEquipDataRecord record;
+        record.Id = 1;
+        record.EquipInformations = std::move(equips);
+        record.SkinBuddyId = skinBuddyId;
+        Player().Gear()->UpdateGearEquip(record);
+    }
+    static void Hold(CurrencyType type, std::int64_t amount) {
+        PlayerCurrencyDataRecord record;
+        record.Id = static_cast<std::int64_t>(type);
+        record.CurrencyType = type;
+        record.Amount = amount;
+        Player().Currency()->AddOrUpdate(record);
+    }
+
+    static bool On(const platform::GameObject* object) { return object && object->ActiveSelf(); }
+    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
+    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
+};
+
+}  // namespace tqv::test
