@@ -146,7 +146,9 @@ struct FakeLobby : Fake<ISinglePlayLobby> {
 struct FakeLobbyButtons : Fake<ISinglePlayLobbyButtons> {
     using Fake::Fake;
     void RefreshRedDot() override { Note("RefreshRedDot"); }
-    void SetPageState(Page page) override { Note("SetPageState(" + std::to_string(static_cast<int>(page)) + ")"); }
+    void SetPageState(Page page) override {
+        Note("SetPageState(" + std::to_string(static_cast<int>(page)) + ")");
+    }
 };
 
 struct FakeStats : Fake<IStatManager> {

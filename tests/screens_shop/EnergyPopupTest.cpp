@@ -70,8 +70,9 @@ TEST_P(EnergyCheck, ThePriceComesBeforeTheLimit) {
               true);
     EXPECT_FALSE(Visible(kPopup));
     EXPECT_EQ(Toast(), "") << "the toast waits for the reply";
-    EXPECT_EQ(Event("BuyEnergy"), std::string("BuyEnergy BuyEnergyByAds=") + (byAds ? "1" : "0") +
-                                      " PlayerLevel=9 PlayerGold=0 PlayerDia=" + std::to_string(energy.diamonds));
+    EXPECT_EQ(Event("BuyEnergy"),
+              std::string("BuyEnergy BuyEnergyByAds=") + (byAds ? "1" : "0") +
+                  " PlayerLevel=9 PlayerGold=0 PlayerDia=" + std::to_string(energy.diamonds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EnergyCheck, ::testing::ValuesIn(kEnergyCases));

@@ -18,7 +18,9 @@ const std::string kChestCount = "UISinglePlayGachaResultPopup/resultGrid/SingleP
 
 class RecordingFly : public IRewardMoveAction {
 public:
-    void AddReward(const std::vector<ValuableDropResultDataRecord>& rewards) override { flown.push_back(rewards.size()); }
+    void AddReward(const std::vector<ValuableDropResultDataRecord>& rewards) override {
+        flown.push_back(rewards.size());
+    }
     std::vector<std::size_t> flown;
     int opened = 0;
 };
@@ -62,7 +64,8 @@ protected:
         return *UIManager::Instance().GetUI<UISinglePlayGachaResultPopup>();
     }
     static std::string GridCount(int index) {
-        return std::string(kPopup) + "/resultGrid10/SinglePlayGachaResultSlot_" + std::to_string(index) + "/textCount";
+        return std::string(kPopup) + "/resultGrid10/SinglePlayGachaResultSlot_" + std::to_string(index) +
+               "/textCount";
     }
     // The grid slots shown.
     static int GridSlots() {
@@ -96,8 +99,10 @@ TEST_F(GachaResult, AGearShowsItsGradeAndName) {
     ASSERT_NE(type, nullptr);
     Show({{102, DataType::Gear, 1, false, 77, 1}});
     EXPECT_EQ(TextAt(kPopup + std::string("/goResult/textGrade")),
-              LocalizeManager::Instance().GetText("GearGrade_" + std::string(EnumName(grade->GearGradeType)) + "_Name"));
-    EXPECT_EQ(TextAt(kPopup + std::string("/goResult/textName")), LocalizeManager::Instance().GetText(type->DisplayName));
+              LocalizeManager::Instance().GetText("GearGrade_" + std::string(EnumName(grade->GearGradeType)) +
+                                                  "_Name"));
+    EXPECT_EQ(TextAt(kPopup + std::string("/goResult/textName")),
+              LocalizeManager::Instance().GetText(type->DisplayName));
 }
 
 TEST_F(GachaResult, TenResultsAreTappedThroughThenFillTheGridOneEveryTenthOfASecond) {

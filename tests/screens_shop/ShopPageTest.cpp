@@ -17,7 +17,7 @@ namespace tqv::test {
 namespace {
 
 constexpr const char* kPage = "UISinglePlayShopPage/";
-const std::vector<std::string> kCostLabels = {"textGachaKeyGoldCost",  "textGacha10BoxCost",
+const std::vector<std::string> kCostLabels = {"textGachaKeyGoldCost",   "textGacha10BoxCost",
                                               "textGachaKeySilverCost", "textGacha10KeySilverCost",
                                               "textSpGachaCost",        "textSpGacha10Cost"};
 
@@ -90,44 +90,44 @@ const PullCase kPullCases[] = {
 class PaidPull : public ShopPage, public ::testing::WithParamInterface<PullCase> {};
 
 TEST_P(PaidPull, AsksForItsPoolOrAlertsItsOwnCostLabel) {
-    {
-        const PullCase& pull = GetParam();
-        Hold(CurrencyType::GachaKeyGold, pull.goldKeys);
-        Hold(CurrencyType::GachaKeySilver, pull.silverKeys);
-        Hold(CurrencyType::Diamond, pull.diamonds);
-        if (pull.silverRecord == 4 || pull.silverRecord == 40)
-            HoldGacha(4, pull.silverRecord == 4 ? 1 : 0, {30}, Now());
-        if (pull.silverRecord == 7)
-            HoldGacha(7, 1, {10}, Now());
-        Open();
-        ASSERT_TRUE(Click(kPage + std::string(pull.button)));
-        const std::string pulled = pull.pull;
-        if (pulled.empty()) {
-            EXPECT_EQ(PostQueued(), 0u);
-            EXPECT_EQ(Toast(), Text("WarningGacha"));
-            for (const std::string& label : kCostLabels)
-                EXPECT_EQ(Triggers(kPage + label),
-                          label == pull.alertLabel ? std::vector<std::string>{"TextAlert"} : std::vector<std::string>{})
-                    << label;
-            EXPECT_EQ(Analytics().Count("Gacha"), 0);
-            return;
-        }
-        ASSERT_EQ(PostQueued(), 1u);
-        const std::string request = pulled.substr(0, pulled.rfind(' '));
-        const std::string cost = pulled.substr(pulled.rfind(' ') + 1);
-        EXPECT_EQ(PostedPull(0), request);
-        const std::string pool = request.substr(request.find(' ') + 1);
-        const bool ten = request.starts_with("GachaTen");
-        EXPECT_EQ(Event("Gacha"), "Gacha GachaPoolId=" + pool + " GachaIsTen=" + (ten ? "1" : "0") +
-                                      " GachaShowAds=0 GachaCostType=" + cost + " PlayerLevel=9 PlayerGold=0 PlayerDia=" +
-                                      std::to_string(pull.diamonds));
-        EXPECT_EQ(Toast(), "");
+    const PullCase& pull = GetParam();
+    Hold(CurrencyType::GachaKeyGold, pull.goldKeys);
+    Hold(CurrencyType::GachaKeySilver, pull.silverKeys);
+    Hold(CurrencyType::Diamond, pull.diamonds);
+    if (pull.silverRecord == 4 || pull.silverRecord == 40)
+        HoldGacha(4, pull.silverRecord == 4 ? 1 : 0, {30}, Now());
+    if (pull.silverRecord == 7)
+        HoldGacha(7, 1, {10}, Now());
+    Open();
+    ASSERT_TRUE(Click(kPage + std::string(pull.button)));
+    const std::string pulled = pull.pull;
+    if (pulled.empty()) {
+        EXPECT_EQ(PostQueued(), 0u);
+        EXPECT_EQ(Toast(), Text("WarningGacha"));
+        for (const std::string& label : kCostLabels)
+            EXPECT_EQ(Triggers(kPage + label), label == pull.alertLabel
+                                                   ? std::vector<std::string>{"TextAlert"}
+                                                   : std::vector<std::string>{})
+                << label;
+        EXPECT_EQ(Analytics().Count("Gacha"), 0);
+        return;
     }
+    ASSERT_EQ(PostQueued(), 1u);
+    const std::string request = pulled.substr(0, pulled.rfind(' '));
+    const std::string cost = pulled.substr(pulled.rfind(' ') + 1);
+    EXPECT_EQ(PostedPull(0), request);
+    const std::string pool = request.substr(request.find(' ') + 1);
+    const bool ten = request.starts_with("GachaTen");
+    EXPECT_EQ(Event("Gacha"), "Gacha GachaPoolId=" + pool + " GachaIsTen=" + (ten ? "1" : "0") +
+                                  " GachaShowAds=0 GachaCostType=" + cost +
+                                  " PlayerLevel=9 PlayerGold=0 PlayerDia=" + std::to_string(pull.diamonds));
+    EXPECT_EQ(Toast(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PaidPull, ::testing::ValuesIn(kPullCases),
                          [](const ::testing::TestParamInfo<PullCase>& info) {
-                             return std::string(info.param.button).substr(3) + "_" + std::to_string(info.index);
+                             return std::string(info.param.button).substr(3) + "_" +
+                                    std::to_string(info.index);
                          });
 
 struct CeilingCase {
@@ -221,7 +221,8 @@ TEST_F(ShopPage, AFreePullAfterTheAdvertAsksForTheFreeDraw) {
     ASSERT_EQ(PostQueued(), 1u);
     EXPECT_EQ(PostedPull(0), "GachaFree 4");
     EXPECT_EQ(Event("Gacha"),
-              "Gacha GachaPoolId=4 GachaIsTen=0 GachaShowAds=1 GachaCostType=None PlayerLevel=9 PlayerGold=0 PlayerDia=40");
+              "Gacha GachaPoolId=4 GachaIsTen=0 GachaShowAds=1 GachaCostType=None PlayerLevel=9 PlayerGold=0 "
+              "PlayerDia=40");
 }
 
 TEST_F(ShopPage, AnAdvertThatDoesNotPaySendsNothing) {
@@ -258,8 +259,8 @@ TEST_F(ShopPage, TheDailyBlockListsTheFreeDiamondsThenTheDaysProducts) {
     HoldDailyInfo(0);
     Open();
     EXPECT_TRUE(Visible(kPage + std::string("titleDaily")));
-    EXPECT_EQ(Shown("textRefreshDaily"),
-              LocalizeManager::Instance().GetText("UINewbieWeeklyQuestPopup_RefreshUntil", "2024-05-01 23:59:00"));
+    EXPECT_EQ(Shown("textRefreshDaily"), LocalizeManager::Instance().GetText(
+                                             "UINewbieWeeklyQuestPopup_RefreshUntil", "2024-05-01 23:59:00"));
     EXPECT_EQ(Shown("UIDailyProductSlot_0/textPrice"), Text("UIDailyProductSlot_FreeDia"));
     EXPECT_EQ(Shown("UIDailyProductSlot_1/textPrice"), "x20");
     EXPECT_FALSE(Visible(kPage + std::string("UIDailyProductSlot_1/disableCover")));

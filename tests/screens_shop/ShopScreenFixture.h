@@ -116,7 +116,8 @@ protected:
     // The rewarded advert service ready to show one.
     static void LoadAdvert() {
         AdsManager::Instance().InitAds();
-        ASSERT_TRUE(platform::Engine::RunUntil([] { return AdsManager::Instance().IsRewardedAdReady(); }, 10));
+        ASSERT_TRUE(
+            platform::Engine::RunUntil([] { return AdsManager::Instance().IsRewardedAdReady(); }, 10));
     }
 
     static void Frames(int count, float dt = kFrame) {

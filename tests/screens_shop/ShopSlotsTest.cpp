@@ -92,9 +92,10 @@ TEST_P(FreeDiaCycle, ShowsAndAnswersTheOfferOfTheDaysClaimCount) {
         ASSERT_EQ(PostQueued(), 1u);
         EXPECT_TRUE(Posted<RequestPackets::PlayerDailyShopFreeDia>(0));
         EXPECT_EQ(platform::FakeServices::Ads().Shows().size(), advertsBefore + (click == "advert" ? 1 : 0));
-        EXPECT_EQ(Event("BuyProduct"), std::string("BuyProduct ShopType=Daily ProductId=0 BuyProductIsFree=1 ") +
-                                           "BuyProductByAds=" + (click == "advert" ? "1" : "0") +
-                                           " PlayerLevel=9 PlayerGold=0 PlayerDia=0");
+        EXPECT_EQ(Event("BuyProduct"),
+                  std::string("BuyProduct ShopType=Daily ProductId=0 BuyProductIsFree=1 ") +
+                      "BuyProductByAds=" + (click == "advert" ? "1" : "0") +
+                      " PlayerLevel=9 PlayerGold=0 PlayerDia=0");
         return;
     }
     EXPECT_EQ(PostQueued(), 0u);
@@ -224,7 +225,8 @@ TEST_P(FreeGold, TheFreeEntryIsFreeThenByAdvertThenSoldOut) {
     HoldDailyInfo(free.freeCount);
     OpenPage();
     const std::string slot = "UIGoldProductSlot_0";
-    EXPECT_EQ(TextAt(Slot(slot, "textProductName")), LocalizeManager::Instance().GetText("PatrolGoldName", "600"));
+    EXPECT_EQ(TextAt(Slot(slot, "textProductName")),
+              LocalizeManager::Instance().GetText("PatrolGoldName", "600"));
     EXPECT_EQ(TextAt(Slot(slot, "textPrice")), Name("ChargeFree"));
     EXPECT_FALSE(Visible(Slot(slot, "imagePriceCrn")));
     EXPECT_EQ(Visible(Slot(slot, "redDot")), free.redDot);
@@ -235,9 +237,10 @@ TEST_P(FreeGold, TheFreeEntryIsFreeThenByAdvertThenSoldOut) {
     if (click == "free" || click == "advert") {
         ASSERT_EQ(PostQueued(), 1u);
         EXPECT_TRUE(Posted<RequestPackets::PlayerPatrolGoldShopFree>(0));
-        EXPECT_EQ(Event("BuyProduct"), std::string("BuyProduct ShopType=Gold ProductId=1 BuyProductIsFree=1 ") +
-                                           "BuyProductByAds=" + (click == "advert" ? "1" : "0") +
-                                           " PlayerLevel=9 PlayerGold=0 PlayerDia=0");
+        EXPECT_EQ(Event("BuyProduct"),
+                  std::string("BuyProduct ShopType=Gold ProductId=1 BuyProductIsFree=1 ") +
+                      "BuyProductByAds=" + (click == "advert" ? "1" : "0") +
+                      " PlayerLevel=9 PlayerGold=0 PlayerDia=0");
         return;
     }
     EXPECT_EQ(PostQueued(), 0u);
@@ -257,8 +260,10 @@ TEST_F(ShopSlots, APatrolGoldProductIsConfirmedWithItsGoldAndBought) {
     EXPECT_EQ(Sprite(Slot(slot, "imageProduct")), "PatrolGold_2");
     ASSERT_TRUE(Click(Slot(slot, "btnSlot")));
     const std::string gold = base::FormatGrouped(4 * 300);
-    EXPECT_EQ(TextAt(kConfirm + std::string("textName")), LocalizeManager::Instance().GetText("PatrolGoldName", gold));
-    EXPECT_EQ(TextAt(kConfirm + std::string("textDesc")), LocalizeManager::Instance().GetText("PatrolGoldDesc", gold));
+    EXPECT_EQ(TextAt(kConfirm + std::string("textName")),
+              LocalizeManager::Instance().GetText("PatrolGoldName", gold));
+    EXPECT_EQ(TextAt(kConfirm + std::string("textDesc")),
+              LocalizeManager::Instance().GetText("PatrolGoldDesc", gold));
     EXPECT_EQ(TextAt(kConfirm + std::string("textPrice")), "40");
     ASSERT_TRUE(Click(kConfirm + std::string("btnBuy")));
     EXPECT_EQ(Toast(), Name("UIDailyProductSlot_Buy_NotEnoughCrn"));

@@ -15,7 +15,8 @@ public:
     virtual ~IGearInfoPopup() = default;
     virtual void Build(const GearGradeData& gearGradeData, const GearTypeData& gearTypeData) = 0;
     // Shows the buy button with the price icon and "x{0}" of the price, and keeps the callback.
-    virtual void SetBuy(const std::string& imageKey, std::int64_t price, std::function<void()> buyCallback) = 0;
+    virtual void SetBuy(const std::string& imageKey, std::int64_t price,
+                        std::function<void()> buyCallback) = 0;
 };
 
 }  // namespace tqv

@@ -48,7 +48,8 @@ ChoreStatus DailyShopChore::Step() {
                 return Back();
             return ChoreStatus::Working;
         case Stage::Claim:
-            if (claims_ >= kMaxClaims || !UiDriver::IsVisible(kFreeDiaDot) || !UiDriver::Click(kFreeDiaButton))
+            if (claims_ >= kMaxClaims || !UiDriver::IsVisible(kFreeDiaDot) ||
+                !UiDriver::Click(kFreeDiaButton))
                 return Back();
             ++claims_;
             stage_ = Stage::LeaveReward;

@@ -71,9 +71,10 @@ ChoreStatus GachaChore::Step() {
                 return ChoreStatus::Working;
             }
             const std::string popup = kResultPopup;
-            const std::string next = UiDriver::IsVisible(popup + "/resultView10/btnClose") ? "/resultView10/btnClose"
-                                     : UiDriver::IsVisible(popup + "/btnSkip10")           ? "/btnSkip10"
-                                                                                           : "/btnNext";
+            const std::string next = UiDriver::IsVisible(popup + "/resultView10/btnClose")
+                                         ? "/resultView10/btnClose"
+                                     : UiDriver::IsVisible(popup + "/btnSkip10") ? "/btnSkip10"
+                                                                                 : "/btnNext";
             if (!UiDriver::Click(popup + next))
                 return Back();
             return ChoreStatus::Working;

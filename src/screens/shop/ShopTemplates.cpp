@@ -39,7 +39,8 @@ platform::Text* AddCostLabel(GameObject& parent, const std::string& name, platfo
     return label;
 }
 
-GameObject& AddCover(GameObject& parent, const std::string& name, platform::Vector2 size, const std::string& caption) {
+GameObject& AddCover(GameObject& parent, const std::string& name, platform::Vector2 size,
+                     const std::string& caption) {
     GameObject& cover = AddChild(parent, name, size);
     AddImage(cover, "image", size)->color = {0, 0, 0, 0.5f};
     AddLabel(cover, "text", size, {0, 0}, caption);
@@ -73,31 +74,38 @@ Slot* AddSlot(GameObject& parent, const std::string& templateName, const std::st
 void BuildGoldKeyBlock(GameObject& root, UISinglePlayShopPage& page) {
     GameObject& block = AddChild(root, "blockGachaKeyGold", {600, 260}, {-320, 300});
     AddLabel(block, "title", {400, 40}, {0, 110}, "Gold Key");
-    page.btnGachaKeyGoldFree = &AddButton(block, "btnGachaKeyGoldFree", page,
-                                          &UISinglePlayShopPage::OnClickGearGachaGoldFree, "Free (Ad)", {-160, 30})
-                                    ->gameObject();
+    page.btnGachaKeyGoldFree =
+        &AddButton(block, "btnGachaKeyGoldFree", page, &UISinglePlayShopPage::OnClickGearGachaGoldFree,
+                   "Free (Ad)", {-160, 30})
+             ->gameObject();
     page.gachaKeyGoldFreeTimer = &AddChild(block, "gachaKeyGoldFreeTimer", {240, 90}, {-160, 30});
-    page.textGachaKeyGoldFreeTime = AddLabel(*page.gachaKeyGoldFreeTimer, "textGachaKeyGoldFreeTime", {240, 40});
-    AddButton(block, "btnGearGachaGoldKey", page, &UISinglePlayShopPage::OnClickGearGachaGoldKey, "Draw", {140, 30});
+    page.textGachaKeyGoldFreeTime =
+        AddLabel(*page.gachaKeyGoldFreeTimer, "textGachaKeyGoldFreeTime", {240, 40});
+    AddButton(block, "btnGearGachaGoldKey", page, &UISinglePlayShopPage::OnClickGearGachaGoldKey, "Draw",
+              {140, 30});
     page.imageGachaKeyGoldCostIcon = AddImage(block, "imageGachaKeyGoldCostIcon", {36, 36}, {60, -40});
-    page.textGachaKeyGoldCost = AddCostLabel(block, "textGachaKeyGoldCost", {160, -40}, page.animTextGachaKeyGold);
+    page.textGachaKeyGoldCost =
+        AddCostLabel(block, "textGachaKeyGoldCost", {160, -40}, page.animTextGachaKeyGold);
     page.textGachaKeyGoldCellingCount = AddLabel(block, "textGachaKeyGoldCellingCount", {560, 36}, {0, -100});
 }
 
 void BuildSilverKeyBlock(GameObject& root, UISinglePlayShopPage& page) {
     GameObject& block = AddChild(root, "blockGachaKeySilver", {600, 260}, {320, 300});
     AddLabel(block, "title", {400, 40}, {0, 110}, "Silver Key");
-    page.btnGachaKeySilverFree = &AddButton(block, "btnGachaKeySilverFree", page,
-                                            &UISinglePlayShopPage::OnClickGearGachaSilverFree, "Free (Ad)", {-190, 30})
-                                      ->gameObject();
+    page.btnGachaKeySilverFree =
+        &AddButton(block, "btnGachaKeySilverFree", page, &UISinglePlayShopPage::OnClickGearGachaSilverFree,
+                   "Free (Ad)", {-190, 30})
+             ->gameObject();
     page.gachaKeySilverFreeTimer = &AddChild(block, "gachaKeySilverFreeTimer", {240, 90}, {-190, 30});
-    page.textGachaKeySilverFreeTime = AddLabel(*page.gachaKeySilverFreeTimer, "textGachaKeySilverFreeTime", {240, 40});
-    AddButton(block, "btnGearGachaSilverKey", page, &UISinglePlayShopPage::OnClickGearGachaSilverKey, "Draw", {0, 30});
+    page.textGachaKeySilverFreeTime =
+        AddLabel(*page.gachaKeySilverFreeTimer, "textGachaKeySilverFreeTime", {240, 40});
+    AddButton(block, "btnGearGachaSilverKey", page, &UISinglePlayShopPage::OnClickGearGachaSilverKey, "Draw",
+              {0, 30});
     page.imageGachaKeySilverCostIcon = AddImage(block, "imageGachaKeySilverCostIcon", {36, 36}, {-60, -40});
     page.textGachaKeySilverCost =
         AddCostLabel(block, "textGachaKeySilverCost", {40, -40}, page.animTextGachaKeySilver);
-    AddButton(block, "btnGear10GachaSilverKey", page, &UISinglePlayShopPage::OnClickGear10GachaSilverKey, "Draw x10",
-              {190, 30});
+    AddButton(block, "btnGear10GachaSilverKey", page, &UISinglePlayShopPage::OnClickGear10GachaSilverKey,
+              "Draw x10", {190, 30});
     page.textGacha10KeySilverCost =
         AddCostLabel(block, "textGacha10KeySilverCost", {190, -40}, page.animTextGacha10KeySilver);
 }
@@ -105,16 +113,18 @@ void BuildSilverKeyBlock(GameObject& root, UISinglePlayShopPage& page) {
 void BuildTenBoxAndSpecialBlocks(GameObject& root, UISinglePlayShopPage& page) {
     GameObject& box = AddChild(root, "blockGacha10Box", {600, 200}, {-320, 40});
     AddLabel(box, "title", {400, 40}, {0, 80}, "Ten Box");
-    AddButton(box, "btnGear10GachaGoldKey", page, &UISinglePlayShopPage::OnClickGear10GachaGoldKey, "Draw x10",
-              {0, 10});
+    AddButton(box, "btnGear10GachaGoldKey", page, &UISinglePlayShopPage::OnClickGear10GachaGoldKey,
+              "Draw x10", {0, 10});
     page.textGacha10BoxCost = AddCostLabel(box, "textGacha10BoxCost", {160, 10}, page.animTextGacha10Box);
     page.textGacha10BoxCellingCount = AddLabel(box, "textGacha10BoxCellingCount", {560, 36}, {0, -70});
 
     GameObject& special = AddChild(root, "blockSpGacha", {600, 200}, {320, 40});
     AddLabel(special, "title", {400, 40}, {0, 80}, "Special");
-    AddButton(special, "btnSpecialGacha", page, &UISinglePlayShopPage::OnClickSpecialGacha, "Draw", {-140, 10});
+    AddButton(special, "btnSpecialGacha", page, &UISinglePlayShopPage::OnClickSpecialGacha, "Draw",
+              {-140, 10});
     page.textSpGachaCost = AddCostLabel(special, "textSpGachaCost", {-140, -50}, page.animTextSpGacha);
-    AddButton(special, "btnSpecialGacha10", page, &UISinglePlayShopPage::OnClickSpecialGacha10, "Draw x10", {140, 10});
+    AddButton(special, "btnSpecialGacha10", page, &UISinglePlayShopPage::OnClickSpecialGacha10, "Draw x10",
+              {140, 10});
     page.textSpGacha10Cost = AddCostLabel(special, "textSpGacha10Cost", {140, -50}, page.animTextSpGacha10);
     page.textSpGachaCeilingCount = AddLabel(special, "textSpGachaCeilingCount", {560, 36}, {0, -85});
 }
@@ -127,10 +137,12 @@ void BuildShopPage(GameObject& root) {
     page.titleDaily = &AddChild(root, "titleDaily", {600, 40}, {-320, -110});
     AddLabel(*page.titleDaily, "text", {300, 40}, {-150, 0}, "Daily Shop");
     page.textRefreshDaily = AddLabel(*page.titleDaily, "textRefreshDaily", {300, 40}, {150, 0});
-    page.dailyProductSlotContainer = &AddChild(root, "dailyProductSlotContainer", {600, 300}, {-320, -290}).transform();
+    page.dailyProductSlotContainer =
+        &AddChild(root, "dailyProductSlotContainer", {600, 300}, {-320, -290}).transform();
     page.titleGold = &AddChild(root, "titleGold", {600, 40}, {320, -110});
     AddLabel(*page.titleGold, "text", {600, 40}, {0, 0}, "Gold Shop");
-    page.goldProductSlotContainer = &AddChild(root, "goldProductSlotContainer", {600, 300}, {320, -290}).transform();
+    page.goldProductSlotContainer =
+        &AddChild(root, "goldProductSlotContainer", {600, 300}, {320, -290}).transform();
 }
 
 void BuildDailyProductSlot(GameObject& root) {
@@ -140,7 +152,8 @@ void BuildDailyProductSlot(GameObject& root) {
     slot->textProductName = AddLabel(root, "textProductName", {190, 36}, {0, 115});
     slot->singlePlayCurrencySlot =
         AddSlot<SinglePlayCurrencySlot>(root, "SinglePlayCurrencySlot", "singlePlayCurrencySlot", {0, 20});
-    slot->singlePlayGearSlot = AddSlot<SinglePlayGearSlot>(root, "SinglePlayGearSlot", "singlePlayGearSlot", {0, 20});
+    slot->singlePlayGearSlot =
+        AddSlot<SinglePlayGearSlot>(root, "SinglePlayGearSlot", "singlePlayGearSlot", {0, 20});
     AddButton(root, "btnSlot", *slot, &UIDailyProductSlot::OnClickSlot, "Buy", {0, -95});
     slot->imagePriceCrn = AddImage(root, "imagePriceCrn", {30, 30}, {-60, -95});
     slot->textPrice = AddLabel(root, "textPrice", {120, 30}, {20, -95});
@@ -180,8 +193,8 @@ void BuildGachaResultPopup(GameObject& root) {
     popup.textGrade = AddLabel(result, "textGrade", {560, 40}, {0, -60});
     popup.textName = AddLabel(result, "textName", {560, 40}, {0, -110});
     result.SetActive(false);
-    popup.btnSkip10 = &AddButton(chest, "btnSkip10", popup, &UISinglePlayGachaResultPopup::OnClickSkip10, "Skip",
-                                 {500, -380})
+    popup.btnSkip10 = &AddButton(chest, "btnSkip10", popup, &UISinglePlayGachaResultPopup::OnClickSkip10,
+                                 "Skip", {500, -380})
                            ->gameObject();
     GameObject& grid = AddChild(root, "resultView10", {1280, 960});
     popup.resultView10 = &grid;
@@ -197,11 +210,13 @@ void BuildEnergyPopup(GameObject& root) {
     popup.textDiaAmount = AddLabel(root, "textDiaAmount", {200, 40}, {-170, 70});
     popup.animTextDia = popup.textDiaAmount->gameObject().AddComponent<platform::Animator>();
     popup.textDiaEnergyCount = AddLabel(root, "textDiaEnergyCount", {200, 40}, {-170, 20});
-    AddButton(root, "btnEnergyDia", popup, &UISinglePlayEnergyPopup::OnClickEnergyDia, "Diamonds", {-170, -70});
+    AddButton(root, "btnEnergyDia", popup, &UISinglePlayEnergyPopup::OnClickEnergyDia, "Diamonds",
+              {-170, -70});
     popup.textAdEnergyAmount = AddLabel(root, "textAdEnergyAmount", {200, 40}, {170, 120});
     popup.textAdEnergyCount = AddLabel(root, "textAdEnergyCount", {200, 40}, {170, 20});
     AddButton(root, "btnEnergyAd", popup, &UISinglePlayEnergyPopup::OnClickEnergyAd, "Advert", {170, -70});
-    AddButton(root, "btnEnergyCheat", popup, &UISinglePlayEnergyPopup::OnClickEnergyCheat, "Cheat", {-170, -200});
+    AddButton(root, "btnEnergyCheat", popup, &UISinglePlayEnergyPopup::OnClickEnergyCheat, "Cheat",
+              {-170, -200});
     AddButton<UIBase>(root, "btnClose", popup, &UIBase::Close, "Close", {170, -200});
 }
 
@@ -223,7 +238,8 @@ void BuildDailyRefreshShopPopup(GameObject& root) {
     popup.textRefreshTime = AddLabel(root, "textRefreshTime", {400, 40}, {-200, 270});
     popup.textTotalBuyDay = AddLabel(root, "textTotalBuyDay", {400, 40}, {200, 270});
     popup.totalBuyDayRewardSlotContainer =
-        AddChild(root, "totalBuyDayRewardSlotContainer", {900, 140}, {0, 160}).AddComponent<platform::ScrollList>();
+        AddChild(root, "totalBuyDayRewardSlotContainer", {900, 140}, {0, 160})
+            .AddComponent<platform::ScrollList>();
     popup.dailyRefreshShopSlotContainer =
         &AddChild(root, "dailyRefreshShopSlotContainer", {900, 400}, {0, -120}).transform();
     AddButton<UIBase>(root, "btnClose", popup, &UIBase::Close, "Close", {0, -330});

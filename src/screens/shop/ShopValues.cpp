@@ -63,10 +63,11 @@ void AddPlayerParameters(std::vector<AnalyticsParameter>& parameters) {
 }
 
 void LogBuyProduct(const std::string& shopType, int productId, int isFree, int showAds) {
-    std::vector<AnalyticsParameter> parameters{TextParameter(AnalyticsParamKey::ShopType, shopType),
-                                               TextParameter(AnalyticsParamKey::ProductId, std::to_string(productId)),
-                                               IntParameter(AnalyticsParamKey::BuyProductIsFree, isFree),
-                                               IntParameter(AnalyticsParamKey::BuyProductByAds, showAds)};
+    std::vector<AnalyticsParameter> parameters{
+        TextParameter(AnalyticsParamKey::ShopType, shopType),
+        TextParameter(AnalyticsParamKey::ProductId, std::to_string(productId)),
+        IntParameter(AnalyticsParamKey::BuyProductIsFree, isFree),
+        IntParameter(AnalyticsParamKey::BuyProductByAds, showAds)};
     AddPlayerParameters(parameters);
     AnalyticsManager::Instance().LogEvent(AnalyticsKey::BuyProduct, parameters);
 }

@@ -17,7 +17,8 @@
 namespace tqv {
 namespace {
 
-void SetPrice(platform::Image* image, platform::Text* label, CurrencyType currency, const std::string& price) {
+void SetPrice(platform::Image* image, platform::Text* label, CurrencyType currency,
+              const std::string& price) {
     if (image)
         image->spriteName = shop::CurrencyIcon(currency);
     if (label)
@@ -44,7 +45,8 @@ void UIBuyCurrencyConfirmPopup::Build(const DailyShopData& dailyShopData, std::f
                 singlePlayCurrencySlot->BuildExp(dailyShopData.Amount);
             break;
         case DataType::ValuableDrop:
-            if (const ValuableDropData* drop = tables ? tables->ValuableDrop().GetByDataId(dailyShopData.DataId) : nullptr) {
+            if (const ValuableDropData* drop =
+                    tables ? tables->ValuableDrop().GetByDataId(dailyShopData.DataId) : nullptr) {
                 SetTexts(texts.GetText(drop->DisplayName), texts.GetText(drop->Description));
                 if (singlePlayCurrencySlot)
                     singlePlayCurrencySlot->Build(*drop, dailyShopData.Amount);
@@ -53,7 +55,8 @@ void UIBuyCurrencyConfirmPopup::Build(const DailyShopData& dailyShopData, std::f
             }
             break;
         default:
-            if (const CurrencyData* currency = tables ? tables->Currency().GetByDataId(dailyShopData.DataId) : nullptr) {
+            if (const CurrencyData* currency =
+                    tables ? tables->Currency().GetByDataId(dailyShopData.DataId) : nullptr) {
                 SetTexts(texts.GetText(currency->DisplayName), texts.GetText(currency->Description));
                 if (singlePlayCurrencySlot)
                     singlePlayCurrencySlot->Build(*currency, dailyShopData.Amount);
@@ -62,7 +65,8 @@ void UIBuyCurrencyConfirmPopup::Build(const DailyShopData& dailyShopData, std::f
             }
             break;
     }
-    SetPrice(imagePrice, textPrice, dailyShopData.CostCurrencyType, "x" + std::to_string(dailyShopData.CostValue));
+    SetPrice(imagePrice, textPrice, dailyShopData.CostCurrencyType,
+             "x" + std::to_string(dailyShopData.CostValue));
 }
 
 void UIBuyCurrencyConfirmPopup::Build(const GameShopData& gameShopData, std::function<void()> buyCallback) {
@@ -70,14 +74,16 @@ void UIBuyCurrencyConfirmPopup::Build(const GameShopData& gameShopData, std::fun
     const PlayerPatrol* patrol = MyPlayer::IsReady() ? MyPlayer::Instance().Patrol()->Value() : nullptr;
     const ChapterData* chapter = patrol ? patrol->ChapterData() : nullptr;
     if (!chapter)
-        Log::Error("UIBuyCurrencyConfirmPopup: a patrol-gold product without a patrol chapter", gameShopData.Id);
+        Log::Error("UIBuyCurrencyConfirmPopup: a patrol-gold product without a patrol chapter",
+                   gameShopData.Id);
     const std::int64_t amount = chapter ? gameShopData.ProductAmount * chapter->PatrolGoldPerHour : 0;
     const std::string shown = base::FormatGrouped(amount);
     LocalizeManager& texts = LocalizeManager::Instance();
     SetTexts(texts.GetText("PatrolGoldName", shown), texts.GetText("PatrolGoldDesc", shown));
     if (const CurrencyData* gold = shop::CurrencyRow(CurrencyType::Gold); gold && singlePlayCurrencySlot)
         singlePlayCurrencySlot->BuildPatrolGold(gold->IconImage, gold->BackgroundImage, amount);
-    SetPrice(imagePrice, textPrice, gameShopData.CostCurrencyType, std::to_string(gameShopData.CostCurrencyValue));
+    SetPrice(imagePrice, textPrice, gameShopData.CostCurrencyType,
+             std::to_string(gameShopData.CostCurrencyValue));
 }
 
 void UIBuyCurrencyConfirmPopup::OnClickBuy() {

@@ -76,7 +76,8 @@ void UIDailyProductSlot::Build(const DailyShopData& data) {
             nameKey = "AccountExp";
             break;
         case DataType::Currency:
-            if (const CurrencyData* currency = tables ? tables->Currency().GetByDataId(data.DataId) : nullptr) {
+            if (const CurrencyData* currency =
+                    tables ? tables->Currency().GetByDataId(data.DataId) : nullptr) {
                 if (singlePlayCurrencySlot) {
                     ShowWidget(singlePlayCurrencySlot, true);
                     singlePlayCurrencySlot->Build(*currency, data.Amount);
@@ -88,7 +89,8 @@ void UIDailyProductSlot::Build(const DailyShopData& data) {
             }
             break;
         case DataType::ValuableDrop:
-            if (const ValuableDropData* drop = tables ? tables->ValuableDrop().GetByDataId(data.DataId) : nullptr) {
+            if (const ValuableDropData* drop =
+                    tables ? tables->ValuableDrop().GetByDataId(data.DataId) : nullptr) {
                 if (singlePlayCurrencySlot) {
                     ShowWidget(singlePlayCurrencySlot, true);
                     singlePlayCurrencySlot->Build(*drop, data.Amount);
@@ -101,18 +103,20 @@ void UIDailyProductSlot::Build(const DailyShopData& data) {
             break;
         case DataType::Gear: {
             const GearGradeData* grade = tables ? tables->GearGrade().GetByDataId(data.DataId) : nullptr;
-            const GearTypeData* type = grade ? tables->GearType().GetByDataId(grade->GearTypeDataId) : nullptr;
+            const GearTypeData* type =
+                grade ? tables->GearType().GetByDataId(grade->GearTypeDataId) : nullptr;
             if (!type) {
                 Log::Error("UIDailyProductSlot: no gear rows for grade", data.DataId);
                 break;
             }
             if (singlePlayGearSlot) {
                 ShowWidget(singlePlayGearSlot, true);
-                singlePlayGearSlot->Build(*grade, *type, 1,
-                                          [live = platform::Handle<UIDailyProductSlot>(this)](SinglePlayGearSlot* slot) {
-                                              if (UIDailyProductSlot* product = live.Get())
-                                                  product->OnClickGearSlot(slot);
-                                          });
+                singlePlayGearSlot->Build(
+                    *grade, *type, 1,
+                    [live = platform::Handle<UIDailyProductSlot>(this)](SinglePlayGearSlot& slot) {
+                        if (UIDailyProductSlot* product = live.Get())
+                            product->OnClickGearSlot(slot);
+                    });
             }
             nameKey = type->DisplayName;
             break;
@@ -121,7 +125,8 @@ void UIDailyProductSlot::Build(const DailyShopData& data) {
             break;
     }
     if (textProductName)
-        textProductName->text = nameKey.empty() ? std::string() : LocalizeManager::Instance().GetText(nameKey);
+        textProductName->text =
+            nameKey.empty() ? std::string() : LocalizeManager::Instance().GetText(nameKey);
     ShowWidget(imagePriceCrn, true);
     if (imagePriceCrn)
         imagePriceCrn->spriteName = shop::CurrencyIcon(data.CostCurrencyType);
@@ -129,7 +134,8 @@ void UIDailyProductSlot::Build(const DailyShopData& data) {
         textPrice->text = "x" + std::to_string(data.CostValue);
     Show(discountCover, data.DiscountRate > 0);
     if (textDiscount)
-        textDiscount->text = LocalizeManager::Instance().GetText("UIDailyProductSlot_Discount", data.DiscountRate);
+        textDiscount->text =
+            LocalizeManager::Instance().GetText("UIDailyProductSlot_Discount", data.DiscountRate);
     const PlayerDailyShop* shop = DailyShop();
     Show(disableCover, shop && shop->IsBuy(data.Id));
     ShowWidget(textFreediaCooltime, false);
@@ -269,15 +275,15 @@ void UIDailyProductSlot::BuyProduct() {
     ApiNetworkManager::Instance().SenderA().Send(std::move(request));
 }
 
-void UIDailyProductSlot::OnClickGearSlot(SinglePlayGearSlot* gearSlot) {
-    if (!gearSlot || !gearSlot->GearGradeData() || !gearSlot->GearTypeData() || !dailyShopData)
+void UIDailyProductSlot::OnClickGearSlot(SinglePlayGearSlot& gearSlot) {
+    if (!gearSlot.GearGradeData() || !gearSlot.GearTypeData() || !dailyShopData)
         return;
     auto* popup = ScreenLinks::Get<IGearInfoPopup>();
     if (!popup) {
         Log::Error("UIDailyProductSlot: no gear info popup");
         return;
     }
-    popup->Build(*gearSlot->GearGradeData(), *gearSlot->GearTypeData());
+    popup->Build(*gearSlot.GearGradeData(), *gearSlot.GearTypeData());
     const PlayerDailyShop* shop = DailyShop();
     if (!shop || !shop->IsBuy(dailyShopData->Id)) {
         popup->SetBuy(shop::CurrencyIcon(dailyShopData->CostCurrencyType), dailyShopData->CostValue,

@@ -45,7 +45,7 @@ public:
     void SetTextTime();
     void OnClickSlot();
     void BuyProduct();
-    void OnClickGearSlot(SinglePlayGearSlot* gearSlot);
+    void OnClickGearSlot(SinglePlayGearSlot& gearSlot);
     void LogEvent(int productId, int isFree, int showAds);
 
     void Update() override;

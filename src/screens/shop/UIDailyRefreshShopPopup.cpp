@@ -24,7 +24,8 @@ void UIDailyRefreshShopPopup::OnCreated() {
 }
 
 platform::GameObject* UIDailyRefreshShopPopup::GetObject(platform::Transform& content) {
-    platform::GameObject* row = ObjectPoolManager::Instance().Get(AssetKey::TemplateKey, kRewardSlotPool, &content);
+    platform::GameObject* row =
+        ObjectPoolManager::Instance().Get(AssetKey::TemplateKey, kRewardSlotPool, &content);
     if (row)
         row->transform().SetLocalScale({1, 1, 1});
     return row;

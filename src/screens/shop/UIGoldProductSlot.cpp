@@ -117,7 +117,8 @@ void UIGoldProductSlot::OnClickSlot() {
         return;
     }
     const PlayerDailyInfo* daily = DailyInfo();
-    const PatrolGoldShopFreeType type = daily ? daily->GetPatrolGoldShopFreeType() : PatrolGoldShopFreeType::Max;
+    const PatrolGoldShopFreeType type =
+        daily ? daily->GetPatrolGoldShopFreeType() : PatrolGoldShopFreeType::Max;
     const int productId = gameShopData->Id;
     switch (type) {
         case PatrolGoldShopFreeType::None:

@@ -33,7 +33,8 @@ std::string LeftOf(int used, int max) {
 }
 
 void LogBuyEnergy(bool byAds) {
-    std::vector<AnalyticsParameter> parameters{shop::IntParameter(AnalyticsParamKey::BuyEnergyByAds, byAds ? 1 : 0)};
+    std::vector<AnalyticsParameter> parameters{
+        shop::IntParameter(AnalyticsParamKey::BuyEnergyByAds, byAds ? 1 : 0)};
     shop::AddPlayerParameters(parameters);
     AnalyticsManager::Instance().LogEvent(AnalyticsKey::BuyEnergy, parameters);
 }
@@ -62,8 +63,10 @@ void UISinglePlayEnergyPopup::OnOpen() {
     const MyPlayerSpecComponent* spec = Spec();
     if (!spec)
         return;
-    SetText(textAdEnergyCount, LeftOf(spec->EnergyAdPurchaseCount(), spec->EnergyPurchaseAdvertisementMaxCount()));
-    SetText(textDiaEnergyCount, LeftOf(spec->EnergyDiaPurchaseCount(), spec->EnergyPurchaseDiamondMaxCount()));
+    SetText(textAdEnergyCount,
+            LeftOf(spec->EnergyAdPurchaseCount(), spec->EnergyPurchaseAdvertisementMaxCount()));
+    SetText(textDiaEnergyCount,
+            LeftOf(spec->EnergyDiaPurchaseCount(), spec->EnergyPurchaseDiamondMaxCount()));
 }
 
 void UISinglePlayEnergyPopup::OnClickEnergyDia() {

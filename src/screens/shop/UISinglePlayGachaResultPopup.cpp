@@ -67,7 +67,8 @@ bool UISinglePlayGachaResultPopup::Show(SinglePlayGachaResultSlot& slot,
     switch (record.DataType) {
         case DataType::Gear: {
             const GearGradeData* grade = tables->GearGrade().GetByDataId(record.DataId);
-            const GearTypeData* type = grade ? tables->GearType().GetByDataId(grade->GearTypeDataId) : nullptr;
+            const GearTypeData* type =
+                grade ? tables->GearType().GetByDataId(grade->GearTypeDataId) : nullptr;
             if (!type) {
                 Log::Error("UISinglePlayGachaResultPopup: no gear rows for grade", record.DataId);
                 return false;
@@ -76,7 +77,8 @@ bool UISinglePlayGachaResultPopup::Show(SinglePlayGachaResultSlot& slot,
             ShowLabel(textName, true);
             LocalizeManager& texts = LocalizeManager::Instance();
             if (textGrade)
-                textGrade->text = texts.GetText("GearGrade_" + std::string(EnumName(grade->GearGradeType)) + "_Name");
+                textGrade->text =
+                    texts.GetText("GearGrade_" + std::string(EnumName(grade->GearGradeType)) + "_Name");
             if (textName)
                 textName->text = texts.GetText(type->DisplayName);
             slot.Build(*grade, *type);

@@ -93,7 +93,8 @@ std::string CeilingText(const std::string& key, int poolId) {
 
 }  // namespace
 
-std::int64_t UISinglePlayShopPage::CeilingCount(const GachaPoolData& pool, const PlayerGachaInformation* record) {
+std::int64_t UISinglePlayShopPage::CeilingCount(const GachaPoolData& pool,
+                                                const PlayerGachaInformation* record) {
     if (pool.CeilingCounts.empty()) {
         Log::Error("UISinglePlayShopPage: gacha pool without a ceiling", pool.Id);
         return 0;
@@ -224,7 +225,8 @@ void UISinglePlayShopPage::RefreshGold() {
     for (const GameShopData& row : tables->GameShop().All())
         if (row.GameShopType == GameShopType::PatrolGold && row.ProductDataType == DataType::PatrolGold)
             rows.push_back(&row);
-    std::sort(rows.begin(), rows.end(), [](const GameShopData* a, const GameShopData* b) { return a->Id < b->Id; });
+    std::sort(rows.begin(), rows.end(),
+              [](const GameShopData* a, const GameShopData* b) { return a->Id < b->Id; });
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (UIGoldProductSlot* slot = GoldSlot(i)) {
             slot->Build(*rows[i]);
@@ -235,10 +237,12 @@ void UISinglePlayShopPage::RefreshGold() {
 
 UIDailyProductSlot* UISinglePlayShopPage::DailySlot(std::size_t index) {
     while (uiDailyProductSlots.size() <= index) {
-        auto* slot = InstantiateTemplate<UIDailyProductSlot>(kDailyProductSlotTemplate, dailyProductSlotContainer);
+        auto* slot =
+            InstantiateTemplate<UIDailyProductSlot>(kDailyProductSlotTemplate, dailyProductSlotContainer);
         if (!slot)
             return nullptr;
-        slot->gameObject().SetName(std::string(kDailyProductSlotTemplate) + "_" + std::to_string(uiDailyProductSlots.size()));
+        slot->gameObject().SetName(std::string(kDailyProductSlotTemplate) + "_" +
+                                   std::to_string(uiDailyProductSlots.size()));
         uiDailyProductSlots.push_back(slot);
     }
     return uiDailyProductSlots[index];
@@ -246,10 +250,12 @@ UIDailyProductSlot* UISinglePlayShopPage::DailySlot(std::size_t index) {
 
 UIGoldProductSlot* UISinglePlayShopPage::GoldSlot(std::size_t index) {
     while (uiGoldProductSlots.size() <= index) {
-        auto* slot = InstantiateTemplate<UIGoldProductSlot>(kGoldProductSlotTemplate, goldProductSlotContainer);
+        auto* slot =
+            InstantiateTemplate<UIGoldProductSlot>(kGoldProductSlotTemplate, goldProductSlotContainer);
         if (!slot)
             return nullptr;
-        slot->gameObject().SetName(std::string(kGoldProductSlotTemplate) + "_" + std::to_string(uiGoldProductSlots.size()));
+        slot->gameObject().SetName(std::string(kGoldProductSlotTemplate) + "_" +
+                                   std::to_string(uiGoldProductSlots.size()));
         uiGoldProductSlots.push_back(slot);
     }
     return uiGoldProductSlots[index];
@@ -312,8 +318,8 @@ void UISinglePlayShopPage::PullByDiamonds(int poolId, bool isTen, platform::Anim
 }
 
 void UISinglePlayShopPage::OnClickGearGachaGoldKey() {
-    PullByKeyOrDiamonds(ConstKey::GachaKeyGoldPoolId, ConstKey::GachaKeyGoldPoolId, CurrencyType::GachaKeyGold,
-                        animTextGachaKeyGold);
+    PullByKeyOrDiamonds(ConstKey::GachaKeyGoldPoolId, ConstKey::GachaKeyGoldPoolId,
+                        CurrencyType::GachaKeyGold, animTextGachaKeyGold);
 }
 
 void UISinglePlayShopPage::OnClickGear10GachaGoldKey() {
