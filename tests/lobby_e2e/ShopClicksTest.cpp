@@ -64,15 +64,18 @@ TEST_F(ShopClicks, DailyFreeDiamondsADailyProductAndAPatrolGoldProductMatchTheSe
 
     StageCurrency(CurrencyType::Gold, 100000);
     StageCurrency(CurrencyType::Diamond, 1000);
-    for (int slot = 1; Visible(kPage + std::string("UIDailyProductSlot_") + std::to_string(slot)); ++slot) {
+    bool bought = false;
+    for (int slot = 1; !bought && Visible(kPage + std::string("UIDailyProductSlot_") + std::to_string(slot));
+         ++slot) {
         const std::string path = kPage + std::string("UIDailyProductSlot_") + std::to_string(slot);
         if (Visible(path + "/singlePlayGearSlot"))
             continue;
         ClickAndSettle(path + "/btnSlot");
         ClickAndSettle("UIBuyCurrencyConfirmPopup/btnBuy");
         EXPECT_TRUE(Visible(path + "/disableCover"));
-        break;
+        bought = true;
     }
+    EXPECT_TRUE(bought) << "the day's line-up has a product that is no gear";
 
     if (Visible(kPage + std::string("UIGoldProductSlot_1"))) {
         ClickAndSettle(kPage + std::string("UIGoldProductSlot_1/btnSlot"));
