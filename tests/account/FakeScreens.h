@@ -153,6 +153,7 @@ struct FakeLobby : Fake<ISinglePlayLobby> {
     void SetSkeletons() override { Note("SetSkeletons"); }
     void CheckNewContentsUnlock() override { Note("CheckNewContentsUnlock"); }
     void RefreshChapter() override { Note("RefreshChapter"); }
+    void StartTutorial() override { Note("StartTutorial"); }
 };
 
 struct FakeLobbyButtons : Fake<ISinglePlayLobbyButtons> {

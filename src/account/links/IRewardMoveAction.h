@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "packets/records/RewardDataRecord.h"
+// The overlay that flies received rewards to their counters; callers add the rewards, then open it.
+#include <vector>
+
+#include "packets/records/ValuableDropResultDataRecord.h"
 
 namespace tqv {
 
@@ -10,6 +14,7 @@ class IRewardMoveAction {
 public:
     virtual ~IRewardMoveAction() = default;
     virtual void AddReward(const std::vector<RewardDataRecord>& rewardDataRecord) = 0;
+    virtual void AddReward(const std::vector<ValuableDropResultDataRecord>& valuableDropDatas) = 0;
 };
 
 }  // namespace tqv

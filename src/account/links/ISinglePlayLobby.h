@@ -13,6 +13,8 @@ public:
     virtual void CheckNewContentsUnlock() = 0;
     // The selected chapter's display, after the chapter select popup stored a new one.
     virtual void RefreshChapter() = 0;
+    // Plays the next queued tutorial.
+    virtual void StartTutorial() = 0;
 };
 
 }  // namespace tqv

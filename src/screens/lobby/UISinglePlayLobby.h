@@ -28,6 +28,7 @@ public:
     void SetSkeletons() override {}
     void CheckNewContentsUnlock() override {}
     void RefreshChapter() override {}
+    void StartTutorial() override {}
 
     void OnCreated() override {}
     void OnDestroyed() override {}
