@@ -11,6 +11,8 @@ public:
     virtual void SetSkeletons() = 0;
     // Opens the new-content popup when flags are queued, else checks for a tutorial to start.
     virtual void CheckNewContentsUnlock() = 0;
+    // Plays the next queued tutorial.
+    virtual void StartTutorial() = 0;
 };
 
 }  // namespace tqv

@@ -27,6 +27,7 @@ public:
     void RefreshRedDot() override {}
     void SetSkeletons() override {}
     void CheckNewContentsUnlock() override {}
+    void StartTutorial() override {}
 
     void OnCreated() override {}
     void OnDestroyed() override {}
