@@ -135,11 +135,17 @@ struct FakeDotted : FakeRefreshed<Interface> {
     void RefreshRedDot() override { this->Note("RefreshRedDot"); }
 };
 
+struct FakeBuddyPopup : FakeRefreshed<IBuddyPopup> {
+    using FakeRefreshed::FakeRefreshed;
+    void Build(const BuddyData&) override { Note("Build"); }
+};
+
 struct FakeLobby : Fake<ISinglePlayLobby> {
     using Fake::Fake;
     void RefreshRedDot() override { Note("RefreshRedDot"); }
     void SetSkeletons() override { Note("SetSkeletons"); }
     void CheckNewContentsUnlock() override { Note("CheckNewContentsUnlock"); }
+    void StartTutorial() override { Note("StartTutorial"); }
 };
 
 struct FakeLobbyButtons : Fake<ISinglePlayLobbyButtons> {
@@ -270,7 +276,7 @@ struct FakeScreens {
     FakeLevelDownPopup levelDown{"LevelDown", journal};
     FakeGradeUpPopup gradeUp{"GradeUp", journal};
     FakeGradeUpResultPopup gradeUpResult{"GradeUpResult", journal};
-    FakeRefreshed<IBuddyPopup> buddyPopup{"BuddyPopup", journal};
+    FakeBuddyPopup buddyPopup{"BuddyPopup", journal};
     FakeBuddyGetPopup buddyGet{"BuddyGet", journal};
     FakeRefreshed<ISinglePlayEvolvePage> evolvePage{"EvolvePage", journal};
     // Patrol, quests, attendance, mail, chapter rewards and products.

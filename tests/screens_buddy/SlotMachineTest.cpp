@@ -130,24 +130,43 @@ TEST_F(SlotMachine, StepsSpeedUpToTheFastestAndSlowDownOverTheLastElevenSteps) {
     EXPECT_LE(seen.back(), 0.5f);
 }
 
-TEST_F(SlotMachine, TheSkipComesAfterTwoAndAHalfSecondsAndLeavesFifteenSteps) {
-    UISlotMachinePopup& popup = Draw(20, 3);
+TEST_F(SlotMachine, TheSkipButtonComesAfterTwoAndAHalfSeconds) {
+    Draw(20, 3);
     Frames(5, 0.5f);
     EXPECT_FALSE(Visible("UISlotMachinePopup/btnSkip"));
     Frame(0.5f);
     EXPECT_TRUE(Visible("UISlotMachinePopup/btnSkip"));
-    while (popup.CurSlotCount() < 40)
-        ASSERT_TRUE(NextStep(popup, 0.5f));
-    ASSERT_TRUE(Click("UISlotMachinePopup/btnSkip"));
-    EXPECT_FALSE(Visible("UISlotMachinePopup/btnSkip"));
-    EXPECT_EQ(popup.CurSlotCount(), 285);
-    for (std::size_t i = 0; i < popup.ResultIndex().size(); ++i)
-        EXPECT_EQ(popup.SlotIndex()[i], (popup.ResultIndex()[i] - 15 + 20) % 20);
-    int steps = 0;
-    while (NextStep(popup, 1.0f))
-        ++steps;
-    EXPECT_EQ(steps, 15);
-    EXPECT_EQ(LitCells(popup), Sorted(popup.ResultIndex()));
+}
+
+// A skip jumps to step 285 of 300 with the lights 15 cells before their winners; later it only
+// hides the button.
+TEST_F(SlotMachine, ASkipLeavesTheLastFifteenStepsAndTheLightsStillStopOnTheWinners) {
+    struct Case {
+        int skipAt;
+        int countAfterSkip;
+        int stepsLeft;
+    };
+    const Case cases[] = {{40, 285, 15}, {284, 285, 15}, {290, 290, 10}, {300, 300, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skipAt);
+        UISlotMachinePopup& popup = Draw(20, 3);
+        Frames(6, 0.5f);
+        while (popup.CurSlotCount() < c.skipAt)
+            ASSERT_TRUE(NextStep(popup, 0.5f));
+        ASSERT_TRUE(Click("UISlotMachinePopup/btnSkip"));
+        EXPECT_FALSE(Visible("UISlotMachinePopup/btnSkip"));
+        EXPECT_EQ(popup.CurSlotCount(), c.countAfterSkip);
+        if (c.skipAt < 285)
+            for (std::size_t i = 0; i < popup.ResultIndex().size(); ++i)
+                EXPECT_EQ(popup.SlotIndex()[i], (popup.ResultIndex()[i] - 15 + 20) % 20);
+        int steps = 0;
+        while (NextStep(popup, 1.0f))
+            ++steps;
+        EXPECT_EQ(steps, c.stepsLeft);
+        EXPECT_EQ(LitCells(popup), Sorted(popup.ResultIndex()));
+        popup.OnClick();
+        EXPECT_EQ(popup.CurSlotCount(), 300) << "a second skip is ignored";
+    }
 }
 
 TEST_F(SlotMachine, TheFinishingActionRunsOnceAfterTheStop) {
