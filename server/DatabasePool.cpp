@@ -36,6 +36,13 @@ DatabasePool::Lease DatabasePool::Acquire() {
     return Lease(*this, Open());
 }
 
+void DatabasePool::ForEachConnection(const std::function<void(Database&)>& visit) {
+    std::lock_guard lock(mutex_);
+    visit(*writer_);
+    for (const std::unique_ptr<Database>& db : idle_)
+        visit(*db);
+}
+
 std::unique_ptr<Database> DatabasePool::Open() {
     auto db = std::make_unique<Database>(file_, &writers_, idBase_);
     WalCheckpointer::LeaveCheckpointsTo(*db);

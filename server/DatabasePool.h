@@ -3,6 +3,7 @@
 // pool; a new one is opened when every one is lent out, so the pool grows to the number of requests
 // served at once.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -37,6 +38,8 @@ public:
 
     // Throws SqlError when a new connection cannot be opened.
     Lease Acquire();
+    // The writer, then every idle connection, one after another; while nothing is lent out.
+    void ForEachConnection(const std::function<void(Database&)>& visit);
     // The connection write batches run on. One connection for every write keeps its statements
     // prepared and its page cache valid between batches (no other connection writes).
     Database& Writer() { return *writer_; }

@@ -26,6 +26,7 @@ GameServer::StartResult GameServer::Start(const ServerOptions& options, ServerCl
         server->shards_ = std::make_unique<AccountShards>(options.dataDir);
         server->router_ = std::make_unique<RequestRouter>(*server->content_, *server->shards_,
                                                           server->options_, std::move(clock));
+        server->router_->WarmUp();
     } catch (const std::exception& failure) {
         return {nullptr, failure.what()};
     }

@@ -135,6 +135,8 @@ ReplyPackets::LoginResult HandleLogin(RequestContext& context, const RequestPack
     // A new account is stored as made; one found may have been bound to the sign-in.
     if (AccountDay::Roll(*account, context.Now()) || !created)
         accounts.Save(*account);
+    if (!created)
+        context.Shards().NoteSignInBound(account->hashId, context.Shard());
     context.SetAccountId(account->id);
     ContentUnlocks::Grant(context, *account);
     QuestStore::StartDay(context);

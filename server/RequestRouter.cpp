@@ -4,8 +4,11 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "AccountProgressHandlers.h"
+#include "AccountStore.h"
 #include "BuddyHandlers.h"
 #include "CheatHandlers.h"
 #include "EnergyHandlers.h"
@@ -26,7 +29,9 @@
 #include "packets/PacketDeserializer.h"
 #include "packets/PacketRegistry.h"
 #include "packets/PacketSerializer.h"
+#include "packets/ReplyPackets/LoginResult.h"
 #include "packets/RequestPackets/Login.h"
+#include "packets/RequestPackets/Ping.h"
 
 namespace tqv::server {
 namespace {
@@ -65,6 +70,54 @@ RequestRouter::RequestRouter(const ContentTree& content, AccountShards& shards, 
     GearCheatHandlers::Register(handlers_);
     QuestHandlers::Register(handlers_);
     AccountProgressHandlers::Register(handlers_);
+}
+
+void RequestRouter::WarmUp() {
+    const std::int64_t nextAccountId = shards_.NextAccountId();
+    {
+        std::vector<std::jthread> warming;
+        for (int shard = 0; shard < AccountShards::kCount; ++shard) {
+            warming.emplace_back([this, shard] {
+                shards_.Pool(shard).ForEachConnection([&](Database& db) { WarmUpOn(db, shard); });
+            });
+        }
+    }
+    shards_.RewindAccountIds(nextAccountId);
+}
+
+void RequestRouter::WarmUpOn(Database& db, int shard) {
+    static constexpr const char* kWarmUpSignIn = "server-warm-up";
+    const HandlerTable::Handler* login = handlers_.Find("Login");
+    const HandlerTable::Handler* ping = handlers_.Find("Ping");
+    if (!login || !ping)
+        return;
+    const DateTime now = clock_();
+    try {
+        // Never committed: the destructor rolls everything back.
+        SqlTransaction transaction(db);
+        AccountStore(db).FindByHashId(kWarmUpSignIn);
+        AccountStore(db).FindByUniqueId(kWarmUpSignIn);
+        AccountShards::SignInSearch noAccount;
+        RequestContext signIn(db, content_, options_, now, 0, shards_, shard);
+        signIn.SetSignIns(&noAccount);
+        RequestPackets::Login request;
+        request.KeyAdd = true;
+        request.HashId = kWarmUpSignIn;
+        request.LoginType = LoginType::Normal;
+        std::unique_ptr<ReplyPacket> reply = login->run(signIn, request);
+        const std::int64_t accountId = signIn.AccountId();
+        if (const auto& followUp = signIn.PendingFollowUp()) {
+            RequestContext reading(db, content_, options_, now, accountId, shards_, shard);
+            followUp(reading, *reply);
+        }
+        if (const auto* result = dynamic_cast<const ReplyPackets::LoginResult*>(reply.get());
+            result && result->PlayerSpec)
+            TokenService::Resolve(db, result->PlayerSpec->GameApiJwtToken, now);
+        RequestContext pinging(db, content_, options_, now, accountId, shards_, shard);
+        ping->run(pinging, RequestPackets::Ping{});
+    } catch (const std::exception& failure) {
+        ServerLog::Write("warm-up of shard " + std::to_string(shard) + " failed: " + failure.what());
+    }
 }
 
 RouterAnswer RequestRouter::Handle(std::string_view className, std::span<const std::uint8_t> frame,
@@ -131,7 +184,7 @@ RequestRouter::Outcome RequestRouter::Answer(const PacketTypeInfo& request, cons
             place.signIns = &signIns;
             place.shard = signIns.bySignIn   ? signIns.bySignIn->shard
                           : signIns.byDevice ? signIns.byDevice->shard
-                                             : shards_.NextForNewAccount();
+                                             : shards_.ShardForNewAccount(login->HashId);
         }
         return Run(*handler, packet, place, std::move(db));
     } catch (const std::exception& error) {

@@ -49,6 +49,11 @@ public:
     RouterAnswer Handle(std::string_view className, std::span<const std::uint8_t> frame,
                         std::string_view authorization);
 
+    // Before serving: a new account's login, its token check and a ping on every connection of
+    // every shard, each rolled back, so that the first burst of players finds the statements of
+    // those requests prepared on whichever connection it gets. Nothing of it is kept.
+    void WarmUp();
+
 private:
     struct Outcome {
         std::unique_ptr<ReplyPacket> reply;
@@ -64,6 +69,7 @@ private:
         const AccountShards::SignInSearch* signIns = nullptr;
     };
 
+    void WarmUpOn(Database& db, int shard);
     Outcome Answer(const PacketTypeInfo& request, const PacketTypeInfo& reply, const RequestPacket& packet,
                    std::string_view authorization);
     // The token's check and the shard that keeps it (first the one it names, then every other),

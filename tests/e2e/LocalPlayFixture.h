@@ -82,20 +82,25 @@ protected:
         return run;
     }
 
-    // One integer the query selects from the server's database; none when it gives no row.
+    // One integer the query selects from the server's database files, summed over the files where
+    // it gives a row (an account lives in one file); none when no file gives one.
     std::optional<long long> Query(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        std::optional<long long> value;
-        if (sqlite3_open_v2((root_ / "server" / "accounts.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-                sqlite3_step(statement) == SQLITE_ROW)
-                value = sqlite3_column_int64(statement, 0);
-            sqlite3_finalize(statement);
+        std::optional<long long> sum;
+        for (const auto& file : std::filesystem::directory_iterator(root_ / "server")) {
+            const std::string name = file.path().filename().string();
+            if (!name.starts_with("accounts") || !name.ends_with(".db"))
+                continue;
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(file.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+                sqlite3_stmt* statement = nullptr;
+                if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                    sqlite3_step(statement) == SQLITE_ROW)
+                    sum = sum.value_or(0) + sqlite3_column_int64(statement, 0);
+                sqlite3_finalize(statement);
+            }
+            sqlite3_close(db);
         }
-        sqlite3_close(db);
-        return value;
+        return sum;
     }
 
     std::filesystem::path root_;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "AccountShards.h"
+#include "AccountStore.h"
+#include "Database.h"
 #include "TestServer.h"
 #include "packets/ReplyPackets/PingResult.h"
 #include "packets/RequestPackets/Ping.h"
@@ -64,6 +66,21 @@ TEST(AccountShards, AccountsOfEveryShardKeepTheirIdsSignInsAndTokensAcrossAResta
     }
     // Made after the restart, an account still takes ids no other account holds.
     signIn("newcomer");
+}
+
+// The start-up warm-up signs an account in on every connection and rolls it back: no shard keeps
+// a trace of it, and the first player still gets the first id.
+TEST(AccountShards, TheWarmUpBeforeServingLeavesNoAccountBehind) {
+    TestServer server;
+    ASSERT_TRUE(server.Started()) << server.Error();
+    for (int shard = 0; shard < AccountShards::kCount; ++shard) {
+        Database db(AccountShards::FileOf(server.DataDir(), shard));
+        EXPECT_FALSE(AccountStore(db).FindByHashId("server-warm-up")) << "shard " << shard;
+        EXPECT_FALSE(AccountStore(db).Find(1)) << "shard " << shard;
+    }
+    const auto first = server.Login("first-player");
+    ASSERT_TRUE(first && first->PlayerSpec);
+    EXPECT_EQ(first->PlayerSpec->PlayerId, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <regex>
 
+#include "AccountShards.h"
 #include "TestServer.h"
 
 namespace tqv::server::test {
@@ -123,6 +124,23 @@ TEST_F(Login, AccountOfTheDeviceIsBoundToTheFirstSignIn) {
     EXPECT_EQ(server.Login("sign-in-c")->PlayerSpec->PlayerId, guest->PlayerSpec->PlayerId);
     // Bound to sign-in-c, the device's account is no longer the one another sign-in gets.
     EXPECT_NE(server.Login("sign-in-d", uniqueId)->PlayerSpec->PlayerId, guest->PlayerSpec->PlayerId);
+}
+
+// A sign-in bound to a device's account made in another file than the sign-in's own still finds
+// that account, right away and after a restart, instead of being given a new one.
+TEST_F(Login, ASignInBoundToAnAccountOutsideItsOwnFileKeepsFindingIt) {
+    const auto guest = server.Login("");
+    ASSERT_TRUE(guest && guest->PlayerSpec);
+    const std::int64_t guestId = guest->PlayerSpec->PlayerId;
+    std::string signIn = "sign-in-e";
+    while (AccountShards::SignInShard(signIn) == server.ShardOf(guestId))
+        signIn += "e";
+    ASSERT_EQ(server.Login(signIn, guest->PlayerSpec->UniqueId)->PlayerSpec->PlayerId, guestId);
+
+    EXPECT_EQ(server.Login(signIn)->PlayerSpec->PlayerId, guestId);
+    server.Restart();
+    ASSERT_TRUE(server.Started()) << server.Error();
+    EXPECT_EQ(server.Login(signIn)->PlayerSpec->PlayerId, guestId);
 }
 
 TEST_F(Login, ChosenAccountThatDoesNotExistIsRefused) {

@@ -61,6 +61,7 @@ public:
 
     static std::filesystem::path ContentDir() { return std::filesystem::path(TQV_SOURCE_DIR) / "content"; }
     std::filesystem::path AccountsFile() const { return data_.Path() / "accounts.db"; }
+    std::filesystem::path DataDir() const { return data_.Path(); }
     // The shard that keeps the account; the first when none does.
     int ShardOf(std::int64_t accountId) const {
         for (int shard = 0; shard < AccountShards::kCount; ++shard) {
