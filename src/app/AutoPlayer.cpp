@@ -38,8 +38,9 @@ void AutoPlayer::Update() {
 }
 
 bool AutoPlayer::CloseDialogs() {
-    static constexpr const char* kCloseButtons[] = {"UIWarning/btnOk", "UIAccountConnectPopup/btnCancel",
-                                                    "UIRevivalPopup/btnClose", "UISinglePlayResult/btnExit"};
+    static constexpr const char* kCloseButtons[] = {
+        "UIWarning/btnOk", "UIAccountConnectPopup/btnCancel", "UIRevivalPopup/btnClose",
+        "UISinglePlaySlotMachineResultPopup/btnClose", "UISinglePlayResult/btnExit"};
     if (UiDriver::IsVisible("UIPrivacyPopup/btnConfirm")) {
         UiDriver::SetToggle("UIPrivacyPopup/toggleConfirm", true);
         UiDriver::Click("UIPrivacyPopup/btnConfirm");

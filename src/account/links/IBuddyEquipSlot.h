@@ -1,6 +1,6 @@
 #pragma once
-// A buddy worn in one of the gear page's buddy places: its grade frame, animated figure and level.
-// The component of the "UIBuddyEquipSlot" template implements it.
+// An equipped buddy's place on the gear page: grade frame, figure and level; a component of the
+// pooled template "UIBuddyEquipSlot".
 #include <functional>
 
 #include "data/BuddyData.h"
@@ -10,13 +10,12 @@ namespace tqv {
 class IBuddyEquipSlot {
 public:
     virtual ~IBuddyEquipSlot() = default;
-    // Shows the buddy; a tap calls clickCallback with its row.
-    virtual void Build(const tqv::BuddyData& buddyData,
-                       std::function<void(const tqv::BuddyData&)> clickCallback) = 0;
-    // The highlight of a buddy just equipped.
+    // A tap calls clickCallback with the buddy's row.
+    virtual void Build(const BuddyData& buddyData, std::function<void(const BuddyData&)> clickCallback) = 0;
+    // The highlight of a buddy just equipped: "etc_1" once, then "idle" again.
     virtual void PlayAnimation() = 0;
-    // None before the first Build.
-    virtual const tqv::BuddyData* BuddyData() const = 0;
+    // The row it was built with; none before the first Build.
+    virtual const BuddyData* GetBuddyData() const = 0;
 };
 
 }  // namespace tqv

@@ -1,14 +1,18 @@
 #pragma once
-// A buddy's table data at level 1, read only.
-namespace tqv {
+// A read-only view of a buddy's table row at level 1, with an optional buy button.
+#include <functional>
 
-struct BuddyData;
+#include "data/BuddyData.h"
+
+namespace tqv {
 
 class IBuddyInfoPopup {
 public:
     virtual ~IBuddyInfoPopup() = default;
-    // Fills it from the buddy's row; the caller opens it after.
+    // Fills the popup and hides the buy button; the caller opens the popup first.
     virtual void Build(const BuddyData& buddyData) = 0;
+    // Shows the buy button; a tap closes the popup, then runs the callback.
+    virtual void SetBuy(std::function<void()> buyCallback) = 0;
 };
 
 }  // namespace tqv

@@ -7,6 +7,8 @@ namespace tqv {
 class IBuddyPopup {
 public:
     virtual ~IBuddyPopup() = default;
+    // Shows that buddy; the caller opens the popup first.
+    virtual void Build(const BuddyData& buddyData) = 0;
     // Redraws the popup from its buddy's current record.
     virtual void Refresh() = 0;
     // Keeps the buddy, then Refresh; callers open the popup first.

@@ -1,6 +1,6 @@
 #pragma once
-// One buddy of the buddy table in the gear page's buddy list: grade frame, icon, lock and level.
-// The component of the "UIBuddySlot" template implements it.
+// One buddy of the table in the gear page's buddy list: grade frame, icon, owned level or the lock;
+// a component of the pooled template "UIBuddySlot".
 #include <functional>
 
 #include "data/BuddyData.h"
@@ -10,7 +10,7 @@ namespace tqv {
 class IBuddySlot {
 public:
     virtual ~IBuddySlot() = default;
-    // Shows the buddy; a tap calls clickCallback with its row.
+    // A tap calls clickCallback with the buddy's row.
     virtual void Build(const BuddyData& buddyData, std::function<void(const BuddyData&)> clickCallback) = 0;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
-// The popup in which the player picks the buddy whose look the character wears; it fills itself
-// when it opens.
+// The list of owned buddies whose look the character can wear; opened from the gear page.
 namespace tqv {
 
 class ISkinPopup {

@@ -1,5 +1,5 @@
 #pragma once
-// The popup listing the character's current stats; it fills itself when it opens.
+// The character's current stats as text, as they are when it opens; opened from the gear page.
 namespace tqv {
 
 class IStatPopup {

@@ -39,6 +39,13 @@ void RunControl::ExitGame() {
     PlayManager::Instance().ExitGame();
 }
 
+void RunControl::OnClickExitBtn() {
+    PlayManager::Instance().OnClickExitBtn();
+}
+void RunControl::EndGetBox(const std::vector<const SkillData*>& skills) {
+    PlayManager::Instance().EndGetBox(skills);
+}
+
 RunControl& RunControl::Current() {
     return *Installed();
 }

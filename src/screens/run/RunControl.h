@@ -2,6 +2,7 @@
 // What the run's screens ask of the battle core. The installed one forwards to the scene's
 // PlayManager and its character; tests install a recording one in its place.
 #include <memory>
+#include <vector>
 
 #include "data/SkillData.h"
 
@@ -20,6 +21,8 @@ public:
     virtual void EndGame();
     virtual void PlayerRevive(bool isReviveAD);
     virtual void ExitGame();
+    virtual void OnClickExitBtn();
+    virtual void EndGetBox(const std::vector<const SkillData*>& skills);
 
     static RunControl& Current();
     // None puts the forwarding one back.

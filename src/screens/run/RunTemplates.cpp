@@ -186,7 +186,7 @@ void BuildRevivalPopup(GameObject& root) {
         &AddButton(root, "btnRevivalStone", popup, &UIRevivalPopup::OnClickRevivalStone, "Stone", {150, 0})
              ->gameObject();
     popup.textStone = AddLabel(*popup.goRevivalStone, "textStone", {240, 30}, {0, -60});
-    AddButton(root, "btnClose", popup, &UIRevivalPopup::OnClickCloseBtn, "Close", {0, -180});
+    popup.btnClose = AddButton(root, "btnClose", popup, &UIRevivalPopup::OnClickCloseBtn, "Close", {0, -180});
 }
 
 void BuildResult(GameObject& root) {

@@ -7,6 +7,7 @@
 #include "framework/AdsManager.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/RequestPackets/GameRevivalByStone.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/Text.h"
@@ -35,14 +36,27 @@ void UIRevivalPopup::OnOpen() {
         goRevivalStone->SetActive(run.revivalStoneCount > 0 && stones >= 1);
     if (textStone)
         textStone->text = "1 / " + std::to_string(stones);
+    SetChoicesEnabled(!stoneInFlight_);
+}
+
+void UIRevivalPopup::SetChoicesEnabled(bool enabled) {
+    for (platform::GameObject* choice : {goRevivalAD, goRevivalStone})
+        if (auto* button = choice ? choice->GetComponent<platform::Button>() : nullptr)
+            button->interactable = enabled;
+    if (btnClose)
+        btnClose->interactable = enabled;
 }
 
 void UIRevivalPopup::OnClickCloseBtn() {
+    if (stoneInFlight_)
+        return;
     RunControl::Current().EndGame();
     Close();
 }
 
 void UIRevivalPopup::OnClickRevivalAD() {
+    if (stoneInFlight_)
+        return;
     AdsManager::Instance().LoadRewardAds([live = platform::Handle<UIRevivalPopup>(this)] {
         if (UIRevivalPopup* popup = live.Get())
             popup->CompleteAds();
@@ -54,11 +68,35 @@ void UIRevivalPopup::CompleteAds() {
     RunControl::Current().PlayerRevive(true);
 }
 
-// The reply closes the popup and revives; until then it stays open.
+// The reply handler closes the popup and revives; the callback, which runs after it whatever the
+// reply's code, gives the choices back.
 void UIRevivalPopup::OnClickRevivalStone() {
+    if (stoneInFlight_)
+        return;
+    stoneInFlight_ = true;
+    SetChoicesEnabled(false);
     RequestPackets::GameRevivalByStone request;
     request.Count = 1;
-    ApiNetworkManager::Instance().SenderA().Send(std::move(request));
+    const std::int64_t id = ApiNetworkManager::Instance().SenderA().Send(
+        std::move(request), [live = platform::Handle<UIRevivalPopup>(this)](const ReplyPacket&) {
+            UIRevivalPopup* popup = live.Get();
+            if (!popup)
+                return;
+            popup->stoneInFlight_ = false;
+            popup->SetChoicesEnabled(true);
+        });
+    if (id <= 0) {
+        stoneInFlight_ = false;
+        SetChoicesEnabled(true);
+    }
+}
+
+void UIRevivalPopup::Update() {
+    ApiNetworkManager& network = ApiNetworkManager::Instance();
+    if (stoneInFlight_ && network.SenderA().IsIdle() && network.Receiveds().empty()) {
+        stoneInFlight_ = false;
+        SetChoicesEnabled(true);
+    }
 }
 
 }  // namespace tqv
