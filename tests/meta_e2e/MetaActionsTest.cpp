@@ -149,13 +149,6 @@ protected:
         });
     }
 
-    void StageCurrency(CurrencyType type, std::int64_t amount) {
-        CheatRequestPackets::CheatCurrencyAdd add;
-        add.CurrencyType = type;
-        add.AddAmount = amount;
-        Step("CheatCurrencyAdd " + std::string(EnumName(type)), add);
-    }
-
     void StageQuestValue(QuestType type, std::int64_t amount) {
         CheatRequestPackets::CheatQuestTypeValue value;
         value.QuestType = type;

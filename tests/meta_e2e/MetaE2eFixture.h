@@ -27,12 +27,14 @@
 #include "account/ReplyPacketHandler.h"
 #include "data/ClientDataByteReader.h"
 #include "data/DataManager.h"
+#include "data/EnumInfo.h"
 #include "data/LoginType.h"
 #include "framework/GameSettings.h"
 #include "framework/MyPlayerPrefs.h"
 #include "framework/PlayerPrefsKey.h"
 #include "framework/StartupPopupTemplates.h"
 #include "network/ApiNetworkManager.h"
+#include "packets/CheatRequestPackets/CheatCurrencyAdd.h"
 #include "packets/PacketDeserializer.h"
 #include "packets/PacketSerializer.h"
 #include "packets/ReplyCode.h"
@@ -96,9 +98,8 @@ protected:
     void StartClient() {
         ResetClient();
         platform::Services::InstallFakes();
-        SetUpClient("http://127.0.0.1:" + std::to_string(port_) + "/",
-                    {"UIParent", "UIWarning", "UIPrivacyPopup", "UIAccountConnectPopup"},
-                    &RegisterStartupPopupTemplates);
+        SetUpClient("http://127.0.0.1:" + std::to_string(port_) + "/", ClientTemplates(),
+                    ClientTemplateRegistration());
         libcurl_.emplace(nullptr);
         clock_->Set(std::chrono::system_clock::now());
         ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
@@ -127,6 +128,12 @@ protected:
             [this](const std::string& address) { unanswered_.push_back("lost " + address); });
         MyPlayer::Instance().Initialize();
     }
+
+    // The templates the client loads, and what registers them.
+    virtual std::vector<std::string> ClientTemplates() const {
+        return {"UIParent", "UIWarning", "UIPrivacyPopup", "UIAccountConnectPopup"};
+    }
+    virtual void (*ClientTemplateRegistration() const)() { return &RegisterStartupPopupTemplates; }
 
     void TearDown() override {
         DrainWorkers();
@@ -258,21 +265,6 @@ protected:
         }
     }
 
-    static MyPlayer& Player() { return MyPlayer::Instance(); }
-
-private:
-    static std::unique_ptr<ReplyPacket> Copy(const ReplyPacket& reply) {
-        auto copy = PacketDeserializer::DeserializeReplyText(PacketSerializer::SerializeReplyText(reply));
-        EXPECT_TRUE(copy.Ok()) << reply.ClassName() << " does not read back: " << copy.error;
-        return copy.Ok() ? std::move(copy.value) : nullptr;
-    }
-
-    void Unanswered(const RequestPacket& request, const std::string& why) {
-        const std::string name(request.Name());
-        std::erase_if(onTheWire_, [&](const auto& entry) { return entry.second == name; });
-        unanswered_.push_back(name + " " + why);
-    }
-
     // Steps until nothing is on the wire for a few frames, so that a request queued by a reply
     // handler or a callback has been sent and answered too.
     void Settle() {
@@ -283,16 +275,6 @@ private:
         });
         EXPECT_TRUE(settled) << "still unanswered: "
                              << (onTheWire_.empty() ? "" : onTheWire_.begin()->second);
-    }
-
-    bool Received(const std::string& replyClass) const {
-        return std::find(received_.begin(), received_.end(), replyClass) != received_.end();
-    }
-
-    bool WaitFor(const std::string& replyClass) {
-        const bool seen = StepUntil([&] { return Received(replyClass); });
-        Settle();
-        return seen;
     }
 
     // Replies come from worker threads, so the wait is bounded by real time.
@@ -311,6 +293,39 @@ private:
                          const AccountSnapshot& after) {
         const SnapshotComparison comparison = Compare(before, after, "before", "after");
         EXPECT_TRUE(comparison.differences.empty()) << what << " changed:\n" << Lines(comparison.differences);
+    }
+
+    // Gives the account that much of a currency through the developer command.
+    void StageCurrency(CurrencyType type, std::int64_t amount) {
+        CheatRequestPackets::CheatCurrencyAdd add;
+        add.CurrencyType = type;
+        add.AddAmount = amount;
+        Step("CheatCurrencyAdd " + std::string(EnumName(type)), add);
+    }
+
+    static MyPlayer& Player() { return MyPlayer::Instance(); }
+
+private:
+    static std::unique_ptr<ReplyPacket> Copy(const ReplyPacket& reply) {
+        auto copy = PacketDeserializer::DeserializeReplyText(PacketSerializer::SerializeReplyText(reply));
+        EXPECT_TRUE(copy.Ok()) << reply.ClassName() << " does not read back: " << copy.error;
+        return copy.Ok() ? std::move(copy.value) : nullptr;
+    }
+
+    void Unanswered(const RequestPacket& request, const std::string& why) {
+        const std::string name(request.Name());
+        std::erase_if(onTheWire_, [&](const auto& entry) { return entry.second == name; });
+        unanswered_.push_back(name + " " + why);
+    }
+
+    bool Received(const std::string& replyClass) const {
+        return std::find(received_.begin(), received_.end(), replyClass) != received_.end();
+    }
+
+    bool WaitFor(const std::string& replyClass) {
+        const bool seen = StepUntil([&] { return Received(replyClass); });
+        Settle();
+        return seen;
     }
 
     // Names each kind left out of the comparison once per test.
