@@ -124,8 +124,9 @@ void UIManager::RemoveUI(UIBase* screen) {
 
 void UIManager::PopUI(const UIBase* screen) {
     auto& stack = Instance().uiDictionStack_;
-    const auto entry = std::find_if(stack.rbegin(), stack.rend(),
-                                    [screen](const platform::Handle<UIBase>& held) { return held.Get() == screen; });
+    const auto entry =
+        std::find_if(stack.rbegin(), stack.rend(),
+                     [screen](const platform::Handle<UIBase>& held) { return held.Get() == screen; });
     if (entry != stack.rend())
         stack.erase(std::next(entry).base());
 }

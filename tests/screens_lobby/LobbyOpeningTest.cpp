@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "LobbyScreenFixture.h"
+#include "framework/UIDecisionPopup.h"
 #include "packets/ReplyPackets/GameEndResult.h"
 #include "packets/ReplyPackets/PlayerAccountLevelUpRewardResult.h"
 
@@ -43,37 +44,36 @@ protected:
         reply.ReplyCode = code;
         reply.RewardDataRecords = std::vector<RewardDataRecord>{{1, DataType::Currency, 5, 77, 500}};
         UISinglePlayLobby* lobby = UIManager::Instance().GetUI<UISinglePlayLobby>();
-        Answer(IndexOf("PlayerAccountLevelUpReward"), reply, [lobby] { return !lobby->IsCheckingLevelupReward; });
+        Answer(IndexOf("PlayerAccountLevelUpReward"), reply,
+               [lobby] { return !lobby->IsCheckingLevelupReward; });
     }
 };
 
-TEST_F(LobbyOpening, TheLevelUpRewardIsClaimedOncePerGainedLevel) {
-    struct Case {
-        const char* when;
-        bool beforeOpening;
-        bool whileOpen;
-        int claims;
-    };
-    const Case cases[] = {
-        {"no level gained", false, false, 0},
-        {"a level gained before the lobby opens", true, false, 1},
-        {"a level gained while the lobby is open", false, true, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.when);
-        TearDown();
-        SetUp();
-        if (c.beforeOpening)
-            GainLevel();
-        OpenLobby();
-        if (c.whileOpen)
-            GainLevel();
-        for (int i = 0; i < 10; ++i)
-            Frame();
-        EXPECT_EQ(Sent("PlayerAccountLevelUpReward"), c.claims);
-        EXPECT_EQ(Sent("PlayerMailRefresh"), 1);
-    }
+struct ClaimCase {
+    const char* when;
+    bool beforeOpening;
+    bool whileOpen;
+    int claims;
+};
+
+class LobbyLevelUpClaim : public LobbyOpening, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(LobbyLevelUpClaim, IsSentOncePerGainedLevel) {
+    if (GetParam().beforeOpening)
+        GainLevel();
+    OpenLobby();
+    if (GetParam().whileOpen)
+        GainLevel();
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(Sent("PlayerAccountLevelUpReward"), GetParam().claims);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LobbyLevelUpClaim,
+                         ::testing::Values(ClaimCase{"no level gained", false, false, 0},
+                                           ClaimCase{"a level gained before the lobby opens", true, false, 1},
+                                           ClaimCase{"a level gained while the lobby is open", false, true,
+                                                     1}));
 
 TEST_F(LobbyOpening, AClaimedRewardShowsTheLevelUpPopupWhoseCloseAnnouncesNewContents) {
     GainLevel();

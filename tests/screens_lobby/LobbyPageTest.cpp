@@ -1,8 +1,10 @@
 // What the lobby's main page and its page bar show and open: the selected chapter with its best
 // time, the buddy figures by slot, each entry button's screen, and the page bar's highlight.
+#include <algorithm>
 #include <tuple>
 
 #include "LobbyScreenFixture.h"
+#include "account/FakeScreens.h"
 #include "account/links/IAttendancePopup.h"
 #include "account/links/IChallengePopup.h"
 #include "account/links/IChapterRewardPopup.h"
@@ -39,37 +41,40 @@ protected:
     }
 };
 
-TEST_F(LobbyPage, TheChapterShowsItsNameAndTheBestTimeOfTheLastPlayableOne) {
-    struct Case {
-        const char* when;
-        int stored;
-        std::vector<std::tuple<int, float, bool>> records;  // chapter, best minutes, cleared
-        int selected;
-        const char* time;  // empty: the clear label shows instead
-    };
-    const Case cases[] = {
-        {"nothing stored, nothing cleared", -1, {}, 1, "00:00"},
-        {"a stored chapter beyond the last playable one", 4, {{1, 2.5f, true}}, 2, "00:00"},
-        {"61.5 minutes on the last playable chapter", 1, {{1, 61.5f, false}}, 1, "01:30"},
-        {"a cleared chapter below the last playable one", 1, {{1, 3, true}}, 1, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.when);
-        TearDown();
-        SetUp();
-        MyPlayerPrefs::SetInt(PlayerPrefsKey::SelectChapterKey, c.stored);
-        for (const auto& [chapter, minutes, cleared] : c.records)
-            Clear(chapter, minutes, cleared);
-        OpenLobby();
-        EXPECT_EQ(MyPlayerPrefs::GetInt(PlayerPrefsKey::SelectChapterKey, 0), c.selected);
-        EXPECT_EQ(TextAt("UISinglePlayLobby/textSelectChapter"),
-                  LocalizeManager::Instance().GetText("Chapter_" + std::to_string(c.selected) + "_Name", c.selected));
-        EXPECT_EQ(Visible("UISinglePlayLobby/textTime"), c.time[0] != '\0');
-        EXPECT_EQ(Visible("UISinglePlayLobby/textClear"), c.time[0] == '\0');
-        if (c.time[0] != '\0')
-            EXPECT_EQ(TextAt("UISinglePlayLobby/textTime"), c.time);
-    }
+struct ChapterCase {
+    const char* when;
+    int stored;
+    std::vector<std::tuple<int, float, bool>> records;  // chapter, best minutes, cleared
+    int selected;
+    const char* time;  // empty: the clear label shows instead
+};
+
+class LobbyChapter : public LobbyPage, public ::testing::WithParamInterface<ChapterCase> {};
+
+TEST_P(LobbyChapter, ShowsItsNameAndTheBestTimeOfTheLastPlayableOne) {
+    const ChapterCase& c = GetParam();
+    MyPlayerPrefs::SetInt(PlayerPrefsKey::SelectChapterKey, c.stored);
+    for (const auto& [chapter, minutes, cleared] : c.records)
+        Clear(chapter, minutes, cleared);
+    OpenLobby();
+    EXPECT_EQ(MyPlayerPrefs::GetInt(PlayerPrefsKey::SelectChapterKey, 0), c.selected);
+    EXPECT_EQ(
+        TextAt("UISinglePlayLobby/textSelectChapter"),
+        LocalizeManager::Instance().GetText("Chapter_" + std::to_string(c.selected) + "_Name", c.selected));
+    const bool timed = c.time[0] != '\0';
+    EXPECT_EQ(Visible("UISinglePlayLobby/textTime"), timed);
+    EXPECT_EQ(Visible("UISinglePlayLobby/textClear"), !timed);
+    if (timed)
+        EXPECT_EQ(TextAt("UISinglePlayLobby/textTime"), c.time);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LobbyChapter,
+    ::testing::Values(
+        ChapterCase{"nothing stored, nothing cleared", -1, {}, 1, "00:00"},
+        ChapterCase{"a stored chapter beyond the last playable one", 4, {{1, 2.5f, true}}, 2, "00:00"},
+        ChapterCase{"61.5 minutes on the last playable chapter", 1, {{1, 61.5f, false}}, 1, "01:30"},
+        ChapterCase{"a cleared chapter below the last playable one", 1, {{1, 3, true}}, 1, ""}));
 
 TEST_F(LobbyPage, FiguresShowTheBuddiesOfTheirSlotsOnly) {
     OpenLobby();
@@ -99,15 +104,16 @@ TEST_F(LobbyPage, FiguresShowTheBuddiesOfTheirSlotsOnly) {
 }
 
 TEST_F(LobbyPage, EachEntryButtonOpensItsScreen) {
-    LinkedScreen<IAttendancePopup> attendance("AttendancePopup", opened_);
+    Journal journal;
+    FakeRefreshed<IAttendancePopup> attendance("AttendancePopup", journal);
+    FakeRefreshed<IChapterRewardPopup> chapterReward("ChapterRewardPopup", journal);
+    FakeRefreshed<IMailPopup> mail("UIMailPopup", journal);
+    FakeDotted<INewbieWeeklyQuestPopup> newbie("UINewbieWeeklyQuestPopup", journal);
+    FakeDotted<ISinglePlayQuestAchievementPopup> quest("UISinglePlayQuestAchievementPopup", journal);
     LinkedScreen<IChallengePopup> challenge("UIChallengePopup", opened_);
-    LinkedScreen<IChapterRewardPopup> chapterReward("ChapterRewardPopup", opened_);
     LinkedScreen<IChapterSelectPopup> chapterSelect("ChapterSelectPopup", opened_);
     LinkedScreen<IDailyRefreshShopPopup> dailyShop("UIDailyRefreshShopPopup", opened_);
-    LinkedScreen<IMailPopup> mail("UIMailPopup", opened_);
-    LinkedScreen<INewbieWeeklyQuestPopup> newbie("UINewbieWeeklyQuestPopup", opened_);
     LinkedScreen<ISettingPopup> settings("UISettingPopup", opened_);
-    LinkedScreen<ISinglePlayQuestAchievementPopup> quest("UISinglePlayQuestAchievementPopup", opened_);
     const std::pair<const char*, const char*> entries[] = {
         {"btnQuest", "UISinglePlayQuestAchievementPopup"},
         {"btnAttendance", "AttendancePopup"},
@@ -121,12 +127,15 @@ TEST_F(LobbyPage, EachEntryButtonOpensItsScreen) {
     OpenLobby();
     for (const auto& [button, screen] : entries) {
         EXPECT_TRUE(platform::UiDriver::Click(std::string("UISinglePlayLobby/") + button));
-        EXPECT_EQ(opened_[screen], 1) << button;
+        const int opens =
+            opened_[screen] + static_cast<int>(std::ranges::count(journal, std::string(screen) + ".Open"));
+        EXPECT_EQ(opens, 1) << button;
     }
 }
 
 TEST_F(LobbyPage, PatrolOpensItsPopupOrAsksForADueCheck) {
-    LinkedScreen<IPatrolPopup> patrol("UIPatrolPopup", opened_);
+    Journal journal;
+    FakeRefreshed<IPatrolPopup> patrol("UIPatrolPopup", journal);
     PlayerPatrolDataRecord record;
     record.Id = 1;
     record.Chapter = 1;
@@ -135,20 +144,21 @@ TEST_F(LobbyPage, PatrolOpensItsPopupOrAsksForADueCheck) {
     Player().Patrol()->AddOrUpdate(record);
     OpenLobby();
     EXPECT_TRUE(platform::UiDriver::Click("UISinglePlayLobby/btnPatrol"));
-    EXPECT_EQ(opened_["UIPatrolPopup"], 1);
+    EXPECT_EQ(journal, Journal{"UIPatrolPopup.Open"});
 
     record.LastCheckAt = Network().ServerTime() + std::chrono::hours(-5);
     Player().Patrol()->AddOrUpdate(record);
     EXPECT_TRUE(platform::UiDriver::Click("UISinglePlayLobby/btnPatrol"));
     const std::vector<std::string> names = PostedNames();
     EXPECT_NE(std::ranges::find(names, "PlayerPatrolCheck"), names.end());
-    EXPECT_EQ(opened_["UIPatrolPopup"], 1);
+    EXPECT_EQ(journal, Journal{"UIPatrolPopup.Open"}) << "the check's reply opens it";
 }
 
 TEST_F(LobbyPage, ThePageBarHighlightsOnePageAtATime) {
-    LinkedScreen<ISinglePlayShopPage> shop("UISinglePlayShopPage", opened_);
-    LinkedScreen<ISinglePlayGearPage> gear("UISinglePlayGearPage", opened_);
-    LinkedScreen<ISinglePlayEvolvePage> evolve("UISinglePlayEvolvePage", opened_);
+    Journal journal;
+    FakeShopPage shop("UISinglePlayShopPage", journal);
+    FakeGearPage gear("UISinglePlayGearPage", journal);
+    FakeRefreshed<ISinglePlayEvolvePage> evolve("UISinglePlayEvolvePage", journal);
     OpenLobby();
     auto* bar = UIManager::Instance().GetUI<UISinglePlayLobbyButtons>();
     ASSERT_NE(bar, nullptr);
@@ -171,9 +181,9 @@ TEST_F(LobbyPage, ThePageBarHighlightsOnePageAtATime) {
         EXPECT_TRUE(platform::UiDriver::Click(std::string("UISinglePlayLobbyButtons/") + c.button));
         EXPECT_EQ(bar->CurrentPage(), c.page);
         EXPECT_EQ(selected->TriggerHistory().back(), "selected");
-        EXPECT_EQ(shop.open, c.shop);
-        EXPECT_EQ(gear.open, c.gear);
-        EXPECT_EQ(evolve.open, c.evolve);
+        EXPECT_EQ(shop.IsOpen(), c.shop);
+        EXPECT_EQ(gear.IsOpen(), c.gear);
+        EXPECT_EQ(evolve.IsOpen(), c.evolve);
     }
     const std::size_t fired = bar->animMain->TriggerHistory().size();
     bar->SetPageState(UISinglePlayLobbyButtons::Page::Main);

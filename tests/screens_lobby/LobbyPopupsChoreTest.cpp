@@ -18,24 +18,16 @@ protected:
         chore_ = LobbyPopupsChore::Make();
         chore_.begin();
     }
-    // Opens the lobby and answers its mailbox request.
-    void OpenAnsweredLobby() {
-        OpenLobby();
-        ASSERT_EQ(PostQueued(), 1u);
-        ReplyPackets::PlayerMailRefreshResult mails;
-        mails.ReplyCode = ReplyCode::Success;
-        Answer(0, mails, [] { return Network().IsIdle(); });
-    }
     // Steps the chore once a frame while no request is in flight, answering the tutorial requests;
     // whether it reported done within the frames.
     bool RunChore(int frames = 400) {
         for (int i = 0; i < frames; ++i) {
             Frame();
             const std::size_t posted = PostQueued();
-            for (; answered_ < posted; ++answered_) {
+            for (; nextToAnswer_ < posted; ++nextToAnswer_) {
                 ReplyPackets::PlayerTutorialResult reply;
                 reply.ReplyCode = ReplyCode::Success;
-                http_->Answer(answered_, PacketSerializer::SerializeReplyText(reply));
+                http_->Answer(nextToAnswer_, PacketSerializer::SerializeReplyText(reply));
             }
             if (!Network().IsIdle())
                 continue;
@@ -46,7 +38,7 @@ protected:
     }
 
     AutoPlayChore chore_;
-    std::size_t answered_ = 1;
+    std::size_t nextToAnswer_ = 1;
 };
 
 TEST_F(LobbyPopupsChoreTest, ItIsRegisteredFirst) {
@@ -56,12 +48,12 @@ TEST_F(LobbyPopupsChoreTest, ItIsRegisteredFirst) {
 }
 
 TEST_F(LobbyPopupsChoreTest, WithNothingInTheWayItIsDoneAtOnce) {
-    OpenAnsweredLobby();
+    OpenLobby();
     EXPECT_EQ(chore_.step(), ChoreStatus::Done);
 }
 
 TEST_F(LobbyPopupsChoreTest, ItClosesTheLevelUpPopup) {
-    OpenAnsweredLobby();
+    OpenLobby();
     platform::GameObject* popup = platform::GameObject::Create("UISinglePlayLevelUpPopup");
     platform::GameObject* close = platform::GameObject::Create("btnClose", &popup->transform());
     close->AddComponent<platform::Button>()->onClick.AddListener([this, popup] {
@@ -75,7 +67,7 @@ TEST_F(LobbyPopupsChoreTest, ItClosesTheLevelUpPopup) {
 
 TEST_F(LobbyPopupsChoreTest, ItPlaysAQueuedTutorialThrough) {
     AddFlag(1, PlayerFlagType::ContentUnlock, "Patrol");
-    OpenAnsweredLobby();
+    OpenLobby();
     EXPECT_TRUE(RunChore());
     EXPECT_FALSE(Visible("UITutorial"));
     EXPECT_EQ(Analytics().Count("funnel_10_tuto_end"), 1);

@@ -16,8 +16,8 @@ protected:
             PlayerGachaInformationDataRecord record;
             record.Id = pool;
             record.GachaPoolDataId = pool;
-            record.LastFreeAt = Now();
-            Account().Gacha()->AddOrUpdate(record);
+            record.LastFreeAt = Network().ServerTime();
+            Player().Gacha()->AddOrUpdate(record);
         }
     }
 };
@@ -62,11 +62,16 @@ void Flag(std::int64_t id, PlayerFlagType type, const std::string& value) {
 }
 
 const char* const kDots[] = {
-    "UISinglePlayLobby/goReddotQuest",         "UISinglePlayLobby/goReddotAttendance",
-    "UISinglePlayLobby/goReddotChapterReward", "UISinglePlayLobby/goReddotPatrol",
-    "UISinglePlayLobby/goReddotMail",          "UISinglePlayLobbyButtons/goReddotShop",
-    "UISinglePlayLobbyButtons/goReddotGearEquip", "UISinglePlayLobbyButtons/goReddotGearMerge",
-    "UISinglePlayLobbyButtons/goReddotGearLevelUp", "UISinglePlayLobbyButtons/goReddotEvolve",
+    "UISinglePlayLobby/goReddotQuest",
+    "UISinglePlayLobby/goReddotAttendance",
+    "UISinglePlayLobby/goReddotChapterReward",
+    "UISinglePlayLobby/goReddotPatrol",
+    "UISinglePlayLobby/goReddotMail",
+    "UISinglePlayLobbyButtons/goReddotShop",
+    "UISinglePlayLobbyButtons/goReddotGearEquip",
+    "UISinglePlayLobbyButtons/goReddotGearMerge",
+    "UISinglePlayLobbyButtons/goReddotGearLevelUp",
+    "UISinglePlayLobbyButtons/goReddotEvolve",
     "UISinglePlayLobbyButtons/goEvolveIndicator",
 };
 
@@ -79,69 +84,69 @@ struct DotCase {
 class LobbyRedDotRule : public LobbyRedDot, public ::testing::WithParamInterface<DotCase> {};
 
 const DotCase kCases[] = {
-        {"a daily quest done and not claimed",
-         [] {
-             PlayerDailyQuestDataRecord quest;
-             quest.Id = 1;
-             quest.DataId = 1;
-             quest.Value = 1;
-             Account().DailyQuest()->AddOrUpdate(quest);
-         },
-         "UISinglePlayLobby/goReddotQuest"},
-        {"the first login day not claimed", [] { Account().Spec()->UpdateLoginDays(1); },
-         "UISinglePlayLobby/goReddotAttendance"},
-        {"chapter 1 survived 60 s with no first-clear reward taken",
-         [] {
-             PlayerClearFieldDataRecord field;
-             field.Id = 1;
-             field.DataId = 1;
-             field.BestMinutes = 1;
-             Account().ClearField()->AddOrUpdate(field);
-         },
-         "UISinglePlayLobby/goReddotChapterReward"},
-        {"patrol gold waiting",
-         [] {
-             PlayerPatrolDataRecord patrol;
-             patrol.Id = 1;
-             patrol.Chapter = 1;
-             patrol.Gold = 10;
-             patrol.LastCheckAt = Now();
-             patrol.LastRewardAt = Now();
-             Account().Patrol()->AddOrUpdate(patrol);
-         },
-         "UISinglePlayLobby/goReddotPatrol"},
-        {"an unread mail",
-         [] {
-             PlayerMailDataRecord mail;
-             mail.Id = 1;
-             mail.ExpiredAt = Now() + std::chrono::days(3);
-             Account().Mail()->AddOrUpdate(mail);
-         },
-         "UISinglePlayLobby/goReddotMail"},
-        {"a silver gacha key", [] { Hold(CurrencyType::GachaKeySilver, 1); },
-         "UISinglePlayLobbyButtons/goReddotShop"},
-        {"an unequipped gear for an empty part", [] { OwnGear(1, 101); },
-         "UISinglePlayLobbyButtons/goReddotGearEquip"},
-        {"three common gears of one type, one of them worn",
-         [] {
-             OwnGear(1, 101);
-             OwnGear(2, 101, 10);
-             OwnGear(3, 101, 10);
-             Equip(1);
-         },
-         "UISinglePlayLobbyButtons/goReddotGearMerge"},
-        {"a worn gear below its top level, with gold and a scroll",
-         [] {
-             OwnGear(1, 101);
-             Equip(1);
-             Hold(CurrencyType::Gold, 100);
-             Hold(CurrencyType::ScrollWP, 1);
-         },
-         "UISinglePlayLobbyButtons/goReddotGearLevelUp"},
-        {"gold for the first evolve step", [] { Hold(CurrencyType::Gold, 600); },
-         "UISinglePlayLobbyButtons/goReddotEvolve"},
-        {"the evolve tutorial done and no step owned",
-         [] { Flag(90, PlayerFlagType::Tutorial, "Evolve"); }, "UISinglePlayLobbyButtons/goEvolveIndicator"},
+    {"a daily quest done and not claimed",
+     [] {
+         PlayerDailyQuestDataRecord quest;
+         quest.Id = 1;
+         quest.DataId = 1;
+         quest.Value = 1;
+         Account().DailyQuest()->AddOrUpdate(quest);
+     },
+     "UISinglePlayLobby/goReddotQuest"},
+    {"the second login day not claimed", [] { Account().Spec()->UpdateLoginDays(2); },
+     "UISinglePlayLobby/goReddotAttendance"},
+    {"chapter 1 survived 60 s with no first-clear reward taken",
+     [] {
+         PlayerClearFieldDataRecord field;
+         field.Id = 1;
+         field.DataId = 1;
+         field.BestMinutes = 1;
+         Account().ClearField()->AddOrUpdate(field);
+     },
+     "UISinglePlayLobby/goReddotChapterReward"},
+    {"patrol gold waiting",
+     [] {
+         PlayerPatrolDataRecord patrol;
+         patrol.Id = 1;
+         patrol.Chapter = 1;
+         patrol.Gold = 10;
+         patrol.LastCheckAt = Now();
+         patrol.LastRewardAt = Now();
+         Account().Patrol()->AddOrUpdate(patrol);
+     },
+     "UISinglePlayLobby/goReddotPatrol"},
+    {"an unread mail",
+     [] {
+         PlayerMailDataRecord mail;
+         mail.Id = 1;
+         mail.ExpiredAt = Now() + std::chrono::days(3);
+         Account().Mail()->AddOrUpdate(mail);
+     },
+     "UISinglePlayLobby/goReddotMail"},
+    {"a silver gacha key", [] { Hold(CurrencyType::GachaKeySilver, 1); },
+     "UISinglePlayLobbyButtons/goReddotShop"},
+    {"an unequipped gear for an empty part", [] { OwnGear(1, 101); },
+     "UISinglePlayLobbyButtons/goReddotGearEquip"},
+    {"three common gears of one type, one of them worn",
+     [] {
+         OwnGear(1, 101);
+         OwnGear(2, 101, 10);
+         OwnGear(3, 101, 10);
+         Equip(1);
+     },
+     "UISinglePlayLobbyButtons/goReddotGearMerge"},
+    {"a worn gear below its top level, with gold and a scroll",
+     [] {
+         OwnGear(1, 101);
+         Equip(1);
+         Hold(CurrencyType::Gold, 100);
+         Hold(CurrencyType::ScrollWP, 1);
+     },
+     "UISinglePlayLobbyButtons/goReddotGearLevelUp"},
+    {"gold for the first evolve step", [] { Hold(CurrencyType::Gold, 600); },
+     "UISinglePlayLobbyButtons/goReddotEvolve"},
+    {"the evolve tutorial done and no step owned", [] { Flag(90, PlayerFlagType::Tutorial, "Evolve"); },
+     "UISinglePlayLobbyButtons/goEvolveIndicator"},
 };
 
 TEST_P(LobbyRedDotRule, LightsItsOwnDotOnly) {

@@ -4,8 +4,12 @@
 // of the other lobby areas that the lobby opens through their links.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,9 +21,12 @@
 #include "data/DataManager.h"
 #include "framework/StartupPopupTemplates.h"
 #include "framework/UIManager.h"
+#include "packets/ReplyPackets/PlayerMailRefreshResult.h"
 #include "platform/UiDriver.h"
 #include "screens/ScreenContent.h"
 #include "screens/lobby/UISinglePlayLobby.h"
+#include "shared/RewardFlagValueHelper.h"
+#include "startup/LocalizeTableSource.h"
 
 namespace tqv::test {
 
@@ -74,6 +81,7 @@ class LobbyScreenFixture : public AccountFixture {
 protected:
     void SetUp() override {
         ResetAll();
+        WriteSkeletons();
         SetUpClient(kBaseUrl,
                     {"UIParent", "UIWarning", "UIToast", "UIDecisionPopup", "UISinglePlayLobby",
                      "UISinglePlayLobbyButtons", "UITutorial"},
@@ -81,15 +89,30 @@ protected:
                         RegisterStartupPopupTemplates();
                         RegisterScreenContent();
                     });
+        LoadGroup("Skeleton");
         StartAccount();
         ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
                                             std::make_shared<ClientDataByteReader>())
                         .ok);
+        LocalizeTableSource::Install();
         PlayerSpec spec;
         spec.PlayerId = 77;
         spec.Level = 3;
+        spec.LoginDays = 1;
         Player().Spec()->HandleLoginResult(spec);
         Player().Spec()->HandleEnergyUpdated(20, Network().ServerTime());
+        // The first login day's attendance taken.
+        PlayerRewardFlagDataRecord attended;
+        attended.Id = 1;
+        attended.DataId = 1;
+        attended.IsReward = true;
+        attended.RewardFlagType = RewardFlagType::Attendance;
+        attended.Value = RewardFlagValueHelper::GetAttendanceRewardValue(1);
+        PlayerRewardFlagDataRecord point = attended;
+        point.Id = 2;
+        point.RewardFlagType = RewardFlagType::AttendancePoint;
+        point.Value = RewardFlagValueHelper::GetAttendancePointValue(1);
+        Player().RewardFlag()->AddOrUpdate(std::vector<PlayerRewardFlagDataRecord>{attended, point});
         newContent_ = std::make_unique<ClosingPopup<INewContentPopup>>("UINewContentPopup", opened_);
         levelUp_ = std::make_unique<LevelUpPopup>("UISinglePlayLevelUpPopup", opened_);
     }
@@ -99,11 +122,46 @@ protected:
         AccountFixture::TearDown();
     }
 
-    // Opens the lobby as the main scene does and lets its opening requests reach the server.
+    // The shipped skeletons of the buddies, as the figures load them.
+    void WriteSkeletons() const {
+        const std::filesystem::path shipped =
+            std::filesystem::path(TQV_SOURCE_DIR) / "content/assets/skeleton";
+        std::string assets;
+        for (const char* name : {"buddy_ember", "buddy_breeze", "buddy_pebble"}) {
+            const std::string file = std::string(name) + "_SkeletonData.json";
+            std::ifstream in(shipped / file);
+            WriteFile("skeleton/" + file, std::string(std::istreambuf_iterator<char>(in), {}));
+            assets += std::string(assets.empty() ? "" : ", ") + R"({"name": ")" + name +
+                      R"(_SkeletonData", "type": "TextAsset", "file": "skeleton/)" + file + "\"}";
+        }
+        WriteFile("groups/Skeleton.json", R"({"label": "Skeleton", "assets": [)" + assets + "]}");
+    }
+
+    // Opens the lobby as the main scene does and answers the mailbox request of its opening, so
+    // that the requests behind it go out.
     UISinglePlayLobby& OpenLobby() {
         UISinglePlayLobby* lobby = UIManager::Instance().OpenUI<UISinglePlayLobby>();
         EXPECT_NE(lobby, nullptr);
+        AnswerMailRefresh();
         return *lobby;
+    }
+
+    void AnswerMailRefresh() {
+        for (int pass = 0; pass < 3; ++pass) {
+            const std::vector<std::string> names = PostedNames();
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (names[i] != "PlayerMailRefresh" || answered_.contains(i))
+                    continue;
+                answered_.insert(i);
+                ReplyPackets::PlayerMailRefreshResult reply;
+                reply.ReplyCode = ReplyCode::Success;
+                http_->Answer(i, PacketSerializer::SerializeReplyText(reply));
+                for (int frame = 0; frame < 5; ++frame) {
+                    Frame();
+                    DrainWorkers();
+                }
+            }
+        }
     }
 
     // The names of the requests posted so far, in order.
@@ -137,6 +195,7 @@ protected:
     static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
     static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
 
+    std::set<std::size_t> answered_;
     Opened opened_;
     std::unique_ptr<ClosingPopup<INewContentPopup>> newContent_;
     std::unique_ptr<LevelUpPopup> levelUp_;

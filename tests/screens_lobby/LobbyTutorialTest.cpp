@@ -35,11 +35,7 @@ protected:
         ASSERT_NE(last, names.rend());
         ReplyPackets::PlayerTutorialResult reply;
         reply.ReplyCode = code;
-        bool handled = false;
-        const std::size_t index = static_cast<std::size_t>(names.rend() - last - 1);
-        http_->Answer(index, PacketSerializer::SerializeReplyText(reply));
-        handled = FramesUntil([&] { return Network().IsIdle() && Network().Receiveds().empty(); });
-        ASSERT_TRUE(handled);
+        Answer(static_cast<std::size_t>(names.rend() - last - 1), reply, [] { return Network().IsIdle(); });
         Frame();
     }
     // Steps past the start's delay.
@@ -131,37 +127,37 @@ TEST_F(LobbyTutorial, ATutorialEndsAtItsFirstMissingStep) {
     EXPECT_EQ(stepThree, 0);
 }
 
-TEST_F(LobbyTutorial, EveryStartThatOpensNoOverlayFreesTheLobby) {
-    struct Case {
-        const char* start;
-        std::vector<TutorialType> queued;
-        ReplyCode reply;
-        std::vector<TutorialType> asked;
-    };
-    const Case cases[] = {
-        {"an empty queue", {}, ReplyCode::None, {}},
-        {"a type without an overlay", {TutorialType::InGame}, ReplyCode::None, {}},
-        {"a type already done", {TutorialType::Gear}, ReplyCode::None, {}},
-        {"a refused request", {TutorialType::Shop}, ReplyCode::Failed, {TutorialType::Shop}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.start);
-        TearDown();
-        SetUp();
-        AddFlag(1, PlayerFlagType::Tutorial, "Gear");
-        OpenLobby();
-        for (const TutorialType type : c.queued)
-            Player().PlayerFlag()->AddTuto(type);
-        Lobby().StartTutorial();
-        PastDelay();
-        EXPECT_EQ(Asked(), c.asked);
-        if (c.reply != ReplyCode::None)
-            AnswerTutorial(c.reply);
-        EXPECT_FALSE(Visible("UITutorial"));
-        EXPECT_FALSE(Lobby().IsTutorialPlaying);
-        EXPECT_EQ(Analytics().Count("funnel_09_tuto_start"), 1);
-    }
+struct StartCase {
+    const char* start;
+    std::vector<TutorialType> queued;
+    ReplyCode reply;
+    std::vector<TutorialType> asked;
+};
+
+class LobbyTutorialStart : public LobbyTutorial, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(LobbyTutorialStart, ThatOpensNoOverlayFreesTheLobby) {
+    AddFlag(1, PlayerFlagType::Tutorial, "Gear");
+    OpenLobby();
+    for (const TutorialType type : GetParam().queued)
+        Player().PlayerFlag()->AddTuto(type);
+    Lobby().StartTutorial();
+    PastDelay();
+    EXPECT_EQ(Asked(), GetParam().asked);
+    if (GetParam().reply != ReplyCode::None)
+        AnswerTutorial(GetParam().reply);
+    EXPECT_FALSE(Visible("UITutorial"));
+    EXPECT_FALSE(Lobby().IsTutorialPlaying);
+    EXPECT_EQ(Analytics().Count("funnel_09_tuto_start"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LobbyTutorialStart,
+    ::testing::Values(
+        StartCase{"an empty queue", {}, ReplyCode::None, {}},
+        StartCase{"a type without an overlay", {TutorialType::InGame}, ReplyCode::None, {}},
+        StartCase{"a type already done", {TutorialType::Gear}, ReplyCode::None, {}},
+        StartCase{"a refused request", {TutorialType::Shop}, ReplyCode::Failed, {TutorialType::Shop}}));
 
 TEST_F(LobbyTutorial, SkippingEndsTheTutorialAndPointsAtTheEvolveButton) {
     AddFlag(1, PlayerFlagType::ContentUnlock, "Evolve");

@@ -39,11 +39,13 @@ TEST_F(AutoPlay, ItPressesTheLobbyStartOnce) {
     ReplyPackets::PlayerMailRefreshResult mails;
     mails.ReplyCode = ReplyCode::Success;
     Answer(0, mails, [] { return ApiNetworkManager::Instance().IsIdle(); });
-    for (int i = 0; i < 3; ++i)
+    // The visit's chores first, then the start.
+    for (int i = 0; i < 60 && PostQueued() < 2; ++i)
         autoPlayer.Update();
     ASSERT_EQ(PostQueued(), 2u);
     EXPECT_TRUE(Posted<RequestPackets::GameStart>(1));
-    autoPlayer.Update();
+    for (int i = 0; i < 5; ++i)
+        autoPlayer.Update();
     EXPECT_EQ(PostQueued(), 2u);
 }
 

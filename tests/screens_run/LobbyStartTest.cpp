@@ -8,6 +8,7 @@
 #include "framework/PlayerPrefsKey.h"
 #include "network/ApiNetworkManager.h"
 #include "packets/DateTime.h"
+#include "packets/ReplyPackets/PlayerMailRefreshResult.h"
 #include "packets/RequestPackets/GameStart.h"
 #include "screens/lobby/UISinglePlayLobby.h"
 
@@ -35,9 +36,21 @@ protected:
                                                            return &popup_;
                                                        }});
         HoldEnergy(energy);
+        for (const int chapter : {1, 2}) {
+            PlayerClearFieldDataRecord field;
+            field.Id = chapter;
+            field.DataId = chapter;
+            field.IsClear = true;
+            Player().ClearField()->AddOrUpdate(field);
+        }
         MyPlayerPrefs::SetInt(PlayerPrefsKey::SelectChapterKey, 3);
         MyPlayerPrefs::SetString(PlayerPrefsKey::GameMode, "Challenge");
         UIManager::Instance().OpenUI<UISinglePlayLobby>();
+        // The opening's mailbox request goes first.
+        EXPECT_EQ(PostQueued(), 1u);
+        ReplyPackets::PlayerMailRefreshResult mails;
+        mails.ReplyCode = ReplyCode::Success;
+        Answer(0, mails, [] { return ApiNetworkManager::Instance().IsIdle(); });
         EXPECT_TRUE(platform::UiDriver::Click("UISinglePlayLobby/btnStart"));
         const std::size_t posted = PostQueued();
         for (std::size_t i = 0; i < posted; ++i)
@@ -50,27 +63,23 @@ protected:
     int popups_ = 0;
 };
 
-TEST_F(LobbyStart, FiveEnergyStartsTheSelectedChapterAndFourOpensTheEnergyPopup) {
-    struct Case {
-        int energy;
-        bool starts;
-    };
-    for (const Case c : {Case{4, false}, Case{5, true}}) {
-        SCOPED_TRACE(c.energy);
-        TearDown();
-        SetUp();
-        const auto start = PressStart(c.energy);
-        EXPECT_EQ(start.has_value(), c.starts);
-        EXPECT_EQ(popups_, c.starts ? 0 : 1);
-        const auto* event = Analytics().Last("funnel_11_press_start");
-        EXPECT_EQ(event != nullptr, c.starts);
-        if (!c.starts)
-            continue;
-        EXPECT_EQ(start->Chapter, 3);
-        EXPECT_EQ(MyPlayerPrefs::GetString(PlayerPrefsKey::GameMode), "Normal");
-        EXPECT_EQ(event->Value("chapter"), "3");
-    }
+class LobbyStartEnergy : public LobbyStart, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LobbyStartEnergy, FiveStartsTheSelectedChapterAndFourOpensTheEnergyPopup) {
+    const bool starts = GetParam() >= UISinglePlayLobby::kStartEnergy;
+    const auto start = PressStart(GetParam());
+    EXPECT_EQ(start.has_value(), starts);
+    EXPECT_EQ(popups_, starts ? 0 : 1);
+    const auto* event = Analytics().Last("funnel_11_press_start");
+    ASSERT_EQ(event != nullptr, starts);
+    if (!starts)
+        return;
+    EXPECT_EQ(start->Chapter, 3);
+    EXPECT_EQ(MyPlayerPrefs::GetString(PlayerPrefsKey::GameMode), "Normal");
+    EXPECT_EQ(event->Value("chapter"), "3");
 }
+
+INSTANTIATE_TEST_SUITE_P(Energy, LobbyStartEnergy, ::testing::Values(4, 5));
 
 }  // namespace
 }  // namespace tqv::test

@@ -1,5 +1,6 @@
 #pragma once
-// The settings popup: volumes, vibration, damage numbers, account and links. The lobby opens it; nothing else is asked of it.
+// The settings popup: volumes, vibration, damage numbers, account and links. The lobby opens it; nothing else
+// is asked of it.
 namespace tqv {
 
 class ISettingPopup {

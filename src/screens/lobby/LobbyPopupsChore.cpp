@@ -13,7 +13,8 @@ namespace {
 
 using platform::UiDriver;
 
-constexpr const char* kLevelUpCloses[] = {"UISinglePlayLevelUpPopup/btnClose", "UISinglePlayLevelUpPopup/btnOk"};
+constexpr const char* kLevelUpCloses[] = {"UISinglePlayLevelUpPopup/btnClose",
+                                          "UISinglePlayLevelUpPopup/btnOk"};
 constexpr const char* kNewContentTaps[] = {"UINewContentPopup/btnClick", "UINewContentPopup/btnOk",
                                            "UINewContentPopup/btnClose"};
 
@@ -41,7 +42,8 @@ bool LobbyFlowPending() {
     const UISinglePlayLobby* lobby = UIManager::Instance().GetUI<UISinglePlayLobby>();
     if (!lobby || !lobby->IsOpen())
         return false;
-    const MyPlayerPlayerFlagComponent* flags = MyPlayer::IsReady() ? MyPlayer::Instance().PlayerFlag() : nullptr;
+    const MyPlayerPlayerFlagComponent* flags =
+        MyPlayer::IsReady() ? MyPlayer::Instance().PlayerFlag() : nullptr;
     return lobby->IsCheckingLevelupReward || lobby->IsTutorialPlaying ||
            (flags && (flags->HasNewPlayerFlag() || flags->HasTuto()));
 }
@@ -92,7 +94,8 @@ bool LobbyPopupsChore::CloseLeftovers() {
         return true;
     }
     tutorialTaps_ = 0;
-    return UiDriver::IsVisible("UISinglePlayLobbyButtons/btnMain") && UiDriver::Click("UISinglePlayLobbyButtons/btnMain");
+    return UiDriver::IsVisible("UISinglePlayLobbyButtons/btnMain") &&
+           UiDriver::Click("UISinglePlayLobbyButtons/btnMain");
 }
 
 }  // namespace tqv

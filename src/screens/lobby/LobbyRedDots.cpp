@@ -25,7 +25,8 @@ std::int64_t Owned(const MyPlayer& player, CurrencyType type) {
 
 template <class Quests>
 bool AnyRewardToTake(const Quests& quests) {
-    return std::ranges::any_of(quests, [](const auto* quest) { return quest->CanGetReward() && !quest->IsReward(); });
+    return std::ranges::any_of(quests,
+                               [](const auto* quest) { return quest->CanGetReward() && !quest->IsReward(); });
 }
 
 template <class Rows, class PointOf>
@@ -154,7 +155,8 @@ bool LobbyRedDots::ChapterReward() {
             continue;
         const ChapterData* chapter = tables->Chapter().GetByChapter(field->DataId());
         if (!chapter) {
-            Log::Error("LobbyRedDots: no chapter row for clear record of chapter ", field->DataId());
+            Log::Error("LobbyRedDots: no chapter row for the clear record of chapter " +
+                       std::to_string(field->DataId()));
             continue;
         }
         const std::vector<const ChapterFirstRewardData*> goals =
@@ -260,10 +262,11 @@ bool LobbyRedDots::GearLevelUp() {
             continue;
         const GearLevelData* cost = tables->GearLevel().GetByLevel(gear->Level());
         if (!cost) {
-            Log::Error("LobbyRedDots: no GearLevelData for level ", gear->Level());
+            Log::Error("LobbyRedDots: no GearLevelData for level " + std::to_string(gear->Level()));
             continue;
         }
-        if (Owned(*player, CurrencyType::Gold) >= cost->GoldCost && OwnedScrolls(*player, part) >= cost->ScrollCount)
+        if (Owned(*player, CurrencyType::Gold) >= cost->GoldCost &&
+            OwnedScrolls(*player, part) >= cost->ScrollCount)
             return true;
     }
     return false;
@@ -279,7 +282,8 @@ bool LobbyRedDots::EvolveByStone() {
 
 bool LobbyRedDots::FirstEvolve() {
     const MyPlayer* player = Account();
-    return player && player->PlayerFlag()->CheckTutorial(TutorialType::Evolve) && player->Evolve()->Values().empty();
+    return player && player->PlayerFlag()->CheckTutorial(TutorialType::Evolve) &&
+           player->Evolve()->Values().empty();
 }
 
 }  // namespace tqv

@@ -95,7 +95,8 @@ void BuildLobbyEntries(GameObject& root, UISinglePlayLobby& lobby) {
     auto& quest = *AddButton(root, "btnQuest", lobby, &L::OnClickQuestButton, "Quest", {-500, 300});
     lobby.goReddotQuest = AddRedDot(quest, "goReddotQuest");
     AddContentLock(quest, "QuestAchievement");
-    auto& attendance = *AddButton(root, "btnAttendance", lobby, &L::OnClickAttendanceButton, "Attendance", {-500, 200});
+    auto& attendance =
+        *AddButton(root, "btnAttendance", lobby, &L::OnClickAttendanceButton, "Attendance", {-500, 200});
     lobby.goReddotAttendance = AddRedDot(attendance, "goReddotAttendance");
     AddContentLock(attendance, "Attendance");
     auto& mail = *AddButton(root, "btnMail", lobby, &L::OnClickMail, "Mail", {-500, 100});
@@ -106,16 +107,18 @@ void BuildLobbyEntries(GameObject& root, UISinglePlayLobby& lobby) {
     lobby.goReddotNewbieWeeklyQuest = AddRedDot(newbie, "goReddotNewbieWeeklyQuest");
     AddButton(root, "btnSettings", lobby, &L::OnClickSettingButton, "Settings", {-500, -100});
 
-    auto& reward =
-        *AddButton(root, "btnChapterReward", lobby, &L::OnClickChapterRewardButton, "Chapter reward", {500, 300});
+    auto& reward = *AddButton(root, "btnChapterReward", lobby, &L::OnClickChapterRewardButton,
+                              "Chapter reward", {500, 300});
     lobby.goReddotChapterReward = AddRedDot(reward, "goReddotChapterReward");
     auto& patrol = *AddButton(root, "btnPatrol", lobby, &L::OnClickPatrol, "Patrol", {500, 200});
     lobby.goReddotPatrol = AddRedDot(patrol, "goReddotPatrol");
     AddContentLock(patrol, "Patrol");
     MarkTutorialStep(patrol, 10, 0);
-    auto& challenge = *AddButton(root, "btnChallenge", lobby, &L::OnClickChallengeButton, "Challenge", {500, 100});
+    auto& challenge =
+        *AddButton(root, "btnChallenge", lobby, &L::OnClickChallengeButton, "Challenge", {500, 100});
     AddContentLock(challenge, "Challenge");
-    auto& dailyShop = *AddButton(root, "btnDailyShop", lobby, &L::OnClickDailyRefreshShop, "Daily shop", {500, 0});
+    auto& dailyShop =
+        *AddButton(root, "btnDailyShop", lobby, &L::OnClickDailyRefreshShop, "Daily shop", {500, 0});
     AddContentLock(dailyShop, "DailyProduct");
 }
 

@@ -13,7 +13,8 @@ bool UIContentUnlock::SetContentType(const std::string& name) {
             return true;
         }
     }
-    Log::Error("UIContentUnlock: '", name, "' is no ContentType; ", gameObject().Name(), " keeps its look");
+    Log::Error("UIContentUnlock: '" + name + "' is no ContentType; " + gameObject().Name() +
+               " keeps its look");
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/lobby/UISinglePlayLobby.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -108,7 +109,7 @@ void ShowText(platform::Text* text, bool on) {
 template <class Screen>
 void OpenScreen(const char* name) {
     if (!ScreenLinks::Open<Screen>())
-        Log::Error("UISinglePlayLobby: cannot open ", name);
+        Log::Error(std::string("UISinglePlayLobby: cannot open ") + name);
 }
 
 }  // namespace
@@ -118,10 +119,11 @@ void UISinglePlayLobby::OnCreated() {
         return;
     platform::Handle<UISinglePlayLobby> live(this);
     ApiNetworkManager& network = ApiNetworkManager::Instance();
-    errorListener_ = network.OnError.AddListener([live](const RequestPacket& packet, std::int64_t, const std::string&) {
-        if (UISinglePlayLobby* lobby = live.Get())
-            lobby->OnRequestLost(packet);
-    });
+    errorListener_ =
+        network.OnError.AddListener([live](const RequestPacket& packet, std::int64_t, const std::string&) {
+            if (UISinglePlayLobby* lobby = live.Get())
+                lobby->OnRequestLost(packet);
+        });
     timeoutListener_ = network.OnTimeout.AddListener([live](const RequestPacket& packet) {
         if (UISinglePlayLobby* lobby = live.Get())
             lobby->OnRequestLost(packet);
@@ -204,10 +206,11 @@ bool UISinglePlayLobby::ClaimLevelUpReward() {
     const bool wasChecking = IsCheckingLevelupReward;
     IsCheckingLevelupReward = true;
     platform::Handle<UISinglePlayLobby> live(this);
-    const auto id = Sender().Send(RequestPackets::PlayerAccountLevelUpReward{}, [live](const ReplyPacket& reply) {
-        if (UISinglePlayLobby* lobby = live.Get())
-            lobby->HandlePlayerAccountLevelUpRewardResult(reply);
-    });
+    const auto id =
+        Sender().Send(RequestPackets::PlayerAccountLevelUpReward{}, [live](const ReplyPacket& reply) {
+            if (UISinglePlayLobby* lobby = live.Get())
+                lobby->HandlePlayerAccountLevelUpRewardResult(reply);
+        });
     if (id != 0)
         return true;
     // Refused: one already on its way claims every level reached, and its reply clears the mark.
@@ -220,7 +223,8 @@ void UISinglePlayLobby::HandlePlayerAccountLevelUpRewardResult(const ReplyPacket
     IsCheckingLevelupReward = false;
     const auto* result = dynamic_cast<const ReplyPackets::PlayerAccountLevelUpRewardResult*>(&reply);
     if (reply.ReplyCode != ReplyCode::Success || !result) {
-        Log::Error("UISinglePlayLobby: the level-up reward was refused: ", EnumName(reply.ReplyCode));
+        Log::Error("UISinglePlayLobby: the level-up reward was refused: " +
+                   std::string(EnumName(reply.ReplyCode)));
         CheckNewContentsUnlock();
         return;
     }
@@ -258,7 +262,14 @@ void UISinglePlayLobby::OpenNewContentPopup(bool checkTutorialOnClose) {
     UIManager::CloseAllUI();
     INewContentPopup* popup = ScreenLinks::Get<INewContentPopup>();
     if (!popup) {
-        Log::Error("UISinglePlayLobby: no new-content popup to announce the unlocked contents");
+        // Dropped, so the lobby does not try again every frame.
+        MyPlayerPlayerFlagComponent* flags = Flags();
+        while (flags && flags->HasNewPlayerFlag()) {
+            const PlayerFlag* flag = flags->GetNewPlayerFlag();
+            Log::Error("UISinglePlayLobby: no new-content popup to announce " +
+                       (flag ? flag->Value() : "a content"));
+        }
+        CheckTutorial();
         return;
     }
     platform::Event<>& closed = popup->OnCloseCallback();
@@ -309,7 +320,8 @@ TutorialType UISinglePlayLobby::NextTutorial() {
         const bool hasOverlay =
             std::ranges::any_of(kTutorialIndices, [type](const auto& entry) { return entry.first == type; });
         if (!hasOverlay) {
-            Log::Error("UISinglePlayLobby: no tutorial overlay for ", EnumName(type), "; skipped");
+            Log::Error("UISinglePlayLobby: no tutorial overlay for " + std::string(EnumName(type)) +
+                       "; skipped");
             continue;
         }
         return type;
@@ -326,14 +338,16 @@ void UISinglePlayLobby::SendTutorial(TutorialType type) {
             lobby->OnTutorialReply(type, reply);
     });
     if (id == 0) {
-        Log::Error("UISinglePlayLobby: the ", EnumName(type), " tutorial request was not sent");
+        Log::Error("UISinglePlayLobby: the " + std::string(EnumName(type)) +
+                   " tutorial request was not sent");
         IsTutorialPlaying = false;
     }
 }
 
 void UISinglePlayLobby::OnTutorialReply(TutorialType type, const ReplyPacket& reply) {
     if (reply.ReplyCode != ReplyCode::Success) {
-        Log::Error("UISinglePlayLobby: the ", EnumName(type), " tutorial was refused: ", EnumName(reply.ReplyCode));
+        Log::Error("UISinglePlayLobby: the " + std::string(EnumName(type)) +
+                   " tutorial was refused: " + std::string(EnumName(reply.ReplyCode)));
         IsTutorialPlaying = false;
         return;
     }
@@ -346,6 +360,7 @@ void UISinglePlayLobby::OnTutorialReply(TutorialType type, const ReplyPacket& re
         IsTutorialPlaying = false;
         return;
     }
+    overlay->lobby = platform::Handle<UISinglePlayLobby>(this);
     overlay->SetTutorialIndex(index);
     overlay->Open();
 }
@@ -370,7 +385,7 @@ void UISinglePlayLobby::RefreshChapter() {
     }
     const ChapterData* chapter = tables->Chapter().GetByChapter(selected);
     if (!chapter) {
-        Log::Error("UISinglePlayLobby: no chapter row for chapter ", selected);
+        Log::Error("UISinglePlayLobby: no chapter row for chapter " + std::to_string(selected));
         return;
     }
     if (textSelectChapter)
@@ -418,7 +433,8 @@ void UISinglePlayLobby::SetSkeletons() {
         platform::SkeletonAnimation* graphic = skelGraphics[i];
         if (!data || !graphic) {
             if (equips[i] && !data)
-                Log::Error("UISinglePlayLobby: buddy ", equips[i]->DataId(), " has no BuddyData row");
+                Log::Error("UISinglePlayLobby: buddy " + std::to_string(equips[i]->DataId()) +
+                           " has no BuddyData row");
             continue;
         }
         SetSkeleton(*graphic, data->SkelName + "_SkeletonData", data->SkinName, kFigureMotions[i].animation,
@@ -431,10 +447,12 @@ void UISinglePlayLobby::SetSkeletons() {
 void UISinglePlayLobby::SetSkeleton(platform::SkeletonAnimation& graphic, const std::string& assetName,
                                     const std::string& skinName, const std::string& animationName,
                                     float timeScale) {
-    const auto* asset = AssetManager::Instance().GetAsset<platform::TextAsset>(AssetKey::SkeletonKey, assetName);
-    const std::shared_ptr<const platform::SkeletonData> data = asset ? platform::SkeletonData::FromAsset(*asset) : nullptr;
+    const auto* asset =
+        AssetManager::Instance().GetAsset<platform::TextAsset>(AssetKey::SkeletonKey, assetName);
+    const std::shared_ptr<const platform::SkeletonData> data =
+        asset ? platform::SkeletonData::FromAsset(*asset) : nullptr;
     if (!data) {
-        Log::Error("UISinglePlayLobby: no skeleton data ", assetName);
+        Log::Error("UISinglePlayLobby: no skeleton data " + assetName);
         return;
     }
     graphic.SetSkeletonData(data);
@@ -449,7 +467,8 @@ void UISinglePlayLobby::OnClickStart() {
         OpenScreen<ISinglePlayEnergyPopup>("UISinglePlayEnergyPopup");
         return;
     }
-    const int chapter = MyPlayerPrefs::GetInt(PlayerPrefsKey::SelectChapterKey, PlayerPrefsKey::SelectChapterDefault);
+    const int chapter =
+        MyPlayerPrefs::GetInt(PlayerPrefsKey::SelectChapterKey, PlayerPrefsKey::SelectChapterDefault);
     MyPlayerPrefs::SetString(PlayerPrefsKey::GameMode, PlayerPrefsKey::GameModeNormal);
     RequestPackets::GameStart request;
     request.Chapter = chapter;

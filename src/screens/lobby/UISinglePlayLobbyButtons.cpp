@@ -1,5 +1,7 @@
 #include "screens/lobby/UISinglePlayLobbyButtons.h"
 
+#include <string>
+
 #include "account/ScreenLinks.h"
 #include "account/links/ISinglePlayEvolvePage.h"
 #include "account/links/ISinglePlayGearPage.h"
@@ -26,7 +28,7 @@ void ClosePage() {
 template <class PageScreen>
 void OpenPage(const char* name) {
     if (!ScreenLinks::Open<PageScreen>())
-        Log::Error("UISinglePlayLobbyButtons: cannot open ", name);
+        Log::Error(std::string("UISinglePlayLobbyButtons: cannot open ") + name);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void UITutorial::OnOpen() {
         return;
     }
     tutorialButton_ = platform::Handle<UITutorialButton>(marker);
-    tutorialButtonRect_ = platform::Handle<platform::RectTransform>(marker->GetComponent<platform::RectTransform>());
+    tutorialButtonRect_ =
+        platform::Handle<platform::RectTransform>(marker->GetComponent<platform::RectTransform>());
     PlaceMask();
     if (maskButton)
         maskButton->onClick.AddListener([live = platform::Handle<UITutorial>(this)] {
