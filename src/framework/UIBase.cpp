@@ -12,7 +12,7 @@ void UIBase::Open() {
 
 void UIBase::Close() {
     if (isCloseByBackButton)
-        UIManager::PopUI();
+        UIManager::PopUI(this);
     gameObject().SetActive(false);
     OnClose();
 }

@@ -18,8 +18,8 @@ public:
 
     // Shows the screen, then OnOpen.
     virtual void Open();
-    // Pops the top entry of the back-button stack (whatever it is) when the screen takes part in
-    // it, hides the screen, then OnClose.
+    // Takes the screen's own entry off the back-button stack (the top one may belong to a screen
+    // opened above it), hides the screen, then OnClose.
     virtual void Close();
     virtual void OnOpen() {}
     virtual void OnClose() {}

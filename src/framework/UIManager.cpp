@@ -122,10 +122,13 @@ void UIManager::RemoveUI(UIBase* screen) {
         screen->Close();
 }
 
-void UIManager::PopUI() {
+void UIManager::PopUI(const UIBase* screen) {
     auto& stack = Instance().uiDictionStack_;
-    if (!stack.empty())
-        stack.pop_back();
+    const auto entry =
+        std::find_if(stack.rbegin(), stack.rend(),
+                     [screen](const platform::Handle<UIBase>& held) { return held.Get() == screen; });
+    if (entry != stack.rend())
+        stack.erase(std::next(entry).base());
 }
 
 int UIManager::GetUIStackCount() {

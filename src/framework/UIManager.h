@@ -62,7 +62,8 @@ public:
     static void RegistUI(const std::string& key, UIBase* screen);
     static void UnregistUI(const std::string& key);
     static void RemoveUI(UIBase* screen);
-    static void PopUI();
+    // Takes the screen's entry off the back-button stack, wherever it lies; nothing when absent.
+    static void PopUI(const UIBase* screen);
     static int GetUIStackCount();
     // Sends the back request to the top shown screen of the stack, dropping hidden or destroyed
     // entries above it; the bottom entry is never popped by it, and gets the request when hidden.

@@ -4,6 +4,7 @@
 #include "app/AutoPlayer.h"
 #include "app/RunReport.h"
 #include "battle/links/ISinglePlayResultScreen.h"
+#include "packets/ReplyPackets/PlayerMailRefreshResult.h"
 #include "packets/RequestPackets/GameStart.h"
 #include "screens/lobby/UISinglePlayLobby.h"
 
@@ -30,13 +31,22 @@ TEST_F(AutoPlay, ItPressesTheLobbyStartOnce) {
     Player().Spec()->HandleLoginResult(spec);
     Player().Spec()->HandleEnergyUpdated(20, ApiNetworkManager::Instance().ServerTime());
     UIManager::Instance().OpenUI<UISinglePlayLobby>();
+    // The lobby's opening asks for the mailbox; autoplay waits for its answer.
+    ASSERT_EQ(PostQueued(), 1u);
     app::AutoPlayer autoPlayer;
     autoPlayer.Update();
-    autoPlayer.Update();
-    ASSERT_EQ(PostQueued(), 1u);
-    EXPECT_TRUE(Posted<RequestPackets::GameStart>(0));
-    autoPlayer.Update();
     EXPECT_EQ(PostQueued(), 1u);
+    ReplyPackets::PlayerMailRefreshResult mails;
+    mails.ReplyCode = ReplyCode::Success;
+    Answer(0, mails, [] { return ApiNetworkManager::Instance().IsIdle(); });
+    // The visit's chores first, then the start.
+    for (int i = 0; i < 60 && PostQueued() < 2; ++i)
+        autoPlayer.Update();
+    ASSERT_EQ(PostQueued(), 2u);
+    EXPECT_TRUE(Posted<RequestPackets::GameStart>(1));
+    for (int i = 0; i < 5; ++i)
+        autoPlayer.Update();
+    EXPECT_EQ(PostQueued(), 2u);
 }
 
 TEST(RunReportLine, TellsChapterTimeKillsLevelEndingAndGold) {

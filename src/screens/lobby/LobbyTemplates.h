@@ -1,5 +1,6 @@
 #pragma once
-// The template of the lobby's main page, "UISinglePlayLobby".
+// The templates of the lobby's main page, its page bar and the tutorial overlay, the screen links
+// of those screens, and autoplay's lobby chore.
 namespace tqv {
 
 void RegisterLobbyTemplates();
