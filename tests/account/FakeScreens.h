@@ -147,11 +147,6 @@ struct FakeMailDetail : FakeRefreshed<IMailDetailPopup> {
     void Build(std::int64_t playerMailId) override { Note("Build " + std::to_string(playerMailId)); }
 };
 
-struct FakeBuddyPopup : FakeRefreshed<IBuddyPopup> {
-    using FakeRefreshed::FakeRefreshed;
-    void Build(const BuddyData&) override { Note("Build"); }
-};
-
 struct FakeLobby : Fake<ISinglePlayLobby> {
     using Fake::Fake;
     void RefreshRedDot() override { Note("RefreshRedDot"); }

@@ -18,6 +18,7 @@
 #include "platform/Ui.h"
 #include "screens_run/RunScreenFixture.h"
 #include "startup/LocalizeTableSource.h"
+#include "support/RecordingLobby.h"
 
 namespace tqv::test {
 
@@ -31,16 +32,6 @@ public:
             call += " " + std::to_string(skill ? skill->Id : 0);
         calls.push_back(call);
     }
-};
-
-class RecordingLobby : public ISinglePlayLobby {
-public:
-    void RefreshRedDot() override {}
-    void SetSkeletons() override {}
-    void CheckNewContentsUnlock() override {}
-    void StartTutorial() override { ++tutorialStarts; }
-
-    int tutorialStarts = 0;
 };
 
 class BuddyScreenFixture : public RunScreenFixture {

@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "screens/merge/UISinglePlayGearGradeUpPopup.h"
 #include "screens/merge/UISinglePlayGearLevelDownResult.h"
+#include "support/RewardFlyStub.h"
 
 namespace tqv::test {
 namespace {
@@ -25,7 +26,8 @@ constexpr const char* kResult = "UISinglePlayGearGradeUpResultPopup";
 constexpr const char* kReturns = "UISinglePlayGearLevelDownResult";
 
 // Records each flight as "gear <id>" (or "no gear") and "<currency> <amount>" lines.
-struct RecordingFlight : IUIRewardMoveAction {
+struct RecordingFlight : RewardFlyStub {
+    using RewardFlyStub::AddReward;
     void AddReward(const std::optional<PlayerGearDataRecord>& gear,
                    const std::vector<PlayerCurrencyDataRecord>& currencies) override {
         flown.push_back(gear ? "gear " + std::to_string(gear->Id) : "no gear");

@@ -10,6 +10,7 @@
 #include "packets/RequestPackets/PlayerPatrolImmediately.h"
 #include "packets/RequestPackets/PlayerPatrolImmediatelyByAd.h"
 #include "platform/FakeServices.h"
+#include "platform/Skeleton.h"
 #include "screens/patrol/UIImmediatePatrolPopup.h"
 #include "screens/patrol/UIPatrolLandscape.h"
 #include "screens/patrol/UIPatrolPopup.h"

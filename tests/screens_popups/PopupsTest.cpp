@@ -6,9 +6,9 @@
 #include "account/links/IChallengePopup.h"
 #include "account/links/IMailPopup.h"
 #include "account/links/INewContentPopup.h"
-#include "account/links/IRewardMoveAction.h"
 #include "account/links/ISettingPopup.h"
 #include "account/links/ISinglePlayLevelUpPopup.h"
+#include "account/links/IUIRewardMoveAction.h"
 #include "framework/MyPlayerPrefs.h"
 #include "framework/SoundManager.h"
 #include "platform/Clipboard.h"
@@ -19,6 +19,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Slider.h"
+#include "support/RewardFlyStub.h"
 
 namespace tqv::test {
 namespace {
@@ -209,8 +210,9 @@ TEST_F(NewContent, AFlagThatNamesNoContentShowsNothingAndStillCloses) {
 
 // ---------------------------------------------------------------- level-up
 
-class RecordingOverlay : public IRewardMoveAction {
+class RecordingOverlay : public RewardFlyStub {
 public:
+    using RewardFlyStub::AddReward;
     void AddReward(const std::vector<RewardDataRecord>& records) override { added.push_back(records); }
     std::vector<std::vector<RewardDataRecord>> added;
     int opened = 0;
@@ -220,13 +222,13 @@ class LevelUp : public Popups {
 protected:
     void SetUp() override {
         Popups::SetUp();
-        ScreenLinks::Binding<IRewardMoveAction> binding;
-        binding.get = [this]() -> IRewardMoveAction* { return &overlay_; };
-        binding.open = [this]() -> IRewardMoveAction* {
+        ScreenLinks::Binding<IUIRewardMoveAction> binding;
+        binding.get = [this]() -> IUIRewardMoveAction* { return &overlay_; };
+        binding.open = [this]() -> IUIRewardMoveAction* {
             ++overlay_.opened;
             return &overlay_;
         };
-        ScreenLinks::Bind<IRewardMoveAction>(std::move(binding));
+        ScreenLinks::Bind<IUIRewardMoveAction>(std::move(binding));
         ScreenLinks::Get<ISinglePlayLevelUpPopup>()->OnCloseCallback().AddListener(
             [this] { events_.push_back(overlay_.opened); });
     }

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "ShopScreenFixture.h"
-#include "account/links/IRewardMoveAction.h"
 #include "account/links/ISinglePlayLobby.h"
+#include "account/links/IUIRewardMoveAction.h"
 #include "framework/LocalizeManager.h"
 #include "screens/shop/UISinglePlayGachaResultPopup.h"
+#include "support/RecordingLobby.h"
+#include "support/RewardFlyStub.h"
 
 namespace tqv::test {
 namespace {
@@ -16,8 +18,9 @@ namespace {
 constexpr const char* kPopup = "UISinglePlayGachaResultPopup";
 const std::string kChestCount = "UISinglePlayGachaResultPopup/resultGrid/SinglePlayGachaResultSlot/textCount";
 
-class RecordingFly : public IRewardMoveAction {
+class RecordingFly : public RewardFlyStub {
 public:
+    using RewardFlyStub::AddReward;
     void AddReward(const std::vector<ValuableDropResultDataRecord>& rewards) override {
         flown.push_back(rewards.size());
     }
@@ -25,26 +28,17 @@ public:
     int opened = 0;
 };
 
-class RecordingLobby : public ISinglePlayLobby {
-public:
-    void RefreshRedDot() override {}
-    void SetSkeletons() override {}
-    void CheckNewContentsUnlock() override {}
-    void StartTutorial() override { ++tutorials; }
-    int tutorials = 0;
-};
-
 class GachaResult : public ShopScreenFixture {
 protected:
     void SetUp() override {
         ShopScreenFixture::SetUp();
-        ScreenLinks::Binding<IRewardMoveAction> fly;
+        ScreenLinks::Binding<IUIRewardMoveAction> fly;
         fly.get = [this] { return &fly_; };
         fly.open = [this] {
             ++fly_.opened;
             return &fly_;
         };
-        ScreenLinks::Bind<IRewardMoveAction>(std::move(fly));
+        ScreenLinks::Bind<IUIRewardMoveAction>(std::move(fly));
         ScreenLinks::Binding<ISinglePlayLobby> lobby;
         lobby.get = [this] { return &lobby_; };
         ScreenLinks::Bind<ISinglePlayLobby>(std::move(lobby));
@@ -89,7 +83,7 @@ TEST_F(GachaResult, ASingleResultHasNoSkipAndClosesOnTheFirstTap) {
     EXPECT_FALSE(Visible(kPopup));
     EXPECT_EQ(fly_.flown, std::vector<std::size_t>{1});
     EXPECT_EQ(fly_.opened, 1);
-    EXPECT_EQ(lobby_.tutorials, 1) << "the gear tutorial is not done";
+    EXPECT_EQ(lobby_.tutorialStarts, 1) << "the gear tutorial is not done";
 }
 
 TEST_F(GachaResult, AGearShowsItsGradeAndName) {

@@ -11,8 +11,6 @@ public:
     virtual void Build(const BuddyData& buddyData) = 0;
     // Redraws the popup from its buddy's current record.
     virtual void Refresh() = 0;
-    // Keeps the buddy, then Refresh; callers open the popup first.
-    virtual void Build(const BuddyData& buddyData) = 0;
 };
 
 }  // namespace tqv

@@ -2,7 +2,7 @@
 
 #include "account/MyPlayer.h"
 #include "account/ScreenLinks.h"
-#include "account/links/IRewardMoveAction.h"
+#include "account/links/IUIRewardMoveAction.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "screens/common/TemplateCopy.h"
@@ -42,9 +42,9 @@ void UISinglePlayLevelUpPopup::OnClose() {
     onCloseCallback.Invoke();
     if (flown.empty())
         return;
-    if (IRewardMoveAction* overlay = ScreenLinks::Get<IRewardMoveAction>()) {
+    if (IUIRewardMoveAction* overlay = ScreenLinks::Get<IUIRewardMoveAction>()) {
         overlay->AddReward(flown);
-        ScreenLinks::Open<IRewardMoveAction>();
+        ScreenLinks::Open<IUIRewardMoveAction>();
     }
 }
 
