@@ -1,6 +1,12 @@
 // The gear page over the shipped tables and its real template: the worn slots, the inventory tabs
 // and its sorting, the merge red dot, and what the page opens.
 #include "GearScreenFixture.h"
+#include "account/ScreenLinks.h"
+#include "account/links/IBuddyPopup.h"
+#include "account/links/ISinglePlayGearGradeUpPopup.h"
+#include "account/links/ISinglePlayLobbyButtons.h"
+#include "account/links/ISkinPopup.h"
+#include "account/links/IStatPopup.h"
 #include "base/InvariantFormat.h"
 #include "battle/StatManager.h"
 #include "platform/Animator.h"
@@ -20,6 +26,18 @@ protected:
         return page;
     }
     static std::string At(const std::string& child) { return std::string(kPage) + "/" + child; }
+    // Binds the interface to the stand-in, noting each opening under the name.
+    template <class Interface>
+    static void Fake(Interface& screen, const std::string& name, std::vector<std::string>& calls) {
+        ScreenLinks::Binding<Interface> binding;
+        binding.get = [&screen] { return &screen; };
+        binding.isExist = [] { return true; };
+        binding.open = [&screen, &calls, name] {
+            calls.push_back(name);
+            return &screen;
+        };
+        ScreenLinks::Bind<Interface>(std::move(binding));
+    }
     static std::string Row(int index) {
         return At("gearScrollRect/SinglePlayGearSlot_" + std::to_string(index));
     }
@@ -243,6 +261,75 @@ TEST_F(GearPage, ChangedStatsCountToTheirNewValuesOverASecond) {
     EXPECT_EQ(TextAt(At("txtHp")), hpAfter);
     EXPECT_FALSE(page->animAtk->GetBool("StatChange"));
     EXPECT_FALSE(page->animHp->GetBool("StatChange"));
+}
+
+TEST_F(GearPage, BuddyPlacesShowTheirLocksAndStayEmptyWithoutTheBuddySlotTemplate) {
+    PlayerEvoloveDataRecord evolve;
+    evolve.Id = 1;
+    evolve.DataId = 2;  // the evolve step that opens the first buddy place
+    Player().Evolve()->AddOrUpdate(evolve);
+    PlayerBuddyDataRecord buddy;
+    buddy.Id = 31;
+    buddy.DataId = 1;
+    buddy.Level = 1;
+    Player().Buddy()->AddOrUpdate(buddy);
+    PlayerGearEquipDataRecord equip;
+    equip.EquipBuddyIds = {31};
+    Player().Gear()->UpdateGearEquip(equip);
+
+    UISinglePlayGearPage* page = Open();
+    EXPECT_FALSE(Visible(At("buddySlotUnlocks_0")));
+    EXPECT_TRUE(Visible(At("buddySlotUnlocks_1")));
+    EXPECT_TRUE(Visible(At("buddySlotUnlocks_2")));
+    EXPECT_EQ(TextAt(At("buddySlotUnlocks_2/buddySlotUnlockLvTexts")), "Buddy Slot 3");
+    EXPECT_TRUE(platform::UiDriver::Find(At("buddySlots_0"))->transform().Children().empty());
+    page->PlayAnimBuddySlot({31, 99});
+    ASSERT_TRUE(platform::UiDriver::Click(At("btnBuddyTab")));
+    EXPECT_TRUE(Visible(At("TabBuddySelected")));
+    EXPECT_FALSE(Visible(At("InvenEmpty")));
+}
+
+TEST_F(GearPage, TheScreensItLeadsToOpenThroughTheirLinks) {
+    std::vector<std::string> calls;
+    struct Stat : IStatPopup {
+    } stat;
+    struct Skin : ISkinPopup {
+    } skin;
+    struct Merge : ISinglePlayGearGradeUpPopup {
+        void CompleteGradeUp() override {}
+    } merge;
+    struct Buddy : IBuddyPopup {
+        explicit Buddy(std::vector<std::string>& calls) : calls(calls) {}
+        void Refresh() override {}
+        void Build(const BuddyData& buddy) override {
+            calls.push_back("Buddy.Build " + std::to_string(buddy.Id));
+        }
+        std::vector<std::string>& calls;
+    } buddy{calls};
+    struct Bar : ISinglePlayLobbyButtons {
+        explicit Bar(std::vector<std::string>& calls) : calls(calls) {}
+        void RefreshRedDot() override {}
+        void SetPageState(Page page) override {
+            calls.push_back("Bar " + std::to_string(static_cast<int>(page)));
+        }
+        std::vector<std::string>& calls;
+    } bar{calls};
+    struct Unbind {
+        ~Unbind() { ScreenLinks::Reset(); }
+    } unbind;
+    Fake<IStatPopup>(stat, "Stat", calls);
+    Fake<ISkinPopup>(skin, "Skin", calls);
+    Fake<ISinglePlayGearGradeUpPopup>(merge, "Merge", calls);
+    Fake<IBuddyPopup>(buddy, "Buddy", calls);
+    Fake<ISinglePlayLobbyButtons>(bar, "Bar", calls);
+
+    UISinglePlayGearPage* page = Open();
+    for (const char* button : {"btnViewStat", "btnSkin", "btnGradeUp"})
+        ASSERT_TRUE(platform::UiDriver::Click(At(button)));
+    page->OnClickBuddySlot(*DataManager::Instance()->Buddy().GetByDataId(1));
+    UIManager::RequestClose();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Bar 3", "Stat", "Skin", "Merge", "Buddy", "Buddy.Build 1",
+                                               "Bar 1"}));
 }
 
 TEST_F(GearPage, ItReopensOnTheGearTabSortedByGrade) {

@@ -26,9 +26,14 @@ namespace tqv::test {
 
 class GearScreenFixture : public AccountFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override { SetUpGear({}, &RegisterTemplates); }
+
+    // The client with the gear templates and those extra ones, all registered by registerAll.
+    void SetUpGear(const std::vector<std::string>& extraTemplates, void (*registerAll)()) {
         ResetAll();
-        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
+        std::vector<std::string> templates = Templates();
+        templates.insert(templates.end(), extraTemplates.begin(), extraTemplates.end());
+        SetUpClient(kBaseUrl, templates, registerAll);
         StartAccount();
         ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
                                             std::make_shared<ClientDataByteReader>())

@@ -81,13 +81,6 @@ public:
     void OnClickGearSlot(SinglePlayGearSlot& slot);
     void OnClickBuddySlot(const BuddyData& buddyData);
 
-    PageState GetPageState() const { return pageState; }
-    SortState GetSortState() const { return curSortState; }
-    // The spare gears in the order the inventory shows them.
-    const std::vector<PlayerGear>& PlayerGearsExceptEquip() const { return playerGearsExceptEquip; }
-
-    static std::vector<PlayerGear> SortGears(std::vector<PlayerGear> gears, SortState sort);
-
 private:
     // One stat text counting towards its new value.
     struct StatCountUp {
@@ -97,6 +90,7 @@ private:
         float speed = 0;
     };
 
+    static std::vector<PlayerGear> SortGears(std::vector<PlayerGear> gears, SortState sort);
     void SetUpLists();
     void SetPageState(PageState state);
     void ClearSlots();

@@ -50,10 +50,6 @@ public:
     void OnClickLevelupOnce();
     void OnClickLevelDown();
 
-    const PlayerGear* SinglePlayPlayerGear() const {
-        return singlePlayPlayerGear ? &*singlePlayPlayerGear : nullptr;
-    }
-
 private:
     void ShowCosts(int level);
     void ShowEquipState();
