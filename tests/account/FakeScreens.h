@@ -135,13 +135,6 @@ struct FakeDotted : FakeRefreshed<Interface> {
     void RefreshRedDot() override { this->Note("RefreshRedDot"); }
 };
 
-struct FakeAccountInfo : FakeRefreshed<ISinglePlayAccountInfo> {
-    using FakeRefreshed::FakeRefreshed;
-    void ShowPStoneInfo(bool isShow) override {
-        Note(isShow ? "ShowPStoneInfo true" : "ShowPStoneInfo false");
-    }
-};
-
 struct FakeMailDetail : FakeRefreshed<IMailDetailPopup> {
     using FakeRefreshed::FakeRefreshed;
     void Build(std::int64_t playerMailId) override { Note("Build " + std::to_string(playerMailId)); }
@@ -164,6 +157,13 @@ struct FakeLobbyButtons : Fake<ISinglePlayLobbyButtons> {
         Note("SetPageState(" + std::to_string(static_cast<int>(page)) + ")");
     }
     void CheckFirstEvolveIndicator() override { Note("CheckFirstEvolveIndicator"); }
+};
+
+struct FakeAccountInfo : FakeRefreshed<ISinglePlayAccountInfo> {
+    using FakeRefreshed::FakeRefreshed;
+    void ShowPStoneInfo(bool isShow) override {
+        Note(isShow ? "ShowPStoneInfo(true)" : "ShowPStoneInfo(false)");
+    }
 };
 
 struct FakeStats : Fake<IStatManager> {

@@ -83,19 +83,22 @@ TEST_F(PopupsClicks, TheMailChoreClaimsEveryMailWithRewardsAndClosesTheMailbox) 
     const std::int64_t second = MailWith(true);
     const std::int64_t diamonds = Diamonds();
     AutoPlayChore chore = MailChore::Make();
-    chore.begin();
-    bool done = false;
-    for (int i = 0; i < 400 && !done; ++i) {
-        done = chore.step() == ChoreStatus::Done;
-        Settle();
+    for (const char* round : {"two mails to claim", "nothing left to claim"}) {
+        SCOPED_TRACE(round);
+        chore.begin();
+        bool done = false;
+        for (int i = 0; i < 400 && !done; ++i) {
+            done = chore.step() == ChoreStatus::Done;
+            Settle();
+        }
+        ASSERT_TRUE(done);
+        ExpectAccountMatchesServer("the mail chore");
+        EXPECT_FALSE(Player().Mail()->GetMailById(first)->IsRewardable());
+        EXPECT_FALSE(Player().Mail()->GetMailById(second)->IsRewardable());
+        EXPECT_EQ(Diamonds(), diamonds + 200);
+        EXPECT_FALSE(Visible("UIMailPopup"));
+        EXPECT_FALSE(Visible("UIMailDetailPopup"));
     }
-    ASSERT_TRUE(done);
-    ExpectAccountMatchesServer("the mail chore");
-    EXPECT_FALSE(Player().Mail()->GetMailById(first)->IsRewardable());
-    EXPECT_FALSE(Player().Mail()->GetMailById(second)->IsRewardable());
-    EXPECT_EQ(Diamonds(), diamonds + 200);
-    EXPECT_FALSE(Visible("UIMailPopup"));
-    EXPECT_FALSE(Visible("UIMailDetailPopup"));
 }
 
 }  // namespace

@@ -5,9 +5,8 @@ namespace tqv {
 class ISinglePlayAccountInfo {
 public:
     virtual ~ISinglePlayAccountInfo() = default;
-    // Redraws from the account; grown values count up, fallen ones jump.
     virtual void Refresh() = 0;
-    // The potential-stone counter in place of the energy counter when true, the reverse when false.
+    // The potential-stone counter in place of the energy counter, or back.
     virtual void ShowPStoneInfo(bool isShow) = 0;
 };
 
