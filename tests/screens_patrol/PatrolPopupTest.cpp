@@ -10,6 +10,7 @@
 #include "packets/RequestPackets/PlayerPatrolImmediately.h"
 #include "packets/RequestPackets/PlayerPatrolImmediatelyByAd.h"
 #include "platform/FakeServices.h"
+#include "platform/Skeleton.h"
 #include "screens/patrol/UIImmediatePatrolPopup.h"
 #include "screens/patrol/UIPatrolLandscape.h"
 #include "screens/patrol/UIPatrolPopup.h"
@@ -147,8 +148,9 @@ TEST_F(Patrol, ImmediatePatrolForEnergy) {
         EXPECT_EQ(Visible("UIImmediatePatrolPopup/btnEnergy"), c.used < 3);
         UIManager::Instance().GetUI<UIImmediatePatrolPopup>()->OnClickEnergy();
         EXPECT_EQ(PostQueued() - before, c.sent ? 1u : 0u);
-        if (c.sent)
+        if (c.sent) {
             EXPECT_TRUE(Posted<RequestPackets::PlayerPatrolImmediately>(before));
+        }
         EXPECT_EQ(ToastText() == Text("UIImmediatePatrolPopup_NotEnoughEnergy"), c.toast);
         UIManager::Instance().CloseUI<UIImmediatePatrolPopup>();
     }
