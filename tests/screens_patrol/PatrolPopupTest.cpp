@@ -148,8 +148,9 @@ TEST_F(Patrol, ImmediatePatrolForEnergy) {
         EXPECT_EQ(Visible("UIImmediatePatrolPopup/btnEnergy"), c.used < 3);
         UIManager::Instance().GetUI<UIImmediatePatrolPopup>()->OnClickEnergy();
         EXPECT_EQ(PostQueued() - before, c.sent ? 1u : 0u);
-        if (c.sent)
+        if (c.sent) {
             EXPECT_TRUE(Posted<RequestPackets::PlayerPatrolImmediately>(before));
+        }
         EXPECT_EQ(ToastText() == Text("UIImmediatePatrolPopup_NotEnoughEnergy"), c.toast);
         UIManager::Instance().CloseUI<UIImmediatePatrolPopup>();
     }
