@@ -200,7 +200,7 @@ struct FakeGearPage : Fake<ISinglePlayGearPage> {
 
 struct FakeLevelDownPopup : Fake<ISinglePlayGearLevelDownPopup> {
     using Fake::Fake;
-    void Build(const PlayerGear&) override { Note("Build"); }
+    void Build(const PlayerGear& gear) override { Note("Build(" + std::to_string(gear.Id()) + ")"); }
     void CompleteLevelDown(const std::vector<PlayerCurrencyDataRecord>& old,
                            const PlayerGearDataRecord& gear) override {
         Note("CompleteLevelDown(" + JoinAmounts(old) + "; gear " + std::to_string(gear.Id) + " level " +

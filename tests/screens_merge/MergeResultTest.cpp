@@ -26,6 +26,8 @@ constexpr const char* kReturns = "UISinglePlayGearLevelDownResult";
 
 // Records each flight as "gear <id>" (or "no gear") and "<currency> <amount>" lines.
 struct RecordingFlight : IUIRewardMoveAction {
+    void AddReward(const std::vector<ValuableDropResultDataRecord>&) override { flown.push_back("drops"); }
+    void AddReward(const std::vector<RewardDataRecord>&) override { flown.push_back("rewards"); }
     void AddReward(const std::optional<PlayerGearDataRecord>& gear,
                    const std::vector<PlayerCurrencyDataRecord>& currencies) override {
         flown.push_back(gear ? "gear " + std::to_string(gear->Id) : "no gear");

@@ -1,18 +1,21 @@
 #pragma once
-// The overlay that flies received rewards to the account bar's counters; callers add rewards,
-// then open it.
+// The overlay that flies received rewards to the account bar's counters. Callers add the rewards,
+// then open it; it closes itself when the last icon has arrived.
 #include <optional>
 #include <vector>
 
 #include "packets/records/PlayerCurrencyDataRecord.h"
 #include "packets/records/PlayerGearDataRecord.h"
+#include "packets/records/RewardDataRecord.h"
+#include "packets/records/ValuableDropResultDataRecord.h"
 
 namespace tqv {
 
 class IUIRewardMoveAction {
 public:
     virtual ~IUIRewardMoveAction() = default;
-    // A gear (none: only the currencies) and currency records, each flown to its counter.
+    virtual void AddReward(const std::vector<ValuableDropResultDataRecord>& valuableDropDatas) = 0;
+    virtual void AddReward(const std::vector<RewardDataRecord>& rewardDataRecord) = 0;
     virtual void AddReward(const std::optional<PlayerGearDataRecord>& playerGearDataRecord,
                            const std::vector<PlayerCurrencyDataRecord>& playerCurrencyDataRecords) = 0;
 };
