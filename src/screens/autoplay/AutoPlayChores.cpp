@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/ResetRegistry.h"
 #include "framework/Log.h"
 
 namespace tqv {
@@ -18,6 +19,10 @@ Visit& CurrentVisit() {
     return visit;
 }
 
+// The screens register their chores again with their templates.
+const base::JoinsReset joinsReset{base::ResetStage::Game, "tqv::AutoPlayChores",
+                                  [] { AutoPlayChores::Clear(); }};
+
 }  // namespace
 
 std::vector<AutoPlayChore>& AutoPlayChores::Chores() {
@@ -31,6 +36,11 @@ void AutoPlayChores::Add(AutoPlayChore chore) {
     chores.push_back(std::move(chore));
     std::stable_sort(chores.begin(), chores.end(),
                      [](const AutoPlayChore& a, const AutoPlayChore& b) { return a.order < b.order; });
+}
+
+void AutoPlayChores::Clear() {
+    Chores().clear();
+    CurrentVisit() = {};
 }
 
 void AutoPlayChores::BeginVisit() {

@@ -16,6 +16,8 @@ public:
 
     // A chore of the same name replaces the earlier one.
     static void Add(AutoPlayChore chore);
+    // Forgets every chore.
+    static void Clear();
     // Starts a visit: every chore again, from the first.
     static void BeginVisit();
     // Steps the current chore; true once every chore of the visit is done or given up.
