@@ -17,7 +17,6 @@
 #include "platform/Image.h"
 #include "screens/merge/UISinglePlayGearGradeUpPopup.h"
 #include "screens/merge/UISinglePlayGearLevelDownResult.h"
-#include "support/RewardFlyStub.h"
 
 namespace tqv::test {
 namespace {
@@ -26,8 +25,9 @@ constexpr const char* kResult = "UISinglePlayGearGradeUpResultPopup";
 constexpr const char* kReturns = "UISinglePlayGearLevelDownResult";
 
 // Records each flight as "gear <id>" (or "no gear") and "<currency> <amount>" lines.
-struct RecordingFlight : RewardFlyStub {
-    using RewardFlyStub::AddReward;
+struct RecordingFlight : IUIRewardMoveAction {
+    void AddReward(const std::vector<ValuableDropResultDataRecord>&) override { flown.push_back("drops"); }
+    void AddReward(const std::vector<RewardDataRecord>&) override { flown.push_back("rewards"); }
     void AddReward(const std::optional<PlayerGearDataRecord>& gear,
                    const std::vector<PlayerCurrencyDataRecord>& currencies) override {
         flown.push_back(gear ? "gear " + std::to_string(gear->Id) : "no gear");
