@@ -140,6 +140,8 @@ struct FakeLobby : Fake<ISinglePlayLobby> {
     void RefreshRedDot() override { Note("RefreshRedDot"); }
     void SetSkeletons() override { Note("SetSkeletons"); }
     void CheckNewContentsUnlock() override { Note("CheckNewContentsUnlock"); }
+    void Refresh() override { Note("Refresh"); }
+    void RefreshChapter() override { Note("RefreshChapter"); }
     void StartTutorial() override { Note("StartTutorial"); }
 };
 
@@ -149,6 +151,7 @@ struct FakeLobbyButtons : Fake<ISinglePlayLobbyButtons> {
     void SetPageState(Page page) override {
         Note("SetPageState(" + std::to_string(static_cast<int>(page)) + ")");
     }
+    void CheckFirstEvolveIndicator() override { Note("CheckFirstEvolveIndicator"); }
 };
 
 struct FakeStats : Fake<IStatManager> {

@@ -1,12 +1,13 @@
 // The gacha result popup as the gacha replies drive it: opened, then built with the results. The
 // chest shows one result a tap, the grid then shows them all one every 0.1 s, and closing flies
 // the rewards and, before the gear tutorial, starts the lobby's tutorial.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ShopScreenFixture.h"
-#include "account/links/IRewardMoveAction.h"
 #include "account/links/ISinglePlayLobby.h"
+#include "account/links/IUIRewardMoveAction.h"
 #include "framework/LocalizeManager.h"
 #include "screens/shop/UISinglePlayGachaResultPopup.h"
 
@@ -16,10 +17,17 @@ namespace {
 constexpr const char* kPopup = "UISinglePlayGachaResultPopup";
 const std::string kChestCount = "UISinglePlayGachaResultPopup/resultGrid/SinglePlayGachaResultSlot/textCount";
 
-class RecordingFly : public IRewardMoveAction {
+class RecordingFly : public IUIRewardMoveAction {
 public:
     void AddReward(const std::vector<ValuableDropResultDataRecord>& rewards) override {
         flown.push_back(rewards.size());
+    }
+    void AddReward(const std::vector<RewardDataRecord>&) override {
+        ADD_FAILURE() << "gacha results fly as drops";
+    }
+    void AddReward(const std::optional<PlayerGearDataRecord>&,
+                   const std::vector<PlayerCurrencyDataRecord>&) override {
+        ADD_FAILURE() << "gacha results fly as drops";
     }
     std::vector<std::size_t> flown;
     int opened = 0;
@@ -27,6 +35,8 @@ public:
 
 class RecordingLobby : public ISinglePlayLobby {
 public:
+    void Refresh() override {}
+    void RefreshChapter() override {}
     void RefreshRedDot() override {}
     void SetSkeletons() override {}
     void CheckNewContentsUnlock() override {}
@@ -38,13 +48,13 @@ class GachaResult : public ShopScreenFixture {
 protected:
     void SetUp() override {
         ShopScreenFixture::SetUp();
-        ScreenLinks::Binding<IRewardMoveAction> fly;
+        ScreenLinks::Binding<IUIRewardMoveAction> fly;
         fly.get = [this] { return &fly_; };
         fly.open = [this] {
             ++fly_.opened;
             return &fly_;
         };
-        ScreenLinks::Bind<IRewardMoveAction>(std::move(fly));
+        ScreenLinks::Bind<IUIRewardMoveAction>(std::move(fly));
         ScreenLinks::Binding<ISinglePlayLobby> lobby;
         lobby.get = [this] { return &lobby_; };
         ScreenLinks::Bind<ISinglePlayLobby>(std::move(lobby));

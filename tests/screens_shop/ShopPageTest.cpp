@@ -26,6 +26,7 @@ class RecordingPageBar : public ISinglePlayLobbyButtons {
 public:
     void RefreshRedDot() override {}
     void SetPageState(Page page) override { pages.push_back(static_cast<int>(page)); }
+    void CheckFirstEvolveIndicator() override {}
     std::vector<int> pages;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's page bar.
+// The lobby's page bar: main, shop, gear and evolve.
 namespace tqv {
 
 class ISinglePlayLobbyButtons {
@@ -9,8 +9,10 @@ public:
     virtual ~ISinglePlayLobbyButtons() = default;
     // The red dots of the shop, gear and evolve pages, in that order.
     virtual void RefreshRedDot() = 0;
-    // Highlights the button of the page; nothing when it is the current one.
+    // Highlights the page's button; the current page changes nothing.
     virtual void SetPageState(Page page) = 0;
+    // The pointer on the evolve button before the first evolve step.
+    virtual void CheckFirstEvolveIndicator() = 0;
 };
 
 }  // namespace tqv

@@ -24,6 +24,8 @@ public:
     void OnClickStart();
 
     // ISinglePlayLobby: the rest of the page is not built yet.
+    void Refresh() override {}
+    void RefreshChapter() override {}
     void RefreshRedDot() override {}
     void SetSkeletons() override {}
     void CheckNewContentsUnlock() override {}

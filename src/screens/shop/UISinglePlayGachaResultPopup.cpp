@@ -4,8 +4,8 @@
 
 #include "account/MyPlayer.h"
 #include "account/ScreenLinks.h"
-#include "account/links/IRewardMoveAction.h"
 #include "account/links/ISinglePlayLobby.h"
+#include "account/links/IUIRewardMoveAction.h"
 #include "data/DataManager.h"
 #include "data/EnumInfo.h"
 #include "data/TutorialType.h"
@@ -176,9 +176,9 @@ void UISinglePlayGachaResultPopup::OnClose() {
     ClearGrid();
     IsMakeStart = false;
     if (!results.empty()) {
-        if (auto* fly = ScreenLinks::Get<IRewardMoveAction>()) {
+        if (auto* fly = ScreenLinks::Get<IUIRewardMoveAction>()) {
             fly->AddReward(results);
-            ScreenLinks::Open<IRewardMoveAction>();
+            ScreenLinks::Open<IUIRewardMoveAction>();
         }
     }
     if (MyPlayer::IsReady() && !MyPlayer::Instance().PlayerFlag()->CheckTutorial(TutorialType::Gear)) {
