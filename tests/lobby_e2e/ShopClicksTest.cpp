@@ -20,6 +20,12 @@ protected:
     void SetUp() override {
         LobbyE2e::SetUp();
         EnterLobby();
+        // The shop's and the gear's tutorials played, so no guided overlay waits behind a pull.
+        for (const TutorialType tutorial : {TutorialType::Shop, TutorialType::Gear}) {
+            RequestPackets::PlayerTutorial played;
+            played.TutorialType = tutorial;
+            Step("PlayerTutorial " + std::string(EnumName(tutorial)), played);
+        }
         AdsManager::Instance().InitAds();
         ASSERT_TRUE(StepUntil([] { return AdsManager::Instance().IsRewardedAdReady(); }));
         ASSERT_NE(ScreenLinks::Open<ISinglePlayShopPage>(), nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShopScreenFixture.h"
+#include "account/links/IDailyRefreshShopPopup.h"
 #include "account/links/IGearInfoPopup.h"
 #include "base/InvariantFormat.h"
 #include "framework/LocalizeManager.h"
@@ -13,6 +14,7 @@
 #include "packets/RequestPackets/PlayerDailyShopFreeDia.h"
 #include "packets/RequestPackets/PlayerPatrolGoldShopBuy.h"
 #include "packets/RequestPackets/PlayerPatrolGoldShopFree.h"
+#include "platform/ScrollList.h"
 #include "screens/shop/UIBuyCurrencyConfirmPopup.h"
 #include "screens/shop/UISinglePlayShopPage.h"
 
@@ -285,6 +287,18 @@ TEST_F(ShopSlots, AGoldEntryWithoutAPatrolChapterShowsOnlyItsDisabledCover) {
     ASSERT_TRUE(Click(Slot("UIGoldProductSlot_1", "btnSlot")));
     EXPECT_FALSE(Visible("UIBuyCurrencyConfirmPopup"));
     EXPECT_EQ(PostQueued(), 0u);
+}
+
+TEST_F(ShopSlots, TheDailyRefreshShopOpensWithItsLayoutAndAnEmptyList) {
+    ASSERT_NE(ScreenLinks::Open<IDailyRefreshShopPopup>(), nullptr);
+    EXPECT_TRUE(Visible("UIDailyRefreshShopPopup"));
+    platform::GameObject* list =
+        platform::UiDriver::Find("UIDailyRefreshShopPopup/totalBuyDayRewardSlotContainer");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetComponent<platform::ScrollList>()->Count(), 0);
+    EXPECT_EQ(PostQueued(), 0u);
+    ASSERT_TRUE(Click("UIDailyRefreshShopPopup/btnClose"));
+    EXPECT_FALSE(Visible("UIDailyRefreshShopPopup"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's daily refresh shop popup; it receives no data, so opening it is all the lobby does.
+// The daily refresh shop popup. The lobby opens it; nothing else is asked of it.
 namespace tqv {
 
 class IDailyRefreshShopPopup {

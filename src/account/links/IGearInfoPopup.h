@@ -1,6 +1,5 @@
 #pragma once
-// A gear from table data only, at level 1, optionally with a buy button. Callers build, optionally
-// set the buy, then open.
+// The popup showing a gear from the tables at level 1, optionally with a buy button.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,8 +12,9 @@ namespace tqv {
 class IGearInfoPopup {
 public:
     virtual ~IGearInfoPopup() = default;
-    virtual void Build(const GearGradeData& gearGradeData, const GearTypeData& gearTypeData) = 0;
-    // Shows the buy button with the price icon and "x{0}" of the price, and keeps the callback.
+    // Shows the gear and hides the buy button. Callers build, optionally set the buy, then open.
+    virtual void Build(const GearGradeData& gradeData, const GearTypeData& typeData) = 0;
+    // Shows the buy button with the price; a press closes the popup, then runs buyCallback.
     virtual void SetBuy(const std::string& imageKey, std::int64_t price,
                         std::function<void()> buyCallback) = 0;
 };

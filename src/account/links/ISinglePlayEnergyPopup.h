@@ -1,6 +1,6 @@
 #pragma once
-// The energy refill popup: diamonds or a rewarded advertisement, within the day's limits. Opening
-// it is all the lobby asks of it.
+// The energy refill popup the lobby's start button opens when energy is short. The lobby opens it; nothing
+// else is asked of it.
 namespace tqv {
 
 class ISinglePlayEnergyPopup {
