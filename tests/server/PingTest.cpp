@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "AccountShards.h"
 #include "TestServer.h"
 #include "packets/ReplyPackets/PingResult.h"
 #include "packets/RequestPackets/Ping.h"
@@ -9,7 +10,8 @@
 namespace tqv::server::test {
 namespace {
 
-// Reads the account database from a connection of its own, as another process would.
+// Reads the database file that keeps the account from a connection of its own, as another
+// process would.
 class Ping : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,7 +36,7 @@ protected:
     }
 
     TestServer server;
-    Database observer{server.AccountsFile()};
+    Database observer{AccountShards::FileOf(server.DataDir(), AccountShards::SignInShard("pinger"))};
     std::string token;
 };
 
