@@ -83,7 +83,8 @@ protected:
                                           "UISinglePlayStatPopup",
                                           "SinglePlayUnitSelectSlot",
                                           "UISinglePlayUnitSelect",
-                                          "UIItemIndicator"};
+                                          "UIItemIndicator",
+                                          "UISinglePlayCheatPopup"};
         for (const std::string& name : RunScreenFixture::Templates())
             names.push_back(name);
         return names;

@@ -4,10 +4,13 @@
 #include "base/LogCapture.h"
 #include "battle/StatManager.h"
 #include "battle/links/ISinglePlayPausePopup.h"
+#include "framework/GameSettings.h"
 #include "platform/Camera.h"
+#include "screens/run/UISinglePlayCheatPopup.h"
 #include "screens/run/UISinglePlayPausePopup.h"
 #include "screens/run/UISinglePlaySkillSlot.h"
 #include "screens/run/UISinglePlayUnitSelect.h"
+#include "skills/SkillContent.h"
 
 namespace tqv::test {
 namespace {
@@ -118,6 +121,40 @@ TEST_F(UnitSelect, OneSlotPerCharacterWithItsFourStats) {
     EXPECT_EQ(TextAt("UISinglePlayUnitSelect/SinglePlayUnitSelectSlot_0/textStat"), expected);
     EXPECT_TRUE(Click("UISinglePlayUnitSelect/SinglePlayUnitSelectSlot_0"));
     EXPECT_TRUE(Visible("UISinglePlayUnitSelect"));
+}
+
+// With the skills' templates registered, so the table's skills count as built.
+class CheatPopup : public BuddyScreenFixture {
+protected:
+    void SetUp() override {
+        BuddyScreenFixture::SetUp();
+        RegisterSkillContent();
+    }
+    void TearDown() override {
+        GameSettings::ActiveCheat = false;
+        BuddyScreenFixture::TearDown();
+    }
+};
+
+TEST_F(CheatPopup, ATapGrantsTheSkillAtItsFifthLevelUnlessItsSlotsAreFull) {
+    GameSettings::ActiveCheat = true;
+    UIManager::Instance().OpenUI<UISinglePlayCheatPopup>();
+    ASSERT_TRUE(Click("UISinglePlayCheatPopup/btnCheat_51"));
+    EXPECT_EQ(Calls(), std::vector<std::string>(5, "OnSelectedSkills 51"));
+    EXPECT_FALSE(Visible("UISinglePlayCheatPopup"));
+
+    Calls().clear();
+    player_->skillPassiveMaxCount = 1;
+    Own(52, 1);
+    UIManager::Instance().OpenUI<UISinglePlayCheatPopup>();
+    ASSERT_TRUE(Click("UISinglePlayCheatPopup/btnCheat_51"));
+    EXPECT_TRUE(Calls().empty()) << "the passive slots are full";
+    EXPECT_TRUE(Visible("UISinglePlayCheatPopup"));
+}
+
+TEST_F(CheatPopup, WithoutTheCheatSwitchItHasNoButtons) {
+    UIManager::Instance().OpenUI<UISinglePlayCheatPopup>();
+    EXPECT_EQ(platform::UiDriver::Find("UISinglePlayCheatPopup/btnCheat_51"), nullptr);
 }
 
 }  // namespace

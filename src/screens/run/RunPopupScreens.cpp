@@ -16,6 +16,7 @@
 #include "screens/run/SinglePlaySlotMachineResultSlot.h"
 #include "screens/run/SinglePlayUnitSelectSlot.h"
 #include "screens/run/UIIndicator.h"
+#include "screens/run/UISinglePlayCheatPopup.h"
 #include "screens/run/UISinglePlayPausePopup.h"
 #include "screens/run/UISinglePlaySlotMachineResultPopup.h"
 #include "screens/run/UISinglePlayStatPopup.h"
@@ -202,6 +203,12 @@ void BuildUnitSelect(GameObject& root) {
     AddButton(root, "btnClose", screen, &UISinglePlayUnitSelect::OnClickClose, "Close", {0, -380});
 }
 
+void BuildCheatPopup(GameObject& root) {
+    auto& popup = AddScreen<UISinglePlayCheatPopup>(root, {1280, 960}, UIhierarchy::Pop, false, true);
+    popup.buttonContainer = &AddChild(root, "buttonContainer", {1200, 800}).transform();
+    AddButton(root, "btnClose", popup, &UISinglePlayCheatPopup::OnClickClose, "Close", {0, -430});
+}
+
 // Anchored at the canvas centre, so its anchored position is a point relative to the screen centre.
 void BuildIndicator(GameObject& root) {
     AddRect(root, {80, 80});
@@ -228,6 +235,7 @@ void RegisterRunPopupScreens() {
     platform::Templates::Register("SinglePlayUnitSelectSlot", BuildUnitSelectSlot);
     platform::Templates::Register("UISinglePlayUnitSelect", BuildUnitSelect);
     platform::Templates::Register("UIItemIndicator", BuildIndicator);
+    platform::Templates::Register("UISinglePlayCheatPopup", BuildCheatPopup);
 
     ScreenLinks::BindScreen<ISlotMachinePopup, UISlotMachinePopup>();
     ScreenLinks::BindScreen<ISlotMachineResultPopup, UISinglePlaySlotMachineResultPopup>();
