@@ -1,5 +1,5 @@
 // The lobby's main page against the real server: the start button spends the run's energy on both
-// sides, and the patrol button of an account without a patrol shows its toast and changes nothing.
+// sides.
 #include "LobbyE2eFixture.h"
 #include "screens/lobby/UISinglePlayLobby.h"
 
@@ -12,12 +12,6 @@ TEST_F(LobbyE2e, TheStartButtonStartsARunOnBothSides) {
     const int energy = Player().Spec()->NowEnergy();
     ClickAndSettle("UISinglePlayLobby/btnStart");
     EXPECT_EQ(Player().Spec()->NowEnergy(), energy - UISinglePlayLobby::kStartEnergy);
-}
-
-TEST_F(LobbyE2e, ThePatrolButtonWithoutAPatrolShowsItsToast) {
-    EnterLobby();
-    ASSERT_EQ(Player().Patrol()->Value(), nullptr) << "a new account has no patrol yet";
-    ExpectRefusedClick("UISinglePlayLobby/btnPatrol", "UIToast");
 }
 
 }  // namespace

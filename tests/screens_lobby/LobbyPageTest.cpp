@@ -18,12 +18,14 @@
 #include "account/links/ISinglePlayGearPage.h"
 #include "account/links/ISinglePlayQuestAchievementPopup.h"
 #include "account/links/ISinglePlayShopPage.h"
+#include "base/LogCapture.h"
 #include "framework/LocalizeManager.h"
 #include "framework/MyPlayerPrefs.h"
 #include "framework/PlayerPrefsKey.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Skeleton.h"
+#include "screens/lobby/UIContentUnlock.h"
 #include "screens/lobby/UISinglePlayLobbyButtons.h"
 
 namespace tqv::test {
@@ -188,6 +190,25 @@ TEST_F(LobbyPage, ThePageBarHighlightsOnePageAtATime) {
     const std::size_t fired = bar->animMain->TriggerHistory().size();
     bar->SetPageState(UISinglePlayLobbyButtons::Page::Main);
     EXPECT_EQ(bar->animMain->TriggerHistory().size(), fired) << "the current page fires nothing";
+}
+
+TEST_F(LobbyPage, ALockedContentShowsItsLockUntilItsFlagArrives) {
+    OpenLobby();
+    Frame();
+    EXPECT_TRUE(Visible("UISinglePlayLobby/btnPatrol/goLock"));
+    EXPECT_TRUE(platform::UiDriver::Click("UISinglePlayLobby/btnPatrol"))
+        << "a locked button stays pressable";
+    AddFlag(5, PlayerFlagType::ContentUnlock, "Patrol");
+    EXPECT_FALSE(Visible("UISinglePlayLobby/btnPatrol/goLock"));
+}
+
+TEST_F(LobbyPage, AnUnknownContentNameIsLoggedAndLeavesTheLookAlone) {
+    base::LogCapture log;
+    platform::GameObject* button = platform::GameObject::Create("btnSomething");
+    auto* unlock = button->AddComponent<UIContentUnlock>();
+    EXPECT_FALSE(unlock->SetContentType("Casino"));
+    EXPECT_EQ(unlock->contentType, ContentType::None);
+    EXPECT_TRUE(log.Contains("'Casino' is no ContentType"));
 }
 
 }  // namespace
