@@ -16,7 +16,7 @@ struct StandInBuddyEquipSlot : platform::Component, IBuddyEquipSlot {
         clickCallback = std::move(callback);
     }
     void PlayAnimation() override { ++played; }
-    const tqv::BuddyData* BuddyData() const override { return buddyData ? &*buddyData : nullptr; }
+    const tqv::BuddyData* GetBuddyData() const override { return buddyData ? &*buddyData : nullptr; }
 
     std::optional<tqv::BuddyData> buddyData;
     std::function<void(const tqv::BuddyData&)> clickCallback;
@@ -57,10 +57,10 @@ TEST_F(GearPageBuddyPlaces, EachWornBuddyIsBuiltOnItsPlaceAndOnlyTheNewOnesPlay)
     WearBuddies({31, 0, 33});
     UISinglePlayGearPage* page = UIManager::Instance().OpenUI<UISinglePlayGearPage>();
     ASSERT_NE(Place(0), nullptr);
-    EXPECT_EQ(Place(0)->BuddyData()->Id, 1);
+    EXPECT_EQ(Place(0)->GetBuddyData()->Id, 1);
     EXPECT_EQ(Place(1), nullptr);
     ASSERT_NE(Place(2), nullptr);
-    EXPECT_EQ(Place(2)->BuddyData()->Id, 3);
+    EXPECT_EQ(Place(2)->GetBuddyData()->Id, 3);
 
     page->PlayAnimBuddySlot({33, 99});
     EXPECT_EQ(Place(0)->played, 0);
@@ -69,7 +69,7 @@ TEST_F(GearPageBuddyPlaces, EachWornBuddyIsBuiltOnItsPlaceAndOnlyTheNewOnesPlay)
     // A refresh gives the places back and builds them again.
     page->Refresh();
     ASSERT_NE(Place(2), nullptr);
-    EXPECT_EQ(Place(2)->BuddyData()->Id, 3);
+    EXPECT_EQ(Place(2)->GetBuddyData()->Id, 3);
     EXPECT_EQ(page->buddySlots[2]->Children().size(), 1u);
 }
 

@@ -312,6 +312,7 @@ TEST_F(GearPage, TheScreensItLeadsToOpenThroughTheirLinks) {
         void SetPageState(Page page) override {
             calls.push_back("Bar " + std::to_string(static_cast<int>(page)));
         }
+        void CheckFirstEvolveIndicator() override {}
         std::vector<std::string>& calls;
     } bar{calls};
     struct Unbind {
