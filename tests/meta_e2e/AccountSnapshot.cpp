@@ -18,6 +18,16 @@
 namespace tqv::test {
 namespace {
 
+// The level-up reward's reply carries only the rewards: the client learns its flags at the next
+// login and reads none of them before, so the two sides are compared without them.
+std::vector<PlayerRewardFlagDataRecord> WithoutLevelUpRewardFlags(
+    std::vector<PlayerRewardFlagDataRecord> flags) {
+    std::erase_if(flags, [](const PlayerRewardFlagDataRecord& flag) {
+        return flag.RewardFlagType == RewardFlagType::AccountLevelUpReward;
+    });
+    return flags;
+}
+
 using Json = nlohmann::json;
 using server::RecordStore;
 using server::SingleRecordStore;
@@ -156,7 +166,7 @@ AccountSnapshot ClientAccount() {
     account.dailyInfo = RecordOf(player.DailyInfo()->Value());
     account.patrol = RecordOf(player.Patrol()->Value());
     account.mails = RecordsOf(player.Mail()->Values());
-    account.rewardFlags = RecordsOf(player.RewardFlag()->Values());
+    account.rewardFlags = WithoutLevelUpRewardFlags(RecordsOf(player.RewardFlag()->Values()));
     account.dailyQuests = RecordsOf(player.DailyQuest()->Values());
     account.weeklyQuests = RecordsOf(player.WeeklyQuest()->Values());
     account.achievements = RecordsOf(player.Achievement()->Values());
@@ -202,7 +212,8 @@ AccountSnapshot StoredAccount(server::Database& db, const server::AccountRecord&
     else
         account.notKept.insert("patrol");
     account.mails = RecordStore<PlayerMailDataRecord>(db).All(accountId);
-    account.rewardFlags = RecordStore<PlayerRewardFlagDataRecord>(db).All(accountId);
+    account.rewardFlags =
+        WithoutLevelUpRewardFlags(RecordStore<PlayerRewardFlagDataRecord>(db).All(accountId));
     account.dailyQuests = RecordStore<PlayerDailyQuestDataRecord>(db).All(accountId);
     account.weeklyQuests = RecordStore<PlayerWeeklyQuestDataRecord>(db).All(accountId);
     account.achievements = RecordStore<PlayerAchievementDataRecord>(db).All(accountId);

@@ -6,6 +6,7 @@
 #include "battle/links/ISinglePlayResultScreen.h"
 #include "packets/ReplyPackets/PlayerMailRefreshResult.h"
 #include "packets/RequestPackets/GameStart.h"
+#include "screens/autoplay/AutoPlayChores.h"
 #include "screens/lobby/UISinglePlayLobby.h"
 
 namespace tqv::test {
@@ -40,7 +41,7 @@ TEST_F(AutoPlay, ItPressesTheLobbyStartOnce) {
     mails.ReplyCode = ReplyCode::Success;
     Answer(0, mails, [] { return ApiNetworkManager::Instance().IsIdle(); });
     // The visit's chores first, then the start.
-    for (int i = 0; i < 60 && PostQueued() < 2; ++i)
+    for (int i = 0; i < 20 * AutoPlayChores::kFrameBudget && PostQueued() < 2; ++i)
         autoPlayer.Update();
     ASSERT_EQ(PostQueued(), 2u);
     EXPECT_TRUE(Posted<RequestPackets::GameStart>(1));
