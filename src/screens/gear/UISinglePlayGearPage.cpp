@@ -327,7 +327,8 @@ void UISinglePlayGearPage::PlayAnimBuddySlot(const std::vector<std::int64_t>& pl
     for (const auto& handle : equipBuddySlots) {
         platform::GameObject* object = handle.Get();
         auto* slot = object ? object->GetComponent<IBuddyEquipSlot>() : nullptr;
-        if (slot && slot->GetBuddyData() && std::ranges::find(dataIds, slot->GetBuddyData()->Id) != dataIds.end())
+        if (slot && slot->GetBuddyData() &&
+            std::ranges::find(dataIds, slot->GetBuddyData()->Id) != dataIds.end())
             slot->PlayAnimation();
     }
 }
