@@ -6,6 +6,9 @@
 #   loading.png  the loading page, a few frames in
 #   run.png      the first chapter on autoplay about forty seconds in, mobs on the field and the skills firing
 #   result.png   the run's result screen, the first frame it shows, in Korean
+#   lobby.png, quest.png, reward.png, gear.png, merge.png, shop.png, gacha.png
+#                after a first run, the lobby and the screens autoplay's lobby chores open, each
+#                the first frame that shows it (one session)
 # The PNGs go to OUT_DIR (docs/screenshots by default).
 set -euo pipefail
 
@@ -53,4 +56,17 @@ shot() {
 shot loading --frames 20
 shot run --autoplay --frames 2700
 shot result --autoplay --language KR --screenshot-on UISinglePlayResult/btnExit --frames 30000
+# The lobby's screens, each under the README's name for it.
+lobby_shots=(lobby:UISinglePlayLobby/btnStart quest:UISinglePlayQuestAchievementPopup
+             reward:UISinglePlayQuestAchievementResultPopup gear:UISinglePlayGearPage
+             merge:UISinglePlayGearGradeUpPopup shop:UISinglePlayShopPage gacha:UISinglePlayGachaResultPopup)
+lobby_options=()
+for entry in "${lobby_shots[@]}"; do
+    lobby_options+=(--screenshot-on "${entry#*:}")
+done
+shot lobby-screens --autoplay --frames 40000 "${lobby_options[@]}"
+for entry in "${lobby_shots[@]}"; do
+    path="${entry#*:}"
+    mv "$out/lobby-screens-${path##*/}.png" "$out/${entry%%:*}.png"
+done
 echo "screenshots: written to $out"

@@ -76,7 +76,7 @@ ParsedAppOptions AppOptions::Parse(const std::vector<std::string>& args) {
         } else if (option == "--screenshot-on") {
             if (value.empty())
                 return refuse("--screenshot-on needs a UI object's name path");
-            options.screenshotOn = value;
+            options.screenshotsOn.push_back(value);
         } else if (option == "--language") {
             if (value != "EN" && value != "KR")
                 return refuse("--language needs EN or KR, not '" + value + "'");
@@ -107,6 +107,8 @@ std::string AppOptions::HelpText() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  with a window: write the last frame to FILE (PNG)\n"
            "  --screenshot-on P  with --screenshot: write the first frame showing the UI object P\n"
+           "                     and stop; given several times, one picture each, named\n"
+           "                     FILE's stem, '-' and P's last name\n"
            "                     (a name path such as UISinglePlayResult/btnExit) and stop there\n"
            "  --data-dir DIR     folder of the stored settings, caches and account id\n"
            "  --language L       language of the texts: EN (default) or KR\n"

@@ -21,9 +21,10 @@ struct AppOptions {
     std::optional<long> frames;
     // Window mode: the last frame is written to this PNG file.
     std::string screenshot;
-    // With --screenshot: the first frame that shows this UI object (a name path) is written, and
-    // the session stops there.
-    std::string screenshotOn;
+    // With --screenshot: the first frame that shows each of these UI objects (name paths) is
+    // written, and the session stops once every one has been. One path writes to the screenshot
+    // file itself; with several, each goes to "<file's stem>-<path's last name>.png" beside it.
+    std::vector<std::string> screenshotsOn;
     std::string dataDir;
     // A registered scene opened directly instead of the start-up flow; empty: the start-up flow.
     std::string scene;

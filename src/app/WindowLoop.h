@@ -3,7 +3,9 @@
 // engine's target frame rate. A counted session (--frames) instead steps the headless loop's fixed
 // frame time as fast as it can, drawing only some frames, so it plays as the same session headless
 // would.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "app/StartupSession.h"
 
@@ -19,11 +21,16 @@ public:
     // game does not jump ahead after a stall.
     static constexpr float kMaxFrameSeconds = 0.25f;
 
-    // The screenshot to write when the session ends: none when file is empty. With on, it is the
-    // first frame that shows that UI object (a name path), and the session stops after it.
+    // The screenshot to write when the session ends: none when file is empty. With on, the first
+    // frame that shows each of those UI objects (name paths) is written instead (see FileFor), and
+    // the session stops once every one has been.
     struct Shot {
         std::string file;
-        std::string on;
+        std::vector<std::string> on;
+
+        // Where the picture of on[index] goes: the file itself when there is one path, else
+        // "<stem>-<last name of the path>.png" beside it.
+        std::string FileFor(std::size_t index) const;
     };
     // A counted session draws one frame in this many, and its last.
     static constexpr long kFixedStepsPerDraw = 8;

@@ -24,7 +24,7 @@ int Play(const tqv::app::AppOptions& options) {
         if (window.Open("tqv")) {
             const platform::SdlAudioOutput audio;
             StartupSession session(options, true, std::cout);
-            return WindowLoop::Run(window, session, {options.screenshot, options.screenshotOn},
+            return WindowLoop::Run(window, session, {options.screenshot, options.screenshotsOn},
                                    options.frames.has_value());
         }
         std::cerr << "tqv: no display; running headless\n";

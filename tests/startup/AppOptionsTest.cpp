@@ -21,7 +21,7 @@ TEST(AppOptionsTest, EveryOptionIsReadWithItsValue) {
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.frames, 600);
     EXPECT_EQ(options.screenshot, "shot.png");
-    EXPECT_EQ(options.screenshotOn, "UISinglePlayResult/btnExit");
+    EXPECT_EQ(options.screenshotsOn, std::vector<std::string>{"UISinglePlayResult/btnExit"});
     EXPECT_EQ(options.dataDir, "/tmp/tqv-data");
     EXPECT_EQ(options.language, "KR");
     EXPECT_FALSE(options.help);

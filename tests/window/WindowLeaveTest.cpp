@@ -14,6 +14,8 @@
 #include "screens/lobby/LobbyTemplates.h"
 #include "screens/lobby/UISinglePlayLobby.h"
 #include "support/EngineFixture.h"
+#include "support/FakeHttpClient.h"
+#include "support/ScopedGlobals.h"
 
 namespace tqv::test {
 namespace {
@@ -86,6 +88,8 @@ protected:
     }
 
     platform::test::ScopedEnvironment driver{"SDL_VIDEODRIVER", "dummy"};
+    // The lobby's opening requests stay unanswered, so no failure popup takes the back key.
+    ScopedHttpClient http{std::make_shared<FakeHttpClient>()};
     platform::Window window;
 };
 

@@ -53,8 +53,10 @@ int CountPlayerRing(const Screenshot& shot) {
 
 class WindowScreenshotTest : public LocalPlayFixture {
 protected:
-    // One window run under Xvfb as a new account, writing name.png; its screenshot.
-    Screenshot Take(int port, const std::string& name, const std::vector<std::string>& options) {
+    // One window run under Xvfb as a new account, writing name.png; its screenshot, or none with
+    // readBack false (several --screenshot-on write several files, which the caller reads).
+    Screenshot Take(int port, const std::string& name, const std::vector<std::string>& options,
+                    bool readBack = true) {
         const std::filesystem::path png = root_ / (name + ".png");
         std::vector<std::string> args{"-a",
                                       "-s",
@@ -70,6 +72,8 @@ protected:
         ChildProcess client(kXvfbRun, args, root_ / (name + ".log"));
         client.ReadAll(std::chrono::seconds(300));
         EXPECT_EQ(client.Wait(std::chrono::seconds(30)), 0) << name;
+        if (!readBack)
+            return {};
         Screenshot shot = ReadScreenshot(png.string());
         EXPECT_EQ(shot.width, platform::Window::kLogicalWidth) << name;
         return shot;
@@ -101,6 +105,47 @@ TEST_F(WindowScreenshotTest, TheLoadingPageARunAndItsResultAreDrawn) {
     EXPECT_GT(DifferingShare(loading, result), 0.2);
     EXPECT_GT(CountPlayerRing(run), 100) << "the player's unit is not on the run's frame";
     EXPECT_EQ(CountPlayerRing(loading), 0);
+}
+
+// One window session of a new account on autoplay: after its first run the lobby's chores open
+// its screens, and the first frame showing each one is written. None is blank, and each differs
+// from the lobby's main page.
+TEST_F(WindowScreenshotTest, TheLobbyAndItsScreensAreDrawn) {
+    if (!std::filesystem::exists(kXvfbRun))
+        GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs it)";
+    const tqv::test::ScopedEnvironment renderer{"SDL_RENDER_DRIVER", "software"};
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck = (asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0";
+    const tqv::test::ScopedEnvironment leaks{"ASAN_OPTIONS", noLeakCheck.c_str()};
+    const int port = StartServer();
+    ASSERT_GT(port, 0);
+    const std::vector<std::string> screens{"UISinglePlayLobby/btnStart",
+                                           "UISinglePlayQuestAchievementPopup",
+                                           "UISinglePlayQuestAchievementResultPopup",
+                                           "UISinglePlayGearPage",
+                                           "UISinglePlayGearGradeUpPopup",
+                                           "UISinglePlayShopPage",
+                                           "UISinglePlayGachaResultPopup"};
+    std::vector<std::string> options{"--autoplay", "--frames", "40000"};
+    for (const std::string& screen : screens) {
+        options.push_back("--screenshot-on");
+        options.push_back(screen);
+    }
+    Take(port, "lobby", options, false);
+
+    // Each picture is named after the last name of its path.
+    const auto shotOf = [this](const std::string& path) {
+        return ReadScreenshot(
+            (root_ / ("lobby-" + path.substr(path.find_last_of('/') + 1) + ".png")).string());
+    };
+    const Screenshot lobby = shotOf(screens.front());
+    EXPECT_GT(DistinctColours(lobby), 4) << "the lobby is blank";
+    for (std::size_t i = 1; i < screens.size(); ++i) {
+        const Screenshot shot = shotOf(screens[i]);
+        EXPECT_EQ(shot.width, platform::Window::kLogicalWidth) << screens[i] << " was not written";
+        EXPECT_GT(DistinctColours(shot), 4) << screens[i] << " is blank";
+        EXPECT_GT(DifferingShare(lobby, shot), 0.05) << screens[i] << " looks like the lobby";
+    }
 }
 
 }  // namespace
