@@ -15,8 +15,8 @@ using platform::UiDriver;
 
 constexpr const char* kLevelUpCloses[] = {"UISinglePlayLevelUpPopup/btnClose",
                                           "UISinglePlayLevelUpPopup/btnOk"};
-constexpr const char* kNewContentTaps[] = {"UINewContentPopup/btnClick", "UINewContentPopup/btnOk",
-                                           "UINewContentPopup/btnClose"};
+constexpr const char* kNewContentTaps[] = {"UINewContentPopup", "UINewContentPopup/btnClick",
+                                           "UINewContentPopup/btnOk", "UINewContentPopup/btnClose"};
 
 // The first of the buttons that is shown, pressed; false when none is shown or the press failed.
 template <std::size_t N>
