@@ -43,8 +43,9 @@ TEST_F(SkinPopup, TheButtonsFollowThePickAndTheWornSkin) {
         SCOPED_TRACE(testing::Message() << c.worn << " " << c.pick);
         Equip({0}, c.worn);
         Open();
-        if (c.pick >= 0)
+        if (c.pick >= 0) {
             ASSERT_TRUE(Click(Slot(c.pick)));
+        }
         EXPECT_EQ(Visible("UISkinPopup/btnEquip"), c.equip);
         EXPECT_EQ(Visible("UISkinPopup/btnUnequip"), c.unequip);
         EXPECT_EQ(Visible(Slot(1, "equipCover")), c.worn == 1002);

@@ -156,9 +156,10 @@ TEST_F(SlotMachine, ASkipLeavesTheLastFifteenStepsAndTheLightsStillStopOnTheWinn
         ASSERT_TRUE(Click("UISlotMachinePopup/btnSkip"));
         EXPECT_FALSE(Visible("UISlotMachinePopup/btnSkip"));
         EXPECT_EQ(popup.CurSlotCount(), c.countAfterSkip);
-        if (c.skipAt < 285)
+        if (c.skipAt < 285) {
             for (std::size_t i = 0; i < popup.ResultIndex().size(); ++i)
                 EXPECT_EQ(popup.SlotIndex()[i], (popup.ResultIndex()[i] - 15 + 20) % 20);
+        }
         int steps = 0;
         while (NextStep(popup, 1.0f))
             ++steps;

@@ -66,8 +66,9 @@ TEST_P(LobbyChapter, ShowsItsNameAndTheBestTimeOfTheLastPlayableOne) {
     const bool timed = c.time[0] != '\0';
     EXPECT_EQ(Visible("UISinglePlayLobby/textTime"), timed);
     EXPECT_EQ(Visible("UISinglePlayLobby/textClear"), !timed);
-    if (timed)
+    if (timed) {
         EXPECT_EQ(TextAt("UISinglePlayLobby/textTime"), c.time);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

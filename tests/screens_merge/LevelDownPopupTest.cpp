@@ -36,8 +36,9 @@ protected:
         auto* popup = ScreenLinks::Open<ISinglePlayGearLevelDownPopup>();
         EXPECT_NE(popup, nullptr);
         popup->Build(*Player().Gear()->GetById(id));
-        if (gradeDown)
+        if (gradeDown) {
             EXPECT_TRUE(Click(std::string(kPopup) + "/btnGradeDownTab"));
+        }
         return *UIManager::Instance().GetUI<UISinglePlayGearLevelDownPopup>();
     }
     // The previews in order, as a player reads them.
@@ -129,8 +130,9 @@ TEST_P(PreviewCases, PreviewWhatComesBack) {
     EXPECT_TRUE(Visible(std::string(kPopup) + "/targetSinglePlayGearSlot/SinglePlayGearSlot"));
     EXPECT_EQ(Visible(std::string(kPopup) + (c.gradeDown ? "/gradeDownView" : "/levelDownView")), true);
     EXPECT_EQ(Visible(std::string(kPopup) + (c.gradeDown ? "/levelDownView" : "/gradeDownView")), false);
-    if (c.alert)
+    if (c.alert) {
         EXPECT_TRUE(Visible(std::string(kPopup) + "/" + c.alert));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelDownPopup, PreviewCases, ::testing::ValuesIn(kPreviewCases),

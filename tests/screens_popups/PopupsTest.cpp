@@ -284,8 +284,9 @@ TEST_F(LevelUp, EachLevelShowsItsRowsAndFliesThemAfterTheCloseEvent) {
             ++flights;
         EXPECT_EQ(overlay_.opened, flights);
         ASSERT_EQ(overlay_.added.size(), static_cast<std::size_t>(flights));
-        if (!c.rewards.empty())
+        if (!c.rewards.empty()) {
             EXPECT_EQ(overlay_.added.back(), c.rewards);
+        }
     }
 }
 
