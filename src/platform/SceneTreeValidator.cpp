@@ -87,7 +87,7 @@ void SceneTreeValidator::Check() {
             continue;
         std::size_t entries = 0;
         for (const Component* entry : HookLists::Entries(static_cast<HookLists::List>(list)))
-            entries += entry != nullptr;
+            entries += entry != nullptr && entry->IsAlive() && entry->gameObject().IsAlive();
         TQV_ASSERT(entries == counts.expected[list]);
     }
 }
