@@ -57,6 +57,10 @@ void Database::Execute(const char* sql) {
     }
 }
 
+void Database::Run(std::string_view sql) {
+    Prepare(sql).Run();
+}
+
 SqlStatement& Database::Prepare(std::string_view sql) {
     auto found = statements_.find(sql);
     if (found == statements_.end()) {
@@ -76,7 +80,7 @@ SqlTransaction::SqlTransaction(Database& db, Lock lock) : db_(db) {
     if (lock == Lock::Write && db_.writers_ != nullptr) {
         writing_ = std::unique_lock(*db_.writers_);
     }
-    db_.Execute(lock == Lock::Read ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE");
+    db_.Run(lock == Lock::Read ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE");
     db_.inReadTransaction_ = lock == Lock::Read;
 }
 
@@ -86,7 +90,7 @@ SqlTransaction::~SqlTransaction() {
     }
     db_.inReadTransaction_ = false;
     try {
-        db_.Execute("ROLLBACK");
+        db_.Run("ROLLBACK");
     } catch (const SqlError&) {
         // A failed statement may already have ended the transaction; nothing is left to undo.
     }
@@ -94,7 +98,7 @@ SqlTransaction::~SqlTransaction() {
 
 void SqlTransaction::Commit() {
     db_.inReadTransaction_ = false;
-    db_.Execute("COMMIT");
+    db_.Run("COMMIT");
     open_ = false;
     if (writing_) {
         writing_.unlock();

@@ -31,8 +31,12 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Runs fixed SQL without parameters (schema, transactions). Throws SqlError.
+    // Runs fixed SQL without parameters (schema, pragmas; several statements allowed). Throws
+    // SqlError.
     void Execute(const char* sql);
+    // Runs one fixed statement without parameters that is run again and again (transactions,
+    // savepoints), prepared once like Prepare's. Throws SqlError.
+    void Run(std::string_view sql);
     // The statement for this SQL, reset and ready to bind. Throws SqlError, and WriteLockNeeded
     // for a writing statement inside a read transaction.
     SqlStatement& Prepare(std::string_view sql);

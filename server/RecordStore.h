@@ -106,7 +106,10 @@ public:
         statement.Run();
     }
 
-    static std::string Kind() { return TypeName<Record>(); }
+    static const std::string& Kind() {
+        static const std::string kind = TypeName<Record>();
+        return kind;
+    }
 
 private:
     void Write(std::int64_t accountId, const Record& record) {

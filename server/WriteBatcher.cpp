@@ -44,7 +44,7 @@ void WriteBatcher::Execute(Database& db, const std::vector<Job*>& batch) {
     try {
         SqlTransaction transaction(db, SqlTransaction::Lock::Write);
         for (Job* job : batch) {
-            db.Execute("SAVEPOINT request");
+            db.Run("SAVEPOINT request");
             bool keep = false;
             try {
                 keep = (*job->work)(db);
@@ -52,8 +52,8 @@ void WriteBatcher::Execute(Database& db, const std::vector<Job*>& batch) {
                 job->error = std::current_exception();
             }
             if (!keep)
-                db.Execute("ROLLBACK TO request");
-            db.Execute("RELEASE request");
+                db.Run("ROLLBACK TO request");
+            db.Run("RELEASE request");
         }
         transaction.Commit();
     } catch (...) {

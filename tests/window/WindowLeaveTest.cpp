@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "DummyWindow.h"
 #include "framework/FrameworkTemplates.h"
 #include "framework/LeaveQuestion.h"
@@ -47,6 +49,8 @@ protected:
 
     void SetUp() override {
         ResetAll();
+        // After the reset, which puts the real client back.
+        http.emplace(std::make_shared<FakeHttpClient>());
         window.SetCloseHandler(&LeaveQuestion::OnWindowClose);
         ASSERT_TRUE(window.Open("tqv test"));
     }
@@ -89,7 +93,7 @@ protected:
 
     platform::test::ScopedEnvironment driver{"SDL_VIDEODRIVER", "dummy"};
     // The lobby's opening requests stay unanswered, so no failure popup takes the back key.
-    ScopedHttpClient http{std::make_shared<FakeHttpClient>()};
+    std::optional<ScopedHttpClient> http;
     platform::Window window;
 };
 
