@@ -12,11 +12,16 @@
 #include "data/IdIndex.h"
 #include "data/TableBytes.h"
 #include "data/TableFormatError.h"
-#include "data/TableLoader.h"
 
 namespace tqv {
 
 class DataManager;
+
+// TableLoader::Load for one table of the set. Only declared here: it is compiled once for every
+// table (TableRows.cpp), not in every file that sees the tables.
+template <typename T>
+std::vector<T> LoadTableRows(IByteReader& reader, const std::string& path, const std::string& fileName,
+                             std::string& bytes);
 
 template <typename T>
 class DataManagerBase {
@@ -26,7 +31,7 @@ public:
     DataManagerBase(const DataManager& owner, IByteReader& reader, const std::string& resourcePath,
                     std::string_view resourceFileName)
         : owner_(owner), fileName_(resourceFileName) {
-        rows_ = TableLoader::Load<T>(reader, resourcePath, fileName_, bytes_);
+        rows_ = LoadTableRows<T>(reader, resourcePath, fileName_, bytes_);
         IndexById();
     }
     DataManagerBase(const DataManagerBase&) = delete;
@@ -69,7 +74,7 @@ protected:
 private:
     void IndexById() {
         try {
-            indexById_.Build(All());
+            indexById_.Build(rows_.data(), rows_.size());
         } catch (const TableFormatError& error) {
             throw TableFormatError(fileName_ + ": " + error.what());
         }

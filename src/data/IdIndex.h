@@ -4,7 +4,6 @@
 // be unique.
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -15,10 +14,10 @@ public:
     // Indexes rows by their Id member; throws TableFormatError naming the first repeated Id in
     // document order and the rows (from 1) it is in.
     template <typename Row>
-    void Build(std::span<const Row> rows) {
+    void Build(const Row* rows, std::size_t count) {
         entries_.clear();
-        entries_.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
+        entries_.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
             entries_.emplace_back(rows[i].Id, static_cast<std::uint32_t>(i));
         }
         Sort();

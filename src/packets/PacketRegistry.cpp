@@ -3,46 +3,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "packets/JsonWriter.h"
-#include "packets/PacketCatalogue.h"
-#include "packets/PacketClassName.h"
+#include "packets/PacketTypeInfos.h"
 
 namespace tqv {
 namespace {
-
-template <class T>
-nlohmann::json WriteRequest(const RequestPacket& packet) {
-    return JsonWriter::Write(static_cast<const T&>(packet));
-}
-
-template <class T>
-nlohmann::json WriteReply(const ReplyPacket& packet) {
-    return JsonWriter::Write(static_cast<const T&>(packet));
-}
-
-template <class T, class Base>
-std::unique_ptr<Base> ReadPacket(const nlohmann::json& json, JsonReader& reader) {
-    auto packet = std::make_unique<T>();
-    if (!reader.Read(json, *packet)) {
-        return nullptr;
-    }
-    return packet;
-}
-
-template <class T>
-PacketTypeInfo MakeInfo(PacketFamily family) {
-    PacketTypeInfo info{family, PacketClassName<T>(),
-                        std::string(PacketFamilyNamespace(family)) + "." + std::string(PacketClassName<T>()),
-                        std::type_index(typeid(T))};
-    if constexpr (RequestPacketClass<T>) {
-        info.writeRequest = &WriteRequest<T>;
-        info.readRequest = &ReadPacket<T, RequestPacket>;
-    } else {
-        info.writeReply = &WriteReply<T>;
-        info.readReply = &ReadPacket<T, ReplyPacket>;
-    }
-    return info;
-}
 
 template <class Map, class Key>
 const PacketTypeInfo* FindIn(const Map& map, const Key& key) {
@@ -53,10 +17,12 @@ const PacketTypeInfo* FindIn(const Map& map, const Key& key) {
 class Catalogue {
 public:
     Catalogue() {
-        Add(RequestPacketTypes{}, PacketFamily::Request);
-        Add(ReplyPacketTypes{}, PacketFamily::Reply);
-        Add(CheatRequestPacketTypes{}, PacketFamily::CheatRequest);
-        Add(CheatReplyPacketTypes{}, PacketFamily::CheatReply);
+        for (auto family : {&packet_infos::Requests, &packet_infos::Replies, &packet_infos::CheatRequests,
+                            &packet_infos::CheatReplies}) {
+            std::vector<PacketTypeInfo> infos = family();
+            infos_.insert(infos_.end(), std::make_move_iterator(infos.begin()),
+                          std::make_move_iterator(infos.end()));
+        }
         // Indexed only once the list stops growing, so the views into it stay valid.
         for (const PacketTypeInfo& info : infos_) {
             byFullName_.emplace(info.fullName, &info);
@@ -71,11 +37,6 @@ public:
     const PacketTypeInfo* Find(std::type_index type) const { return FindIn(byType_, type); }
 
 private:
-    template <class... Types>
-    void Add(TypeList<Types...> types, PacketFamily family) {
-        ForEachType(types, [&]<class T>() { infos_.push_back(MakeInfo<T>(family)); });
-    }
-
     std::vector<PacketTypeInfo> infos_;
     std::unordered_map<std::string_view, const PacketTypeInfo*> byFullName_;
     std::unordered_map<std::string_view, const PacketTypeInfo*> byName_;

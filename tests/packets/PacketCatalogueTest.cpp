@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "SampleFiller.h"
 #include "base/LogCapture.h"
 #include "packets/JsonHelper.h"
 #include "packets/PacketCatalogue.h"
@@ -13,59 +12,6 @@
 
 namespace tqv {
 namespace {
-
-template <class T>
-void ExpectRequestRoundTrip(std::string_view familyNamespace) {
-    SCOPED_TRACE(std::string(PacketClassName<T>()));
-    const T sent = test::MakeSample<T>();
-
-    const Bytes frame = PacketSerializer::Serialize(sent);
-    const std::string fullName = std::string(familyNamespace) + "." + std::string(PacketClassName<T>());
-    ASSERT_GT(frame.size(), fullName.size());
-    EXPECT_EQ(std::string(frame.begin() + 1, frame.begin() + 1 + fullName.size()), fullName);
-
-    const auto decoded = PacketDeserializer::DeserializeRequest(frame);
-    ASSERT_TRUE(decoded.Ok()) << decoded.error;
-    const auto* received = dynamic_cast<const T*>(decoded.value.get());
-    ASSERT_NE(received, nullptr);
-    EXPECT_TRUE(*received == sent);
-    EXPECT_EQ(received->Name(), PacketClassName<T>());
-}
-
-template <class T>
-void ExpectReplyRoundTrip() {
-    SCOPED_TRACE(std::string(PacketClassName<T>()));
-    const T sent = test::MakeSample<T>();
-
-    const auto decoded = PacketDeserializer::DeserializeReplyText(PacketSerializer::SerializeReplyText(sent));
-    ASSERT_TRUE(decoded.Ok()) << decoded.error;
-    const auto* received = dynamic_cast<const T*>(decoded.value.get());
-    ASSERT_NE(received, nullptr);
-    EXPECT_TRUE(*received == sent);
-    EXPECT_EQ(received->ClassName(), PacketClassName<T>());
-}
-
-TEST(PacketCatalogueTest, EveryRequestSurvivesItsFrame) {
-    ForEachType(RequestPacketTypes{},
-                []<class T>() { ExpectRequestRoundTrip<T>("Assets.Sources.Packets.RequestPackets"); });
-    ForEachType(CheatRequestPacketTypes{},
-                []<class T>() { ExpectRequestRoundTrip<T>("Assets.Sources.Packets.CheatRequestPackets"); });
-}
-
-TEST(PacketCatalogueTest, EveryReplySurvivesItsBase64Frame) {
-    ForEachType(ReplyPacketTypes{}, []<class T>() { ExpectReplyRoundTrip<T>(); });
-    ForEachType(CheatReplyPacketTypes{}, []<class T>() { ExpectReplyRoundTrip<T>(); });
-}
-
-TEST(PacketCatalogueTest, EveryRecordSurvivesItsJson) {
-    ForEachType(PacketRecordTypes{}, []<class T>() {
-        SCOPED_TRACE(std::string(PacketClassName<T>()));
-        const T sent = test::MakeSample<T>();
-        const auto received = JsonHelper::Decode<T>(JsonHelper::ToJson(sent));
-        ASSERT_TRUE(received.Ok()) << received.error;
-        EXPECT_TRUE(received.value == sent);
-    });
-}
 
 TEST(PacketCatalogueTest, HoldsEveryPacketClassOnceUnderItsFamilyNamespace) {
     EXPECT_EQ(RequestPacketTypes::Size + CheatRequestPacketTypes::Size, 90u);

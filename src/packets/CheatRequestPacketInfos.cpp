@@ -1,0 +1,10 @@
+#include "packets/PacketCatalogue.h"
+#include "packets/PacketTypeInfos.h"
+
+namespace tqv::packet_infos {
+
+std::vector<PacketTypeInfo> CheatRequests() {
+    return InfosOf(CheatRequestPacketTypes{}, PacketFamily::CheatRequest);
+}
+
+}  // namespace tqv::packet_infos

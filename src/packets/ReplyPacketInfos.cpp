@@ -1,0 +1,10 @@
+#include "packets/PacketCatalogue.h"
+#include "packets/PacketTypeInfos.h"
+
+namespace tqv::packet_infos {
+
+std::vector<PacketTypeInfo> Replies() {
+    return InfosOf(ReplyPacketTypes{}, PacketFamily::Reply);
+}
+
+}  // namespace tqv::packet_infos

@@ -1,0 +1,10 @@
+#include "packets/PacketCatalogue.h"
+#include "packets/PacketTypeInfos.h"
+
+namespace tqv::packet_infos {
+
+std::vector<PacketTypeInfo> Requests() {
+    return InfosOf(RequestPacketTypes{}, PacketFamily::Request);
+}
+
+}  // namespace tqv::packet_infos
