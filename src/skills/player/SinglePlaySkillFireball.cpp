@@ -12,10 +12,6 @@ void SinglePlaySkillFireball::Active() {
     StartRoutine(MakeFireball());
 }
 
-void SinglePlaySkillFireball::RemoveFireball(SinglePlayMissile* missile) {
-    RemoveProjectile(missile);
-}
-
 platform::Routine SinglePlaySkillFireball::MakeFireball() {
     for (int shot = 0; static_cast<float>(shot) < Count(); ++shot) {
         if (!owner)

@@ -6,8 +6,6 @@
 
 namespace tqv {
 
-class SinglePlayMissile;
-
 class SinglePlaySkillFireball : public BeatLauncher {
 public:
     static constexpr const char* kMissileKey = "SinglePlayMissile";
@@ -15,7 +13,6 @@ public:
     SinglePlaySkillFireball() : BeatLauncher(kMissileKey) {}
 
     void Active() override;
-    void RemoveFireball(SinglePlayMissile* missile);
 
     float FireballDelay = 0.2f;
 
