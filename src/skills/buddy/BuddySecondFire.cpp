@@ -1,6 +1,5 @@
 #include "skills/buddy/BuddySecondFire.h"
 
-#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "skills/buddy/BuddyHit.h"
 #include "skills/buddy/BuddySkillSecondFire.h"
@@ -9,26 +8,11 @@ namespace tqv {
 
 void BuddySecondFire::Init(BuddySkillSecondFire* skill, const platform::Vector3& targetPos) {
     skillSecondFire = skill;
-    const platform::Vector3 start = skill->ShotStart();
-    transform().SetPosition(start);
-    const float scale = skill->Size();
-    transform().SetLocalScale({scale, scale, scale});
-    dir = targetPos - start;
-    dir.y = 0;
-    dir = dir.Normalized();
-    destroyTime = skill->Duration();
-    curDestroyTime = 0;
+    Aim(*skill, targetPos);
 }
 
-void BuddySecondFire::Proc() {
-    if (isDestroy)
-        return;
-    const float dt = platform::Time::DeltaTime();
+void BuddySecondFire::Move(float dt) {
     transform().Translate(dir * (speed * dt));
-    if (destroyTime <= curDestroyTime)
-        Destroy();
-    else
-        curDestroyTime += dt;
 }
 
 void BuddySecondFire::OnCollideBegin(platform::Collider& other) {

@@ -1,59 +1,30 @@
 #include "skills/player/cooldown/SinglePlayRobotBomb.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "framework/Log.h"
-#include "framework/ObjectPoolManager.h"
 #include "framework/SoundManager.h"
 #include "platform/Animator.h"
-#include "platform/Time.h"
 #include "platform/Transform.h"
-#include "skills/player/cooldown/SinglePlayBomb.h"
 #include "skills/player/cooldown/SinglePlaySkillRobotBomb.h"
 
 namespace tqv {
 
+SinglePlayRobotBomb::SinglePlayRobotBomb()
+    : ArcBomb("SinglePlayRobotBomb", kSound, SinglePlaySkillRobotBomb::kBombKey) {}
+
 void SinglePlayRobotBomb::Init(SinglePlaySkillRobotBomb* launcher, float fuse, const platform::Vector3& start,
                                const platform::Vector3& end, platform::Transform* t) {
-    singlePlaySkillRobotBomb = launcher;
-    RobotBombDelay = fuse;
-    transform().SetPosition(start);
-    centerPos = SinglePlayBomb::ArcCenter(start, end);
-    startPos = start - centerPos;
-    endPos = end - centerPos;
-    curRobotBombDelay = 0;
-    const float scale = launcher ? launcher->Size() : 1;
-    transform().SetLocalScale({scale, scale, scale});
-    sphereTrigger = gameObject().GetComponent<platform::SphereCollider>();
-    if (!sphereTrigger)
-        Log::Error("SinglePlayRobotBomb: no sphere trigger");
-    if (RobotBombSpeed * fuse <= 0)
-        Log::Error("SinglePlayRobotBomb: no flight time; the bomb lands at once", fuse);
-    static const std::string sound = kSound;
-    SoundManager::PlayOneShotSFX(sound, transform().Position(), &transform());
-    SetSkillLevelData(launcher ? launcher->levelData : nullptr);
+    Launch(launcher, fuse, start, end);
     target = t ? platform::Handle<platform::GameObject>(&t->gameObject()) : nullptr;
     isMove = true;
     animator = gameObject().GetComponentInChildren<platform::Animator>();
 }
 
-void SinglePlayRobotBomb::Update() {
-    if (isDestroy)
-        return;
-    if (curRobotBombDelay > RobotBombDelay) {
-        Explosion();
-        return;
-    }
-    const float dt = platform::Time::DeltaTime();
-    const float flight = RobotBombSpeed * RobotBombDelay;
-    if (curRobotBombDelay <= flight) {
-        const float t = flight > 0 ? std::clamp(curRobotBombDelay / flight, 0.0f, 1.0f) : 1;
-        transform().SetPosition(centerPos + SinglePlayBomb::ArcOffset(startPos, endPos, t));
-    } else {
+void SinglePlayRobotBomb::Step(float dt) {
+    if (curBombDelay <= FlightSeconds())
+        Fly();
+    else
         Walk(dt);
-    }
-    curRobotBombDelay += dt;
 }
 
 // A target whose object went back to the pool stops the walk for good.
@@ -83,12 +54,8 @@ void SinglePlayRobotBomb::Explosion() {
 }
 
 void SinglePlayRobotBomb::AttackByDamageAll() {
-    if (sphereTrigger && singlePlaySkillRobotBomb)
-        HitAllInSphere(*sphereTrigger, singlePlaySkillRobotBomb->Size(), *singlePlaySkillRobotBomb, true);
-}
-
-void SinglePlayRobotBomb::OnDestroyed() {
-    ObjectPoolManager::Instance().Return(SinglePlaySkillRobotBomb::kBombKey, &gameObject());
+    if (sphereTrigger && skill)
+        HitAllInSphere(*sphereTrigger, skill->Size(), *skill, true);
 }
 
 }  // namespace tqv

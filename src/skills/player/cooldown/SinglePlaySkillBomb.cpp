@@ -1,64 +1,17 @@
 #include "skills/player/cooldown/SinglePlaySkillBomb.h"
 
-#include "battle/PlayManager.h"
-#include "battle/SinglePlayer.h"
-#include "framework/Log.h"
-#include "framework/ObjectPoolManager.h"
-#include "framework/SoundManager.h"
-#include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "skills/player/cooldown/SinglePlayBomb.h"
 
 namespace tqv {
 
-void SinglePlaySkillBomb::MakeSkill() {
-    if (bombDelay != 0)
-        StartRoutine(MakeBombDelay());
-    else
-        MakeBomb();
-}
-
-void SinglePlaySkillBomb::MakeBomb() {
-    const platform::Vector3 throwPoint = ThrowPoint();
-    for (int i = 0; static_cast<float>(i) < Count(); ++i)
-        if (!ThrowBomb(i, throwPoint))
-            return;
-}
-
-platform::Routine SinglePlaySkillBomb::MakeBombDelay() {
-    const platform::Vector3 throwPoint = ThrowPoint();
-    for (int i = 0; static_cast<float>(i) < Count(); ++i) {
-        if (!ThrowBomb(i, throwPoint))
-            co_return;
-        co_await platform::WaitForSeconds{bombDelay};
-    }
-}
-
-platform::Vector3 SinglePlaySkillBomb::ThrowPoint() const {
-    const platform::Vector3 at = owner ? owner->transform().Position() : platform::Vector3{};
-    return {at.x, 0.5f, at.z};
-}
-
-bool SinglePlaySkillBomb::ThrowBomb(int index, const platform::Vector3& throwPoint) {
-    if (!owner || !owner->playManager || !owner->playManager->GetRandomTarget())
-        return false;
-    if (curCooltime > 0)
-        curCooltime = 0;
-    const float turn = 360 / Count() * static_cast<float>(index);
-    const platform::Vector3 offset =
-        platform::Quaternion::AngleAxis(turn, owner->transform().Up()) * (transform().Forward() * Range());
-    platform::GameObject* object = ObjectPoolManager::Instance().Get("IngameRes", kBombKey);
-    auto* bomb = object ? object->GetComponent<SinglePlayBomb>() : nullptr;
-    if (!bomb) {
-        Log::Error("SinglePlaySkillBomb: no bomb", kBombKey);
-        return false;
-    }
-    bomb->Init(this, Duration(), throwPoint, throwPoint - offset);
-    if (index == 0) {
-        static const std::string launchSound = kLaunchSound;
-        SoundManager::PlayOneShotSFX(launchSound, bomb->transform().Position(), &bomb->transform());
-    }
-    return true;
+platform::Transform* SinglePlaySkillBomb::ThrowTo(const platform::Vector3& start,
+                                                  const platform::Vector3& end, platform::Transform*) {
+    auto* bomb = TakeBomb<SinglePlayBomb>(kBombKey, "SinglePlaySkillBomb: no bomb");
+    if (!bomb)
+        return nullptr;
+    bomb->Init(this, Duration(), start, end);
+    return &bomb->transform();
 }
 
 }  // namespace tqv

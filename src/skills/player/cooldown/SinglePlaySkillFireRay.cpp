@@ -45,8 +45,4 @@ void SinglePlaySkillFireRay::MakeOne(int i) {
     AddLive(ray);
 }
 
-void SinglePlaySkillFireRay::RemoveFireRay(SinglePlayFireRay* ray) {
-    RemoveProjectile(ray);
-}
-
 }  // namespace tqv

@@ -7,8 +7,6 @@
 
 namespace tqv {
 
-class SinglePlayFireRay;
-
 class SinglePlaySkillFireRay : public CooldownLauncher {
 public:
     static constexpr const char* kRayKey = "SinglePlayFireRay";
@@ -17,7 +15,6 @@ public:
 
     void Active() override { PlayerSkill::Active(); }
     void MakeSkill() override;
-    void RemoveFireRay(SinglePlayFireRay* ray);
 
     float delay = 0;
 

@@ -53,8 +53,4 @@ void SinglePlaySkillFireRays::MakeOne(float degrees) {
     AddLive(ray);
 }
 
-void SinglePlaySkillFireRays::RemoveFireRays(SinglePlayFireRays* ray) {
-    RemoveProjectile(ray);
-}
-
 }  // namespace tqv

@@ -7,8 +7,6 @@
 
 namespace tqv {
 
-class SinglePlayFireRays;
-
 class SinglePlaySkillFireRays : public CooldownLauncher {
 public:
     static constexpr const char* kRayKey = "SinglePlayFireRays";
@@ -17,7 +15,6 @@ public:
 
     void Active() override { PlayerSkill::Active(); }
     void MakeSkill() override;
-    void RemoveFireRays(SinglePlayFireRays* ray);
 
     float delay = 0;
 

@@ -1,28 +1,20 @@
 #pragma once
 // The robot bomb ring: as the bomb ring, with RobotBombDelay between the bombs, and each bomb given a
 // random target of its own, which it walks to once landed until its fuse has burnt.
-#include "battle/PlayerSkill.h"
-#include "platform/Math.h"
-#include "platform/Routine.h"
+#include "skills/player/cooldown/BombRing.h"
 
 namespace tqv {
 
-class SinglePlaySkillRobotBomb : public PlayerSkill {
+class SinglePlaySkillRobotBomb : public BombRing {
 public:
     static constexpr const char* kBombKey = "SinglePlayRobotBomb";
-    static constexpr const char* kLaunchSound = "Single_Skill_Bomb";
-
-    void MakeSkill() override;
-    // The whole ring in one frame.
-    void MakeRobotBomb();
 
     float RobotBombDelay = 0.1f;
 
-private:
-    platform::Routine MakeRobotBombDelay();
-    // One bomb of the ring from the throw point; false when the run has no target at all.
-    bool ThrowBomb(int index, const platform::Vector3& throwPoint);
-    platform::Vector3 ThrowPoint() const;
+protected:
+    float BombDelay() const override { return RobotBombDelay; }
+    platform::Transform* ThrowTo(const platform::Vector3& start, const platform::Vector3& end,
+                                 platform::Transform* target) override;
 };
 
 }  // namespace tqv

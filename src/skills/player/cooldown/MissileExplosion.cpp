@@ -1,18 +1,17 @@
-#include "skills/player/cooldown/SinglePlayHeavyMissileExplosion.h"
+#include "skills/player/cooldown/MissileExplosion.h"
 
 #include "battle/Mob.h"
+#include "battle/PlayerSkill.h"
 #include "framework/ObjectPoolManager.h"
 #include "framework/SoundManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "skills/player/cooldown/SinglePlaySkillHeavyMissile.h"
 
 namespace tqv {
 
-void SinglePlayHeavyMissileExplosion::Init(SinglePlaySkillHeavyMissile* launcher, SinglePlayer* o,
-                                           const platform::Vector3& pos) {
-    singlePlaySkillHeavyMissile = launcher;
+void MissileExplosion::Init(PlayerSkill* launcher, SinglePlayer* o, const platform::Vector3& pos) {
+    skill_ = launcher;
     owner = o;
     transform().SetPosition({pos.x, 0.5f, pos.z});
     const float scale = launcher ? launcher->Size() : 1;
@@ -21,7 +20,7 @@ void SinglePlayHeavyMissileExplosion::Init(SinglePlaySkillHeavyMissile* launcher
     SetSkillLevelData(launcher ? launcher->levelData : nullptr);
 }
 
-void SinglePlayHeavyMissileExplosion::Update() {
+void MissileExplosion::Update() {
     if (isDestroy)
         return;
     if (destroyTime < curDestroyTime)
@@ -29,18 +28,18 @@ void SinglePlayHeavyMissileExplosion::Update() {
     curDestroyTime += platform::Time::DeltaTime();
 }
 
-void SinglePlayHeavyMissileExplosion::OnCollideBegin(platform::Collider& other) {
+void MissileExplosion::OnCollideBegin(platform::Collider& other) {
     BreakGoldBox(other);
     Mob* mob = LivingMob(other);
-    if (!mob || !singlePlaySkillHeavyMissile)
+    if (!mob || !skill_)
         return;
-    HitMob(*mob, *singlePlaySkillHeavyMissile);
+    HitMob(*mob, *skill_);
     static const std::string hitSound = kFireHitSound;
     SoundManager::PlayOneShotSFX(hitSound, mob->transform().Position(), &mob->transform());
 }
 
-void SinglePlayHeavyMissileExplosion::OnDestroyed() {
-    ObjectPoolManager::Instance().Return(kKey, &gameObject());
+void MissileExplosion::OnDestroyed() {
+    ObjectPoolManager::Instance().Return(poolKey_, &gameObject());
 }
 
 }  // namespace tqv
