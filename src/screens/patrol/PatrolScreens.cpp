@@ -28,7 +28,6 @@ using widgets::AddButton;
 using widgets::AddChild;
 using widgets::AddImage;
 using widgets::AddLabel;
-using widgets::AddRect;
 
 // A greyed button that stands in for one that cannot be used now.
 GameObject& AddDisabledButton(GameObject& parent, const std::string& name, const std::string& caption,
@@ -91,20 +90,16 @@ void BuildImmediatePatrolPopup(GameObject& root) {
 }
 
 void BuildPatrolResultPopup(GameObject& root) {
-    AddResultPopupParts(
-        root, widgets::AddScreen<UIPatrolResultPopup>(root, {1280, 960}, UIhierarchy::Pop, false, true),
-        "PATROL REWARD");
+    BuildResultPopup<UIPatrolResultPopup>(root, "PATROL REWARD");
 }
 
 void BuildPatrolResultSlot(GameObject& root) {
-    AddRect(root, {140, 140});
-    auto* slot = root.AddComponent<UIPatrolResultSlot>();
-    AddResultRewardFaces(root, *slot);
+    auto& slot = AddResultRewardSlot<UIPatrolResultSlot>(root);
     GameObject& exp = AddChild(root, "expSlot", {140, 140});
-    slot->expSlot = &exp;
-    slot->imageExp = AddImage(exp, "imageExp", {90, 90}, {0, 10});
-    slot->textExp = AddLabel(exp, "textExp", {140, 30}, {0, -50});
-    slot->HideSlot();
+    slot.expSlot = &exp;
+    slot.imageExp = AddImage(exp, "imageExp", {90, 90}, {0, 10});
+    slot.textExp = AddLabel(exp, "textExp", {140, 30}, {0, -50});
+    slot.HideSlot();
 }
 
 }  // namespace

@@ -8,26 +8,13 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
-namespace {
 
-void Show(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
-
-void SetSprite(platform::Image* image, const std::string& name) {
-    if (image)
-        image->spriteName = name;
-}
-
-void SetText(platform::Text* label, const std::string& text) {
-    if (label)
-        label->text = text;
-}
-
-}  // namespace
+using widgets::SetSprite;
+using widgets::SetText;
+using widgets::Show;
 
 void UIPatrolResultSlot::HideSlot() {
     HideRewardFaces();

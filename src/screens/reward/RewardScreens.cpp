@@ -19,28 +19,22 @@ namespace tqv {
 namespace {
 
 using platform::GameObject;
-using widgets::AddButton;
 using widgets::AddChild;
 using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddRect;
 
 void BuildResultPopup(GameObject& root) {
-    AddResultPopupParts(root,
-                        widgets::AddScreen<UISinglePlayQuestAchievementResultPopup>(
-                            root, {1280, 960}, UIhierarchy::Pop, false, true),
-                        "REWARD");
+    BuildResultPopup<UISinglePlayQuestAchievementResultPopup>(root, "REWARD");
 }
 
 void BuildResultSlot(GameObject& root) {
-    AddRect(root, {140, 140});
-    auto* slot = root.AddComponent<SinglePlayQuestAchievementResultSlot>();
-    AddResultRewardFaces(root, *slot);
+    auto& slot = AddResultRewardSlot<SinglePlayQuestAchievementResultSlot>(root);
     GameObject& point = AddChild(root, "pointSlot", {140, 140});
-    slot->pointSlot = &point;
+    slot.pointSlot = &point;
     AddImage(point, "imagePoint", {90, 90}, {0, 10})->spriteName = "Icon_QuestPoint";
-    slot->textPoint = AddLabel(point, "textPoint", {140, 30}, {0, -50});
-    slot->HideSlot();
+    slot.textPoint = AddLabel(point, "textPoint", {140, 30}, {0, -50});
+    slot.HideSlot();
 }
 
 // Where each kind flies on the account bar and the page bar, and with how many icons.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/TemplateWidgets.h"
 #include "framework/UIBase.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -50,5 +51,11 @@ private:
 
 // The popup's title, its slot grid and its "OK" button.
 void AddResultPopupParts(platform::GameObject& root, UIResultPopup& popup, const std::string& title);
+
+template <typename Popup>
+void BuildResultPopup(platform::GameObject& root, const std::string& title) {
+    AddResultPopupParts(root, widgets::AddScreen<Popup>(root, {1280, 960}, UIhierarchy::Pop, false, true),
+                        title);
+}
 
 }  // namespace tqv

@@ -12,14 +12,10 @@
 #include "platform/Time.h"
 #include "screens/run/OwnedSkills.h"
 #include "screens/run/SkillTypeNames.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
 namespace {
-
-void SetShown(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
 
 void PlaceEffectOn(platform::GameObject* effect, platform::GameObject* pip) {
     if (effect && pip)
@@ -38,7 +34,7 @@ void SinglePlaySkillLevelupButton::Build(SinglePlayer* player, PlayManager* play
     if (imgSkill)
         imgSkill->spriteName = skillData.Image;
     combSkillDatas = GetCombSkillDatas(skillData);
-    SetShown(goBTComb, !combSkillDatas.empty());
+    widgets::Show(goBTComb, !combSkillDatas.empty());
     if (combSkillDatas.empty())
         return;
     const int count = static_cast<int>(combSkillDatas.size());
@@ -46,12 +42,12 @@ void SinglePlaySkillLevelupButton::Build(SinglePlayer* player, PlayManager* play
         if (i < count && imgBTComb[i])
             imgBTComb[i]->spriteName = combSkillDatas[i]->Image;
         if (i < static_cast<int>(goBTCombs.size()))
-            SetShown(goBTCombs[i], i < count);
+            widgets::Show(goBTCombs[i], i < count);
     }
 }
 
 void SinglePlaySkillLevelupButton::ResetButton() {
-    SetShown(selectedStartEffect, false);
+    widgets::Show(selectedStartEffect, false);
     reserveClose = false;
     waitingClose = false;
     if (singlePlaySkillData)
@@ -92,14 +88,14 @@ void SinglePlaySkillLevelupButton::SetSelectedLevel(int newLevel) {
     } else {
         currentLevel = newLevel;
         for (platform::GameObject* pip : goLevels)
-            SetShown(pip, false);
+            widgets::Show(pip, false);
         const int pips = static_cast<int>(goLevels.size());
         for (int k = 0; k <= newLevel - 1 && 2 * k < pips; ++k)
-            SetShown(goLevels[2 * k], true);
+            widgets::Show(goLevels[2 * k], true);
         if (newLevel >= 1 && 2 * (newLevel - 1) < pips)
             PlaceEffectOn(selectedStartEffect, goLevels[2 * (newLevel - 1)]);
     }
-    SetShown(selectedStartEffect, true);
+    widgets::Show(selectedStartEffect, true);
 }
 
 void SinglePlaySkillLevelupButton::Show(bool isShow, int sibleingIdx) {

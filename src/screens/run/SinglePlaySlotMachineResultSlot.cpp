@@ -8,14 +8,13 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
-namespace {
 
-void SetShown(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
+using widgets::Show;
+
+namespace {
 
 std::shared_ptr<platform::Sprite> SkillSprite(const SkillData& skill) {
     return AssetManager::Instance().GetSpriteAssetInAtlas(skill.Image, AssetKey::ImageKey);
@@ -34,7 +33,7 @@ void SinglePlaySlotMachineResultSlot::SetSkill(const SkillData& skillData, int a
     if (imgSkill)
         imgSkill->SetSprite(SkillSprite(skillData).get());
     combSprites_ = GetCombSprites(skillData);
-    SetShown(goBTComb, !combSprites_.empty());
+    Show(goBTComb, !combSprites_.empty());
     for (std::size_t i = 0; i < imgBTComb.size(); ++i) {
         if (!imgBTComb[i])
             continue;

@@ -6,14 +6,13 @@
 #include "platform/Text.h"
 #include "screens/run/OwnedSkills.h"
 #include "screens/run/SkillTypeNames.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
-namespace {
 
-void SetShown(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
+using widgets::Show;
+
+namespace {
 
 std::string LevelDescription(int skillId, int level) {
     const DataManager* tables = DataManager::Instance();
@@ -44,7 +43,7 @@ bool SkillCard::ShowSkill(SinglePlayer* player, const SkillData& skillData, int 
     const std::string type = skilltype::DisplayType(skillData);
     SetSkillType(type);
     if (type == skilltype::kBreakThrough)
-        SetShown(goBTLevel, true);
+        Show(goBTLevel, true);
     else
         SetLevel(level);
     return true;
@@ -57,25 +56,25 @@ void SkillCard::SetSkillType(const std::string& type) {
     const bool bt = type == skilltype::kBreakThrough;
     if (!etc && !attack && !passive && !bt)
         return;
-    SetShown(goAttackType, attack);
-    SetShown(goPassiveType, passive);
-    SetShown(goBTType, bt);
-    SetShown(goETCType, etc);
-    SetShown(goGridSkilllevel, attack || passive);
-    SetShown(goGridBTSkillLevel, bt);
+    Show(goAttackType, attack);
+    Show(goPassiveType, passive);
+    Show(goBTType, bt);
+    Show(goETCType, etc);
+    Show(goGridSkilllevel, attack || passive);
+    Show(goGridBTSkillLevel, bt);
 }
 
 void SkillCard::SetLevel(int newLevel) {
     currentLevel = newLevel;
     for (platform::GameObject* pip : goLevels)
-        SetShown(pip, false);
+        Show(pip, false);
     if (newLevel < 1)
         return;
     const int pips = static_cast<int>(goLevels.size());
     for (int k = 0; k < newLevel - 1 && 2 * k < pips; ++k)
-        SetShown(goLevels[2 * k], true);
+        Show(goLevels[2 * k], true);
     if (2 * (newLevel - 1) + 1 < pips)
-        SetShown(goLevels[2 * (newLevel - 1) + 1], true);
+        Show(goLevels[2 * (newLevel - 1) + 1], true);
 }
 
 }  // namespace tqv

@@ -5,21 +5,12 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "screens/slots/GearPictures.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
-namespace {
 
-void Show(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
-
-void SetSprite(platform::Image* image, const std::string& name) {
-    if (image)
-        image->spriteName = name;
-}
-
-}  // namespace
+using widgets::SetSprite;
+using widgets::Show;
 
 void ResultRewardSlot::HideRewardFaces() {
     Show(gearSlot, false);
