@@ -90,7 +90,7 @@ void BuildImmediatePatrolPopup(GameObject& root) {
 }
 
 void BuildPatrolResultPopup(GameObject& root) {
-    BuildResultPopup<UIPatrolResultPopup>(root, "PATROL REWARD");
+    AddResultPopup<UIPatrolResultPopup>(root, "PATROL REWARD");
 }
 
 void BuildPatrolResultSlot(GameObject& root) {

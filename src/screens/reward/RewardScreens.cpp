@@ -25,7 +25,7 @@ using widgets::AddLabel;
 using widgets::AddRect;
 
 void BuildResultPopup(GameObject& root) {
-    BuildResultPopup<UISinglePlayQuestAchievementResultPopup>(root, "REWARD");
+    AddResultPopup<UISinglePlayQuestAchievementResultPopup>(root, "REWARD");
 }
 
 void BuildResultSlot(GameObject& root) {

@@ -53,7 +53,7 @@ private:
 void AddResultPopupParts(platform::GameObject& root, UIResultPopup& popup, const std::string& title);
 
 template <typename Popup>
-void BuildResultPopup(platform::GameObject& root, const std::string& title) {
+void AddResultPopup(platform::GameObject& root, const std::string& title) {
     AddResultPopupParts(root, widgets::AddScreen<Popup>(root, {1280, 960}, UIhierarchy::Pop, false, true),
                         title);
 }
