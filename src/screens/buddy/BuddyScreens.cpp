@@ -22,6 +22,7 @@
 #include "screens/buddy/UIBuddySlot.h"
 #include "screens/buddy/UISkinPopup.h"
 #include "screens/buddy/UISkinSlot.h"
+#include "screens/widgets/TemplateCover.h"
 
 namespace tqv {
 namespace {
@@ -29,19 +30,11 @@ namespace {
 using platform::GameObject;
 using widgets::AddButton;
 using widgets::AddChild;
+using widgets::AddCover;
 using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddRect;
 using widgets::AddScreen;
-
-// A cover over a slot or a flag, hidden until its owner shows it.
-GameObject& AddCover(GameObject& parent, const std::string& name, platform::Vector2 size,
-                     platform::Vector2 position = {0, 0}) {
-    GameObject& cover = AddChild(parent, name, size, position);
-    cover.AddComponent<platform::Image>()->raycastTarget = false;
-    cover.SetActive(false);
-    return cover;
-}
 
 platform::SkeletonAnimation* AddFigure(GameObject& parent, platform::Vector2 size,
                                        platform::Vector2 position) {

@@ -10,6 +10,7 @@
 #include "screens/chapter/ChapterRewardSlot.h"
 #include "screens/chapter/ChapterSelectPopup.h"
 #include "screens/chapter/ChapterSelectSlot.h"
+#include "screens/widgets/TemplateCover.h"
 
 namespace tqv {
 namespace {
@@ -26,10 +27,8 @@ constexpr int kGoalSlots = 3;
 
 GameObject& AddCover(GameObject& parent, const std::string& name, platform::Vector2 size,
                      platform::Vector2 position = {0, 0}) {
-    GameObject& cover = AddChild(parent, name, size, position);
-    cover.AddComponent<platform::Image>()->raycastTarget = false;
+    GameObject& cover = widgets::AddCover(parent, name, size, position);
     AddLabel(cover, "text", size, {0, 0}, name);
-    cover.SetActive(false);
     return cover;
 }
 

@@ -20,6 +20,7 @@
 #include "screens/merge/UISinglePlayGearGradeUpResultPopup.h"
 #include "screens/merge/UISinglePlayGearLevelDownPopup.h"
 #include "screens/merge/UISinglePlayGearLevelDownResult.h"
+#include "screens/widgets/TemplateCover.h"
 
 namespace tqv {
 namespace {
@@ -42,10 +43,8 @@ std::vector<GameObject*> AddTiers(GameObject& parent) {
 }
 
 GameObject& AddCover(GameObject& parent, const std::string& name, platform::Color color) {
-    GameObject& cover = AddChild(parent, name, {140, 140});
-    cover.AddComponent<platform::Image>()->color = color;
-    cover.GetComponent<platform::Image>()->raycastTarget = false;
-    cover.SetActive(false);
+    GameObject& cover = widgets::AddCover(parent, name, {140, 140});
+    cover.GetComponent<platform::Image>()->color = color;
     return cover;
 }
 

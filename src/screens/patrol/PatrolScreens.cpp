@@ -18,6 +18,7 @@
 #include "screens/patrol/UIPatrolPopup.h"
 #include "screens/patrol/UIPatrolResultPopup.h"
 #include "screens/patrol/UIPatrolResultSlot.h"
+#include "screens/slots/ResultRewardFaces.h"
 
 namespace tqv {
 namespace {
@@ -27,9 +28,6 @@ using widgets::AddButton;
 using widgets::AddChild;
 using widgets::AddImage;
 using widgets::AddLabel;
-using widgets::AddRect;
-
-constexpr int kGearTierPips = 3;
 
 // A greyed button that stands in for one that cannot be used now.
 GameObject& AddDisabledButton(GameObject& parent, const std::string& name, const std::string& caption,
@@ -92,32 +90,16 @@ void BuildImmediatePatrolPopup(GameObject& root) {
 }
 
 void BuildPatrolResultPopup(GameObject& root) {
-    auto& popup = widgets::AddScreen<UIPatrolResultPopup>(root, {1280, 960}, UIhierarchy::Pop, false, true);
-    AddLabel(root, "textTitle", {600, 60}, {0, 380}, "PATROL REWARD");
-    popup.resultGrid = &AddChild(root, "resultGrid", {1100, 500}).transform();
-    AddButton(root, "btnClose", popup, &UIPatrolResultPopup::OnClickClose, "OK", {0, -380});
+    AddResultPopup<UIPatrolResultPopup>(root, "PATROL REWARD");
 }
 
 void BuildPatrolResultSlot(GameObject& root) {
-    AddRect(root, {140, 140});
-    auto* slot = root.AddComponent<UIPatrolResultSlot>();
-    GameObject& gear = AddChild(root, "gearSlot", {140, 140});
-    slot->gearSlot = &gear;
-    slot->imageGrade = AddImage(gear, "imageGrade", {140, 140});
-    slot->imageGear = AddImage(gear, "imageGear", {90, 90});
-    slot->imagePart = AddImage(gear, "imagePart", {30, 30}, {-50, 50});
-    for (int i = 0; i < kGearTierPips; ++i)
-        slot->tiers.push_back(&AddChild(gear, "tier" + std::to_string(i), {12, 12}, {20.0f + 16 * i, 50}));
-    GameObject& crn = AddChild(root, "crnSlot", {140, 140});
-    slot->crnSlot = &crn;
-    slot->imageBgCrn = AddImage(crn, "imageBgCrn", {140, 140});
-    slot->imageCrn = AddImage(crn, "imageCrn", {90, 90}, {0, 10});
-    slot->textAmount = AddLabel(crn, "textAmount", {140, 30}, {0, -50});
+    auto& slot = AddResultRewardSlot<UIPatrolResultSlot>(root);
     GameObject& exp = AddChild(root, "expSlot", {140, 140});
-    slot->expSlot = &exp;
-    slot->imageExp = AddImage(exp, "imageExp", {90, 90}, {0, 10});
-    slot->textExp = AddLabel(exp, "textExp", {140, 30}, {0, -50});
-    slot->HideSlot();
+    slot.expSlot = &exp;
+    slot.imageExp = AddImage(exp, "imageExp", {90, 90}, {0, 10});
+    slot.textExp = AddLabel(exp, "textExp", {140, 30}, {0, -50});
+    slot.HideSlot();
 }
 
 }  // namespace

@@ -21,16 +21,11 @@
 #include "platform/Text.h"
 #include "screens/patrol/PatrolAccount.h"
 #include "screens/slots/SinglePlayCurrencySlot.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
-namespace {
 
-void Show(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
-
-}  // namespace
+using widgets::Show;
 
 SinglePlayCurrencySlot* UIImmediatePatrolPopup::AddRewardSlot() {
     platform::GameObject* object = ObjectPoolManager::Instance().Get(

@@ -21,21 +21,12 @@
 #include "screens/patrol/PatrolAccount.h"
 #include "screens/patrol/UIImmediatePatrolPopup.h"
 #include "screens/slots/SinglePlayCurrencySlot.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
-namespace {
 
-void Show(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
-
-void SetText(platform::Text* label, const std::string& text) {
-    if (label)
-        label->text = text;
-}
-
-}  // namespace
+using widgets::SetText;
+using widgets::Show;
 
 void UIPatrolPopup::OnOpen() {
     UIBase::OnOpen();

@@ -4,9 +4,6 @@
 
 #include "data/DataManager.h"
 #include "framework/UIManager.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
-#include "screens/common/TemplateCopy.h"
 #include "screens/patrol/UIPatrolResultSlot.h"
 #include "screens/reward/UIRewardMoveAction.h"
 
@@ -40,10 +37,7 @@ void UIPatrolResultPopup::Build(const std::vector<ValuableDropResultDataRecord>&
 }
 
 void UIPatrolResultPopup::Update() {
-    if (!isMakeStart)
-        return;
-    curMakeDelay += platform::Time::DeltaTime();
-    if (curMakeDelay < makeDelay)
+    if (!isMakeStart || !IsSlotDue())
         return;
     if (slotIdx < static_cast<int>(results.size())) {
         MakeSlot(results[slotIdx]);
@@ -55,11 +49,7 @@ void UIPatrolResultPopup::Update() {
 }
 
 UIPatrolResultSlot* UIPatrolResultPopup::GetSlot() {
-    auto* slot =
-        InstantiateTemplate<UIPatrolResultSlot>(kSlotTemplate, resultGrid ? resultGrid : &transform());
-    if (slot)
-        slots.emplace_back(&slot->gameObject());
-    return slot;
+    return MakeSlotCopy<UIPatrolResultSlot>(kSlotTemplate);
 }
 
 void UIPatrolResultPopup::MakeSlot(const ValuableDropResultDataRecord& record) {
@@ -68,11 +58,7 @@ void UIPatrolResultPopup::MakeSlot(const ValuableDropResultDataRecord& record) {
 }
 
 void UIPatrolResultPopup::OnClose() {
-    UIBase::OnClose();
-    for (const platform::Handle<platform::GameObject>& slot : slots)
-        if (platform::GameObject* object = slot.Get())
-            platform::Destroy(object);
-    slots.clear();
+    UIResultPopup::OnClose();
     if (UIRewardMoveAction* overlay = UIManager::Instance().GetUI<UIRewardMoveAction>()) {
         overlay->AddReward(results);
         overlay->Open();

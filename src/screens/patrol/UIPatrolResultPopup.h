@@ -4,43 +4,24 @@
 #include <vector>
 
 #include "account/links/IPatrolResultPopup.h"
-#include "framework/UIBase.h"
-#include "platform/Object.h"
-
-namespace platform {
-class GameObject;
-class Transform;
-}  // namespace platform
+#include "screens/reward/UIResultPopup.h"
 
 namespace tqv {
 
 class UIPatrolResultSlot;
 
-class UIPatrolResultPopup : public UIBase, public IPatrolResultPopup {
+class UIPatrolResultPopup : public UIResultPopup, public IPatrolResultPopup {
 public:
     static constexpr const char* kSlotTemplate = "UIPatrolResultSlot";
 
-    // Set in the template.
-    platform::Transform* resultGrid = nullptr;
-    float makeDelay = 0.1f;
-
-    float curMakeDelay = 0;
-    int slotIdx = 0;
-    bool isMakeStart = false;
     std::vector<ValuableDropResultDataRecord> results;
 
     void Build(const std::vector<ValuableDropResultDataRecord>& rewards) override;
     void MakeSlot(const ValuableDropResultDataRecord& record);
     UIPatrolResultSlot* GetSlot();
-    void OnClickClose() { Close(); }
 
     void Update() override;
-    void OnCreated() override {}
-    void OnDestroyed() override {}
     void OnClose() override;
-
-private:
-    std::vector<platform::Handle<platform::GameObject>> slots;
 };
 
 }  // namespace tqv

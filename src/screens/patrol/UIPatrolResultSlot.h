@@ -1,31 +1,16 @@
 #pragma once
 // One slot of the patrol result: a gear, a currency or account exp; other rewards show nothing.
-#include <vector>
-
 #include "packets/records/ValuableDropResultDataRecord.h"
-#include "platform/Component.h"
-
-namespace platform {
-class GameObject;
-class Image;
-class Text;
-}  // namespace platform
+#include "screens/slots/ResultRewardSlot.h"
 
 namespace tqv {
 
-class UIPatrolResultSlot : public platform::Component {
+class UIPatrolResultSlot : public ResultRewardSlot {
 public:
-    // Set in the template.
-    platform::GameObject* gearSlot = nullptr;
-    platform::GameObject* crnSlot = nullptr;
+    UIPatrolResultSlot() : ResultRewardSlot("UIPatrolResultSlot") {}
+
+    // Set in the template, besides the gear and currency faces.
     platform::GameObject* expSlot = nullptr;
-    platform::Image* imageGrade = nullptr;
-    platform::Image* imageGear = nullptr;
-    platform::Image* imagePart = nullptr;
-    std::vector<platform::GameObject*> tiers;
-    platform::Image* imageBgCrn = nullptr;
-    platform::Image* imageCrn = nullptr;
-    platform::Text* textAmount = nullptr;
     platform::Image* imageExp = nullptr;
     platform::Text* textExp = nullptr;
 
@@ -33,7 +18,6 @@ public:
     void HideSlot();
 
 private:
-    void BuildGear(int gearGradeDataId);
     void BuildCurrency(const ValuableDropResultDataRecord& record);
 };
 

@@ -13,48 +13,28 @@
 #include "screens/reward/UIRewardMoveAction.h"
 #include "screens/reward/UIRewardMoveActionSlot.h"
 #include "screens/reward/UISinglePlayQuestAchievementResultPopup.h"
+#include "screens/slots/ResultRewardFaces.h"
 
 namespace tqv {
 namespace {
 
 using platform::GameObject;
-using widgets::AddButton;
 using widgets::AddChild;
 using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddRect;
 
-constexpr int kGearTierPips = 3;
-
 void BuildResultPopup(GameObject& root) {
-    auto& popup = widgets::AddScreen<UISinglePlayQuestAchievementResultPopup>(root, {1280, 960},
-                                                                              UIhierarchy::Pop, false, true);
-    AddLabel(root, "textTitle", {600, 60}, {0, 380}, "REWARD");
-    popup.resultGrid = &AddChild(root, "resultGrid", {1100, 500}).transform();
-    AddButton(root, "btnClose", popup, &UISinglePlayQuestAchievementResultPopup::OnClickClose, "OK",
-              {0, -380});
+    AddResultPopup<UISinglePlayQuestAchievementResultPopup>(root, "REWARD");
 }
 
 void BuildResultSlot(GameObject& root) {
-    AddRect(root, {140, 140});
-    auto* slot = root.AddComponent<SinglePlayQuestAchievementResultSlot>();
-    GameObject& gear = AddChild(root, "gearSlot", {140, 140});
-    slot->gearSlot = &gear;
-    slot->imageGrade = AddImage(gear, "imageGrade", {140, 140});
-    slot->imageGear = AddImage(gear, "imageGear", {90, 90});
-    slot->imagePart = AddImage(gear, "imagePart", {30, 30}, {-50, 50});
-    for (int i = 0; i < kGearTierPips; ++i)
-        slot->tiers.push_back(&AddChild(gear, "tier" + std::to_string(i), {12, 12}, {20.0f + 16 * i, 50}));
-    GameObject& crn = AddChild(root, "crnSlot", {140, 140});
-    slot->crnSlot = &crn;
-    slot->imageBgCrn = AddImage(crn, "imageBgCrn", {140, 140});
-    slot->imageCrn = AddImage(crn, "imageCrn", {90, 90}, {0, 10});
-    slot->textAmount = AddLabel(crn, "textAmount", {140, 30}, {0, -50});
+    auto& slot = AddResultRewardSlot<SinglePlayQuestAchievementResultSlot>(root);
     GameObject& point = AddChild(root, "pointSlot", {140, 140});
-    slot->pointSlot = &point;
+    slot.pointSlot = &point;
     AddImage(point, "imagePoint", {90, 90}, {0, 10})->spriteName = "Icon_QuestPoint";
-    slot->textPoint = AddLabel(point, "textPoint", {140, 30}, {0, -50});
-    slot->HideSlot();
+    slot.textPoint = AddLabel(point, "textPoint", {140, 30}, {0, -50});
+    slot.HideSlot();
 }
 
 // Where each kind flies on the account bar and the page bar, and with how many icons.

@@ -8,31 +8,16 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "screens/slots/GearPictures.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
-namespace {
 
-void Show(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
-
-void SetSprite(platform::Image* image, const std::string& name) {
-    if (image)
-        image->spriteName = name;
-}
-
-void SetText(platform::Text* label, const std::string& text) {
-    if (label)
-        label->text = text;
-}
-
-}  // namespace
+using widgets::SetSprite;
+using widgets::SetText;
+using widgets::Show;
 
 void SinglePlayQuestAchievementResultSlot::HideSlot() {
-    Show(gearSlot, false);
-    Show(crnSlot, false);
+    HideRewardFaces();
     Show(pointSlot, false);
 }
 
@@ -45,8 +30,7 @@ void SinglePlayQuestAchievementResultSlot::Build(int point) {
 void SinglePlayQuestAchievementResultSlot::Build(const RewardDataRecord& record) {
     HideSlot();
     if (record.DataType == DataType::Gear) {
-        Show(gearSlot, true);
-        BuildGear(record.DataId);
+        ShowGear(record.DataId);
         return;
     }
     Show(crnSlot, true);
@@ -82,21 +66,6 @@ void SinglePlayQuestAchievementResultSlot::Build(const RewardDataRecord& record)
         default:
             return;
     }
-}
-
-void SinglePlayQuestAchievementResultSlot::BuildGear(int gearGradeDataId) {
-    const DataManager* tables = DataManager::Instance();
-    const GearGradeData* grade = tables ? tables->GearGrade().GetByDataId(gearGradeDataId) : nullptr;
-    if (!grade) {
-        Log::Error("SinglePlayQuestAchievementResultSlot: no gear grade row " +
-                   std::to_string(gearGradeDataId));
-        return;
-    }
-    SetSprite(imageGrade, GearPictures::GradeFrame(grade->GearGradeType));
-    if (const GearTypeData* type = tables->GearType().GetByDataId(grade->GearTypeDataId))
-        SetSprite(imagePart, GearPictures::PartIcon(type->GearPartType));
-    SetSprite(imageGear, grade->IconImagePath);
-    GearPictures::ShowTiers(tiers, grade->GearGradeType);
 }
 
 }  // namespace tqv

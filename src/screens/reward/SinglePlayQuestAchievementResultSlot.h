@@ -1,40 +1,22 @@
 #pragma once
 // One slot of the reward result popup: a quest-point total, a gear (grade frame, part icon,
 // picture, tier pips) or a currency-like reward with its icon, background and "x" amount.
-#include <vector>
-
 #include "packets/records/RewardDataRecord.h"
-#include "platform/Component.h"
-
-namespace platform {
-class GameObject;
-class Image;
-class Text;
-}  // namespace platform
+#include "screens/slots/ResultRewardSlot.h"
 
 namespace tqv {
 
-class SinglePlayQuestAchievementResultSlot : public platform::Component {
+class SinglePlayQuestAchievementResultSlot : public ResultRewardSlot {
 public:
-    // Set in the template.
-    platform::GameObject* gearSlot = nullptr;
-    platform::GameObject* crnSlot = nullptr;
+    SinglePlayQuestAchievementResultSlot() : ResultRewardSlot("SinglePlayQuestAchievementResultSlot") {}
+
+    // Set in the template, besides the gear and currency faces.
     platform::GameObject* pointSlot = nullptr;
-    platform::Image* imageGrade = nullptr;
-    platform::Image* imageGear = nullptr;
-    platform::Image* imagePart = nullptr;
-    std::vector<platform::GameObject*> tiers;
-    platform::Image* imageBgCrn = nullptr;
-    platform::Image* imageCrn = nullptr;
-    platform::Text* textAmount = nullptr;
     platform::Text* textPoint = nullptr;
 
     void Build(int point);
     void Build(const RewardDataRecord& record);
     void HideSlot();
-
-private:
-    void BuildGear(int gearGradeDataId);
 };
 
 }  // namespace tqv

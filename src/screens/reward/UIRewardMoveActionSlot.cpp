@@ -13,8 +13,13 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "screens/slots/GearPictures.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
+
+using widgets::SetSprite;
+using widgets::Show;
+
 namespace {
 
 constexpr float kMinDrawnScatterSeconds = 0.5f;
@@ -30,16 +35,6 @@ float Clamp01(float value) {
 
 float Distance(platform::Vector2 a, platform::Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-void SetSprite(platform::Image* image, const std::string& name) {
-    if (image)
-        image->spriteName = name;
-}
-
-void Show(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
 }
 
 }  // namespace

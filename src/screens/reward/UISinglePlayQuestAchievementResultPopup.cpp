@@ -3,9 +3,6 @@
 #include "account/ScreenLinks.h"
 #include "account/links/IBuddyGetPopup.h"
 #include "framework/UIManager.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
-#include "screens/common/TemplateCopy.h"
 #include "screens/reward/SinglePlayQuestAchievementResultSlot.h"
 #include "screens/reward/UIRewardMoveAction.h"
 
@@ -29,10 +26,7 @@ void UISinglePlayQuestAchievementResultPopup::Build(int pointTotal,
 }
 
 void UISinglePlayQuestAchievementResultPopup::Update() {
-    if (!isMakeStart)
-        return;
-    curMakeDelay += platform::Time::DeltaTime();
-    if (curMakeDelay < makeDelay)
+    if (!isMakeStart || !IsSlotDue())
         return;
     if (!isMakePointSlot) {
         MakeSlot(point);
@@ -53,11 +47,7 @@ void UISinglePlayQuestAchievementResultPopup::Update() {
 
 SinglePlayQuestAchievementResultSlot*
 UISinglePlayQuestAchievementResultPopup::GetSinglePlayQuestAchievementResultSlot() {
-    auto* slot = InstantiateTemplate<SinglePlayQuestAchievementResultSlot>(
-        kSlotTemplate, resultGrid ? resultGrid : &transform());
-    if (slot)
-        slots.emplace_back(&slot->gameObject());
-    return slot;
+    return MakeSlotCopy<SinglePlayQuestAchievementResultSlot>(kSlotTemplate);
 }
 
 void UISinglePlayQuestAchievementResultPopup::MakeSlot(int pointToShow) {
@@ -71,11 +61,7 @@ void UISinglePlayQuestAchievementResultPopup::MakeSlot(const RewardDataRecord& r
 }
 
 void UISinglePlayQuestAchievementResultPopup::OnClose() {
-    UIBase::OnClose();
-    for (const platform::Handle<platform::GameObject>& slot : slots)
-        if (platform::GameObject* object = slot.Get())
-            platform::Destroy(object);
-    slots.clear();
+    UIResultPopup::OnClose();
     if (!results.empty()) {
         if (UIRewardMoveAction* overlay = UIManager::Instance().GetUI<UIRewardMoveAction>()) {
             overlay->AddReward(results);

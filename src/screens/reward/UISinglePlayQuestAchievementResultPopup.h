@@ -6,29 +6,17 @@
 #include <vector>
 
 #include "account/links/ISinglePlayQuestAchievementResultPopup.h"
-#include "framework/UIBase.h"
-#include "platform/Object.h"
-
-namespace platform {
-class GameObject;
-class Transform;
-}  // namespace platform
+#include "screens/reward/UIResultPopup.h"
 
 namespace tqv {
 
 class SinglePlayQuestAchievementResultSlot;
 
-class UISinglePlayQuestAchievementResultPopup : public UIBase, public ISinglePlayQuestAchievementResultPopup {
+class UISinglePlayQuestAchievementResultPopup : public UIResultPopup,
+                                                public ISinglePlayQuestAchievementResultPopup {
 public:
     static constexpr const char* kSlotTemplate = "SinglePlayQuestAchievementResultSlot";
 
-    // Set in the template.
-    platform::Transform* resultGrid = nullptr;
-    float makeDelay = 0.1f;
-
-    float curMakeDelay = 0;
-    int slotIdx = 0;
-    bool isMakeStart = false;
     bool isMakePointSlot = true;
     int point = 0;
     std::vector<RewardDataRecord> results;
@@ -38,15 +26,9 @@ public:
     void MakeSlot(int pointToShow);
     void MakeSlot(const RewardDataRecord& record);
     SinglePlayQuestAchievementResultSlot* GetSinglePlayQuestAchievementResultSlot();
-    void OnClickClose() { Close(); }
 
     void Update() override;
-    void OnCreated() override {}
-    void OnDestroyed() override {}
     void OnClose() override;
-
-private:
-    std::vector<platform::Handle<platform::GameObject>> slots;
 };
 
 }  // namespace tqv

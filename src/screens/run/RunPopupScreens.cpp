@@ -15,6 +15,7 @@
 #include "platform/Ui.h"
 #include "screens/run/SinglePlaySlotMachineResultSlot.h"
 #include "screens/run/SinglePlayUnitSelectSlot.h"
+#include "screens/run/SkillCardTemplate.h"
 #include "screens/run/UIIndicator.h"
 #include "screens/run/UISinglePlayCheatPopup.h"
 #include "screens/run/UISinglePlayPausePopup.h"
@@ -23,6 +24,7 @@
 #include "screens/run/UISinglePlayUnitSelect.h"
 #include "screens/run/UISlotMachinePopup.h"
 #include "screens/run/UISlotMachineSlot.h"
+#include "screens/widgets/TemplateCover.h"
 
 namespace tqv {
 namespace {
@@ -30,34 +32,20 @@ namespace {
 using platform::GameObject;
 using widgets::AddButton;
 using widgets::AddChild;
+using widgets::AddCover;
 using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddRect;
 using widgets::AddScreen;
 
-// Cells of the slot machine's ring and the most levels a skill of the table has.
+// Cells of the slot machine's ring.
 constexpr int kRingCells = 20;
-constexpr int kMaxPips = 6;
-
-GameObject& AddHidden(GameObject& parent, const std::string& name, platform::Vector2 size,
-                      platform::Vector2 position = {0, 0}) {
-    GameObject& object = AddChild(parent, name, size, position);
-    object.AddComponent<platform::Image>()->raycastTarget = false;
-    object.SetActive(false);
-    return object;
-}
-
-GameObject& AddMarker(GameObject& parent, const std::string& name, platform::Vector2 position) {
-    GameObject& marker = AddChild(parent, name, {60, 24}, position);
-    AddLabel(marker, "text", {60, 24}, {0, 0}, name);
-    return marker;
-}
 
 void BuildSlotMachineSlot(GameObject& root) {
     AddRect(root, {110, 110});
     auto* cell = root.AddComponent<UISlotMachineSlot>();
     cell->slot = AddImage(root, "slot", {100, 100});
-    cell->imgSelect = &AddHidden(root, "imgSelect", {110, 110});
+    cell->imgSelect = &AddCover(root, "imgSelect", {110, 110});
     cell->imgSelect->GetComponent<platform::Image>()->color = {1, 0.85f, 0.2f, 0.5f};
 }
 
@@ -96,25 +84,27 @@ void BuildSlotMachinePopup(GameObject& root) {
     popup.goButtonSkip->SetActive(false);
 }
 
+constexpr SkillCardLayout kResultCardLayout{
+    .pictureSize = {120, 120},
+    .picturePosition = {0, 110},
+    .nameSize = {210, 36},
+    .namePosition = {0, 20},
+    .descSize = {210, 100},
+    .descPosition = {0, -50},
+    .markerPosition = {-70, 180},
+    .gridSize = {210, 16},
+    .gridPosition = {0, -120},
+    .pipSize = {14, 12},
+    .firstPipX = -96,
+    .pipStep = 17,
+};
+
 void BuildResultSlot(GameObject& root) {
     AddRect(root, {220, 400});
     root.AddComponent<platform::Image>()->color = widgets::kFieldColor;
     auto* card = root.AddComponent<SinglePlaySlotMachineResultSlot>();
-    card->imgSkill = AddImage(root, "imgSkill", {120, 120}, {0, 110});
-    card->textName = AddLabel(root, "textName", {210, 36}, {0, 20});
-    card->textDesc = AddLabel(root, "textDesc", {210, 100}, {0, -50});
-    card->goAttackType = &AddMarker(root, "goAttackType", {-70, 180});
-    card->goPassiveType = &AddMarker(root, "goPassiveType", {-70, 180});
-    card->goBTType = &AddMarker(root, "goBTType", {-70, 180});
-    card->goETCType = &AddMarker(root, "goETCType", {-70, 180});
-    GameObject& grid = AddChild(root, "goGridSkilllevel", {210, 16}, {0, -120});
-    card->goGridSkilllevel = &grid;
-    for (int i = 0; i < 2 * kMaxPips; ++i)
-        card->goLevels.push_back(
-            &AddHidden(grid, "goLevel" + std::to_string(i), {14, 12}, {-96.0f + 17 * i, 0}));
-    GameObject& btGrid = AddChild(root, "goGridBTSkillLevel", {210, 16}, {0, -120});
-    card->goGridBTSkillLevel = &btGrid;
-    card->goBTLevel = &AddHidden(btGrid, "goBTLevel", {14, 12});
+    GameObject& btGrid = AddSkillCardFace(root, *card, kResultCardLayout);
+    card->goBTLevel = &AddCover(btGrid, "goBTLevel", {14, 12});
     GameObject& comb = AddChild(root, "goBTComb", {210, 60}, {0, -170});
     card->goBTComb = &comb;
     for (int i = 0; i < 3; ++i)

@@ -9,6 +9,7 @@
 #include "platform/Ui.h"
 #include "screens/run/SinglePlayJoystick.h"
 #include "screens/run/SinglePlaySkillLevelupButton.h"
+#include "screens/run/SkillCardTemplate.h"
 #include "screens/run/UILevelupText.h"
 #include "screens/run/UIRevivalPopup.h"
 #include "screens/run/UISinglePlayButtons.h"
@@ -16,6 +17,7 @@
 #include "screens/run/UISinglePlayResult.h"
 #include "screens/run/UISinglePlaySkillSlot.h"
 #include "screens/run/UISinglePlayTop.h"
+#include "screens/widgets/TemplateCover.h"
 
 namespace tqv {
 namespace {
@@ -27,24 +29,6 @@ using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddRect;
 using widgets::AddScreen;
-
-// The most levels a skill of the table has; the pips of a card and a slot.
-constexpr int kMaxPips = 6;
-
-GameObject& AddMarker(GameObject& parent, const std::string& name, platform::Vector2 position) {
-    GameObject& marker = AddChild(parent, name, {60, 24}, position);
-    AddLabel(marker, "text", {60, 24}, {0, 0}, name);
-    return marker;
-}
-
-// Level pips start hidden; the level shows them.
-GameObject& AddPip(GameObject& parent, const std::string& name, platform::Vector2 size,
-                   platform::Vector2 position) {
-    GameObject& pip = AddChild(parent, name, size, position);
-    pip.AddComponent<platform::Image>()->raycastTarget = false;
-    pip.SetActive(false);
-    return pip;
-}
 
 platform::Slider* AddSlider(GameObject& parent, const std::string& name, platform::Vector2 size,
                             platform::Vector2 position) {
@@ -69,16 +53,32 @@ void BuildSkillSlot(GameObject& root) {
     slot->goSlotEnable = &enable;
     slot->imgSkill = AddImage(enable, "imgSkill", {80, 80}, {0, 15});
     slot->textSkillName = AddLabel(enable, "textSkillName", {110, 24}, {0, -40});
-    slot->goAttackType = &AddMarker(enable, "goAttackType", {-30, 55});
-    slot->goPassiveType = &AddMarker(enable, "goPassiveType", {-30, 55});
-    slot->goBTType = &AddMarker(enable, "goBTType", {-30, 55});
+    slot->goAttackType = &AddSkillTypeMarker(enable, "goAttackType", {-30, 55});
+    slot->goPassiveType = &AddSkillTypeMarker(enable, "goPassiveType", {-30, 55});
+    slot->goBTType = &AddSkillTypeMarker(enable, "goBTType", {-30, 55});
     GameObject& grid = AddChild(enable, "goGridSkilllevel", {110, 12}, {0, -60});
     slot->goGridSkilllevel = &grid;
-    for (int i = 0; i < kMaxPips; ++i)
+    // Level pips start hidden; the level shows them.
+    for (int i = 0; i < kMaxSkillLevelPips; ++i)
         slot->goLevels.push_back(
-            &AddPip(grid, "goLevel" + std::to_string(i), {14, 10}, {-45.0f + 18 * i, 0}));
+            &widgets::AddCover(grid, "goLevel" + std::to_string(i), {14, 10}, {-45.0f + 18 * i, 0}));
     slot->goGridBTSkillLevel = &AddChild(enable, "goGridBTSkillLevel", {110, 12}, {0, -60});
 }
+
+constexpr SkillCardLayout kLevelupCardLayout{
+    .pictureSize = {140, 140},
+    .picturePosition = {0, 150},
+    .nameSize = {340, 40},
+    .namePosition = {0, 50},
+    .descSize = {340, 120},
+    .descPosition = {0, -40},
+    .markerPosition = {-130, 240},
+    .gridSize = {340, 20},
+    .gridPosition = {0, -140},
+    .pipSize = {20, 16},
+    .firstPipX = -150,
+    .pipStep = 26,
+};
 
 void BuildLevelupCard(GameObject& root) {
     AddRect(root, {360, 520});
@@ -90,20 +90,7 @@ void BuildLevelupCard(GameObject& root) {
         if (SinglePlaySkillLevelupButton* target = live.Get())
             target->OnClick();
     });
-    card->imgSkill = AddImage(root, "imgSkill", {140, 140}, {0, 150});
-    card->textName = AddLabel(root, "textName", {340, 40}, {0, 50});
-    card->textDesc = AddLabel(root, "textDesc", {340, 120}, {0, -40});
-    card->goAttackType = &AddMarker(root, "goAttackType", {-130, 240});
-    card->goPassiveType = &AddMarker(root, "goPassiveType", {-130, 240});
-    card->goBTType = &AddMarker(root, "goBTType", {-130, 240});
-    card->goETCType = &AddMarker(root, "goETCType", {-130, 240});
-    GameObject& grid = AddChild(root, "goGridSkilllevel", {340, 20}, {0, -140});
-    card->goGridSkilllevel = &grid;
-    for (int i = 0; i < 2 * kMaxPips; ++i)
-        card->goLevels.push_back(
-            &AddPip(grid, "goLevel" + std::to_string(i), {20, 16}, {-150.0f + 26 * i, 0}));
-    GameObject& btGrid = AddChild(root, "goGridBTSkillLevel", {340, 20}, {0, -140});
-    card->goGridBTSkillLevel = &btGrid;
+    GameObject& btGrid = AddSkillCardFace(root, *card, kLevelupCardLayout);
     card->goBTLevel = &AddChild(btGrid, "goBTLevel", {20, 16});
     GameObject& comb = AddChild(root, "goBTComb", {340, 80}, {0, -210});
     card->goBTComb = &comb;

@@ -5,29 +5,17 @@
 #include "battle/PlayerSkill.h"
 #include "battle/SinglePlayer.h"
 #include "data/DataManager.h"
-#include "framework/LocalizeManager.h"
 #include "framework/Log.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Text.h"
 #include "platform/Time.h"
 #include "screens/run/OwnedSkills.h"
 #include "screens/run/SkillTypeNames.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
 namespace {
-
-void SetShown(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
-
-std::string LevelDescription(int skillId, int level) {
-    const DataManager* tables = DataManager::Instance();
-    const SkillLevelData* row = tables ? tables->SkillLevel().GetLevelData(skillId, level) : nullptr;
-    return row ? LocalizeManager::Instance().GetText(row->Description) : std::string();
-}
 
 void PlaceEffectOn(platform::GameObject* effect, platform::GameObject* pip) {
     if (effect && pip)
@@ -46,7 +34,7 @@ void SinglePlaySkillLevelupButton::Build(SinglePlayer* player, PlayManager* play
     if (imgSkill)
         imgSkill->spriteName = skillData.Image;
     combSkillDatas = GetCombSkillDatas(skillData);
-    SetShown(goBTComb, !combSkillDatas.empty());
+    widgets::Show(goBTComb, !combSkillDatas.empty());
     if (combSkillDatas.empty())
         return;
     const int count = static_cast<int>(combSkillDatas.size());
@@ -54,40 +42,16 @@ void SinglePlaySkillLevelupButton::Build(SinglePlayer* player, PlayManager* play
         if (i < count && imgBTComb[i])
             imgBTComb[i]->spriteName = combSkillDatas[i]->Image;
         if (i < static_cast<int>(goBTCombs.size()))
-            SetShown(goBTCombs[i], i < count);
+            widgets::Show(goBTCombs[i], i < count);
     }
 }
 
 void SinglePlaySkillLevelupButton::ResetButton() {
-    SetShown(selectedStartEffect, false);
+    widgets::Show(selectedStartEffect, false);
     reserveClose = false;
     waitingClose = false;
-    if (!singlePlaySkillData)
-        return;
-    const SkillData& data = *singlePlaySkillData;
-    LocalizeManager& texts = LocalizeManager::Instance();
-    if (data.SkillType == skilltype::kEtc) {
-        if (textName)
-            textName->text = texts.GetText(data.SkillName);
-        if (textDesc)
-            textDesc->text = LevelDescription(data.Id, 1);
-        SetSkillType(skilltype::kEtc);
-        SetLevel(0);
-        return;
-    }
-    level = OwnedSkillLevel(singlePlayer, data.Id) + 1;
-    if (level > data.MaxLevel)
-        return;
-    if (textName)
-        textName->text = texts.GetText(data.SkillName);
-    if (textDesc)
-        textDesc->text = LevelDescription(data.Id, level);
-    const std::string type = skilltype::DisplayType(data);
-    SetSkillType(type);
-    if (type == skilltype::kBreakThrough)
-        SetShown(goBTLevel, true);
-    else
-        SetLevel(level);
+    if (singlePlaySkillData)
+        ShowSkill(singlePlayer, *singlePlaySkillData, 1);
 }
 
 std::vector<const SkillData*> SinglePlaySkillLevelupButton::GetCombSkillDatas(
@@ -116,34 +80,6 @@ std::vector<const SkillData*> SinglePlaySkillLevelupButton::GetCombSkillDatas(
     return result;
 }
 
-void SinglePlaySkillLevelupButton::SetSkillType(const std::string& type) {
-    const bool etc = type == skilltype::kEtc;
-    const bool attack = type == skilltype::kAttack;
-    const bool passive = type == skilltype::kPassive;
-    const bool bt = type == skilltype::kBreakThrough;
-    if (!etc && !attack && !passive && !bt)
-        return;
-    SetShown(goAttackType, attack);
-    SetShown(goPassiveType, passive);
-    SetShown(goBTType, bt);
-    SetShown(goETCType, etc);
-    SetShown(goGridSkilllevel, attack || passive);
-    SetShown(goGridBTSkillLevel, bt);
-}
-
-void SinglePlaySkillLevelupButton::SetLevel(int newLevel) {
-    currentLevel = newLevel;
-    for (platform::GameObject* pip : goLevels)
-        SetShown(pip, false);
-    if (newLevel < 1)
-        return;
-    const int pips = static_cast<int>(goLevels.size());
-    for (int k = 0; k <= newLevel - 2 && 2 * k < pips; ++k)
-        SetShown(goLevels[2 * k], true);
-    if (2 * (newLevel - 1) + 1 < pips)
-        SetShown(goLevels[2 * (newLevel - 1) + 1], true);
-}
-
 void SinglePlaySkillLevelupButton::SetSelectedLevel(int newLevel) {
     if (!singlePlaySkillData || newLevel > singlePlaySkillData->MaxLevel)
         return;
@@ -152,14 +88,14 @@ void SinglePlaySkillLevelupButton::SetSelectedLevel(int newLevel) {
     } else {
         currentLevel = newLevel;
         for (platform::GameObject* pip : goLevels)
-            SetShown(pip, false);
+            widgets::Show(pip, false);
         const int pips = static_cast<int>(goLevels.size());
         for (int k = 0; k <= newLevel - 1 && 2 * k < pips; ++k)
-            SetShown(goLevels[2 * k], true);
+            widgets::Show(goLevels[2 * k], true);
         if (newLevel >= 1 && 2 * (newLevel - 1) < pips)
             PlaceEffectOn(selectedStartEffect, goLevels[2 * (newLevel - 1)]);
     }
-    SetShown(selectedStartEffect, true);
+    widgets::Show(selectedStartEffect, true);
 }
 
 void SinglePlaySkillLevelupButton::Show(bool isShow, int sibleingIdx) {

@@ -17,14 +17,13 @@
 #include "screens/run/SkillSlotRow.h"
 #include "screens/run/SkillTypeNames.h"
 #include "screens/run/UISinglePlaySkillSlot.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
-namespace {
 
-void Show(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
+using widgets::Show;
+
+namespace {
 
 const ChapterData* RunChapter() {
     const DataManager* tables = DataManager::Instance();

@@ -6,16 +6,11 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "screens/run/SkillTypeNames.h"
+#include "screens/widgets/PartSetters.h"
 
 namespace tqv {
-namespace {
 
-void Show(platform::GameObject* object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
-
-}  // namespace
+using widgets::Show;
 
 void UISinglePlaySkillSlot::Build() {
     Show(goSlotEnable, false);
