@@ -17,9 +17,10 @@ public:
 
     static AutoPlayChore Make();
 
-private:
     void Begin();
     ChoreStatus Step();
+
+private:
     // Closes what a tutorial's taps left open above the lobby; true when it acted.
     bool CloseLeftovers();
 
