@@ -1,6 +1,8 @@
 // Autoplay's "lobby-popups" chore: it closes the level-up popup and plays a tutorial through by
-// tapping its hole, then reports done with the lobby free; with nothing in the way it is done at once.
+// tapping its hole, also one that a popup held back, then reports done with the lobby free; with
+// nothing in the way it is done at once.
 #include "LobbyScreenFixture.h"
+#include "framework/UIDecisionPopup.h"
 #include "packets/ReplyPackets/PlayerMailRefreshResult.h"
 #include "packets/ReplyPackets/PlayerTutorialResult.h"
 #include "platform/Button.h"
@@ -70,6 +72,16 @@ TEST_F(LobbyPopupsChoreTest, ItPlaysAQueuedTutorialThrough) {
     OpenLobby();
     EXPECT_TRUE(RunChore());
     EXPECT_FALSE(Visible("UITutorial"));
+    EXPECT_EQ(Analytics().Count("funnel_10_tuto_end"), 1);
+    EXPECT_EQ(UIManager::GetUIStackCount(), 1);
+}
+
+TEST_F(LobbyPopupsChoreTest, ItClosesWhatHoldsBackAQueuedTutorial) {
+    OpenLobby();
+    UIManager::Instance().OpenUI<UIDecisionPopup>();
+    Player().PlayerFlag()->AddTuto(TutorialType::Patrol);
+    EXPECT_TRUE(RunChore());
+    EXPECT_FALSE(Visible("UIDecisionPopup"));
     EXPECT_EQ(Analytics().Count("funnel_10_tuto_end"), 1);
     EXPECT_EQ(UIManager::GetUIStackCount(), 1);
 }

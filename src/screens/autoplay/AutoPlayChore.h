@@ -2,7 +2,9 @@
 // One thing autoplay does in the lobby between runs (claim the quests, level up a gear...), as a
 // player would: through the screens' buttons, found by name path.
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace tqv {
 
@@ -18,5 +20,11 @@ struct AutoPlayChore {
     // opened a screen closes it again before it reports Done.
     std::function<ChoreStatus()> step;
 };
+
+// The chore that runs the stages' Begin and Step; it keeps the stages alive.
+template <typename Stages>
+AutoPlayChore MakeChore(int order, std::string name, std::shared_ptr<Stages> stages) {
+    return {order, std::move(name), [stages] { stages->Begin(); }, [stages] { return stages->Step(); }};
+}
 
 }  // namespace tqv

@@ -6,6 +6,8 @@
 #include "data/DataManager.h"
 #include "framework/Log.h"
 #include "platform/UiDriver.h"
+#include "screens/autoplay/PageBarChoreSteps.h"
+#include "screens/autoplay/ScreenEntry.h"
 #include "screens/buddy/BuddyLook.h"
 
 namespace tqv {
@@ -13,11 +15,13 @@ namespace {
 
 using platform::UiDriver;
 
-enum class Phase { OpenGear, WaitGear, Pick, WaitPopup, Act, WaitReply, Finish };
+enum class Phase { EnterGear, Pick, WaitPopup, Act, WaitReply, Finish };
 enum class Action { None, Unlock, Equip };
 
 struct State {
-    Phase phase = Phase::OpenGear;
+    Phase phase = Phase::EnterGear;
+    ScreenEntry gearPage{pagebar::kGearButton, "UISinglePlayGearPage", BuddyChore::kWaitFrames,
+                         "autoplay buddy: gave up waiting for the gear page"};
     Action action = Action::None;
     int buddyDataId = 0;
     int frames = 0;
@@ -99,17 +103,19 @@ void BuddyChore::Begin() {
 ChoreStatus BuddyChore::Step() {
     State& state = Current();
     switch (state.phase) {
-        case Phase::OpenGear:
-            if (!UiDriver::Click("UISinglePlayLobbyButtons/btnGear"))
-                return ChoreStatus::Done;
-            Enter(state, Phase::WaitGear);
-            return ChoreStatus::Working;
-        case Phase::WaitGear:
-            if (UiDriver::IsVisible("UISinglePlayGearPage")) {
-                Enter(state,
-                      UiDriver::Click("UISinglePlayGearPage/btnBuddyTab") ? Phase::Pick : Phase::Finish);
-            } else if (WaitedTooLong(state, "the gear page")) {
-                Enter(state, Phase::Finish);
+        case Phase::EnterGear:
+            switch (state.gearPage.Step()) {
+                case ScreenEntry::Status::Entering:
+                    break;
+                case ScreenEntry::Status::NoButton:
+                    return ChoreStatus::Done;
+                case ScreenEntry::Status::NotShown:
+                    Enter(state, Phase::Finish);
+                    break;
+                case ScreenEntry::Status::Shown:
+                    Enter(state,
+                          UiDriver::Click("UISinglePlayGearPage/btnBuddyTab") ? Phase::Pick : Phase::Finish);
+                    break;
             }
             return ChoreStatus::Working;
         case Phase::Pick: {
@@ -149,8 +155,8 @@ ChoreStatus BuddyChore::Step() {
                 UiDriver::Click("UIBuddyGetPopup/btnClose");
             if (UiDriver::IsVisible("UIBuddyPopup"))
                 UiDriver::Click("UIBuddyPopup/btnClose");
-            if (UiDriver::IsVisible("UISinglePlayLobbyButtons/btnMain"))
-                UiDriver::Click("UISinglePlayLobbyButtons/btnMain");
+            if (UiDriver::IsVisible(pagebar::kMainButton))
+                UiDriver::Click(pagebar::kMainButton);
             return ChoreStatus::Done;
     }
     return ChoreStatus::Done;

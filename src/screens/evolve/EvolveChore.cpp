@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "framework/Log.h"
 #include "platform/GameObject.h"
 #include "platform/ScrollList.h"
 #include "platform/Transform.h"
 #include "platform/UiDriver.h"
+#include "screens/autoplay/PageBarChoreSteps.h"
 
 namespace tqv {
 namespace {
@@ -43,41 +43,36 @@ bool TapBuyableStep() {
 
 }  // namespace
 
-EvolveChore::Phase EvolveChore::phase = EvolveChore::Phase::Open;
+EvolveChore::Phase EvolveChore::phase = EvolveChore::Phase::Enter;
+ScreenEntry EvolveChore::page{"UISinglePlayLobbyButtons/btnEvolve", kPage, 0,
+                              "autoplay: the evolve page did not open"};
 
 AutoPlayChore EvolveChore::Make() {
-    return {kOrder, "evolve", [] { phase = Phase::Open; }, &EvolveChore::Step};
+    return {kOrder, "evolve", &EvolveChore::Begin, &EvolveChore::Step};
+}
+
+void EvolveChore::Begin() {
+    phase = Phase::Enter;
+    page.Begin();
 }
 
 ChoreStatus EvolveChore::Step() {
     switch (phase) {
-        case Phase::Open:
-            if (!platform::UiDriver::Click("UISinglePlayLobbyButtons/btnEvolve"))
-                return ChoreStatus::Done;
-            phase = Phase::Buy;
-            return ChoreStatus::Working;
-        case Phase::Buy:
-            return Buy();
+        case Phase::Enter:
+            return Enter();
         case Phase::Leave:
-            return Leave();
+            return pagebar::BackToMain();
     }
     return ChoreStatus::Done;
 }
 
-ChoreStatus EvolveChore::Buy() {
-    if (!platform::UiDriver::IsVisible(kPage)) {
-        Log::Print("autoplay: the evolve page did not open");
-        return ChoreStatus::Done;
-    }
+ChoreStatus EvolveChore::Enter() {
+    if (const ScreenEntry::Status entry = page.Step(); entry != ScreenEntry::Status::Shown)
+        return entry == ScreenEntry::Status::Entering ? ChoreStatus::Working : ChoreStatus::Done;
     if (TapBuyableStep() && platform::UiDriver::IsVisible(kUnlock))
         platform::UiDriver::Click(kUnlock);
     phase = Phase::Leave;
     return ChoreStatus::Working;
-}
-
-ChoreStatus EvolveChore::Leave() {
-    platform::UiDriver::Click("UISinglePlayLobbyButtons/btnMain");
-    return ChoreStatus::Done;
 }
 
 }  // namespace tqv

@@ -4,14 +4,14 @@
 
 #include "framework/Log.h"
 #include "platform/UiDriver.h"
+#include "screens/autoplay/PageBarChoreSteps.h"
+#include "screens/autoplay/ScreenEntry.h"
 
 namespace tqv {
 namespace {
 
 using platform::UiDriver;
 
-constexpr const char* kPageButton = "UISinglePlayLobbyButtons/btnGear";
-constexpr const char* kMainButton = "UISinglePlayLobbyButtons/btnMain";
 constexpr const char* kPage = "UISinglePlayGearPage";
 constexpr const char* kPopup = "UISinglePlayGearPopup";
 constexpr const char* kWeaponSlot = "UISinglePlayGearPage/slots_0/SinglePlayEquipGearSlot";
@@ -19,19 +19,11 @@ constexpr int kListedSlots = 8;  // the rows the page's gear list keeps
 constexpr int kMaxEquips = 6;    // one per gear part
 constexpr int kWaitFrames = 60;  // for a screen to appear
 
-enum class Phase {
-    OpenPage,
-    WaitPage,
-    PickEquip,
-    WaitEquipPopup,
-    AfterEquip,
-    WaitLevelupPopup,
-    AfterLevelup,
-    Leave
-};
+enum class Phase { EnterPage, PickEquip, WaitEquipPopup, AfterEquip, WaitLevelupPopup, AfterLevelup, Leave };
 
 struct State {
-    Phase phase = Phase::OpenPage;
+    Phase phase = Phase::EnterPage;
+    ScreenEntry page{pagebar::kGearButton, kPage, kWaitFrames, "GearChore: the gear page did not open"};
     int waited = 0;
     int equips = 0;
 };
@@ -97,18 +89,14 @@ void GearChore::Begin() {
 ChoreStatus GearChore::Step() {
     State& state = Current();
     switch (state.phase) {
-        case Phase::OpenPage:
-            if (!UiDriver::Click(kPageButton))
+        case Phase::EnterPage: {
+            const ScreenEntry::Status entry = state.page.Step();
+            if (entry == ScreenEntry::Status::NoButton)
                 return ChoreStatus::Done;
-            state.phase = Phase::WaitPage;
+            if (entry != ScreenEntry::Status::Entering)
+                state.phase = entry == ScreenEntry::Status::Shown ? Phase::PickEquip : Phase::Leave;
             return ChoreStatus::Working;
-        case Phase::WaitPage:
-            if (Waiting(kPage))
-                return ChoreStatus::Working;
-            if (!UiDriver::IsVisible(kPage))
-                return GiveUp("the gear page did not open");
-            state.phase = Phase::PickEquip;
-            return ChoreStatus::Working;
+        }
         case Phase::PickEquip:
             return PickEquip();
         case Phase::WaitEquipPopup:
@@ -140,7 +128,7 @@ ChoreStatus GearChore::Step() {
             state.phase = Phase::Leave;
             return ChoreStatus::Working;
         case Phase::Leave:
-            if (UiDriver::IsVisible(kPage) && !UiDriver::Click(kMainButton))
+            if (UiDriver::IsVisible(kPage) && !UiDriver::Click(pagebar::kMainButton))
                 Log::Print("GearChore: the page bar's main button cannot be pressed");
             return ChoreStatus::Done;
     }

@@ -6,6 +6,7 @@
 #include "framework/Log.h"
 #include "framework/UIManager.h"
 #include "platform/UiDriver.h"
+#include "screens/autoplay/PageBarChoreSteps.h"
 #include "screens/lobby/UISinglePlayLobby.h"
 
 namespace tqv {
@@ -15,6 +16,7 @@ using platform::UiDriver;
 
 constexpr const char* kLevelUpCloses[] = {"UISinglePlayLevelUpPopup/btnClose",
                                           "UISinglePlayLevelUpPopup/btnOk"};
+constexpr const char* kLeaveQuestionCancel = "UIDecisionPopup/btnCancel";
 constexpr const char* kNewContentTaps[] = {"UINewContentPopup", "UINewContentPopup/btnClick",
                                            "UINewContentPopup/btnOk", "UINewContentPopup/btnClose"};
 
@@ -35,34 +37,35 @@ bool AnyShown(const char* const (&paths)[N]) {
     return false;
 }
 
-// The lobby still has something to claim, announce or start.
-bool LobbyFlowPending() {
+const UISinglePlayLobby* OpenLobby() {
     if (!UIManager::Instance().IsExist<UISinglePlayLobby>())
-        return false;
+        return nullptr;
     const UISinglePlayLobby* lobby = UIManager::Instance().GetUI<UISinglePlayLobby>();
-    if (!lobby || !lobby->IsOpen())
-        return false;
+    return lobby && lobby->IsOpen() ? lobby : nullptr;
+}
+
+// The lobby is claiming a level-up reward or playing a tutorial.
+bool LobbyBusy(const UISinglePlayLobby& lobby) {
+    return lobby.IsCheckingLevelupReward || lobby.IsTutorialPlaying;
+}
+
+// An announcement or a tutorial is queued: the lobby starts it once nothing is open above it.
+bool ContentQueued() {
     const MyPlayerPlayerFlagComponent* flags =
         MyPlayer::IsReady() ? MyPlayer::Instance().PlayerFlag() : nullptr;
-    return lobby->IsCheckingLevelupReward || lobby->IsTutorialPlaying ||
-           (flags && (flags->HasNewPlayerFlag() || flags->HasTuto()));
+    return flags && (flags->HasNewPlayerFlag() || flags->HasTuto());
 }
 
 }  // namespace
 
 AutoPlayChore LobbyPopupsChore::Make() {
-    auto chore = std::make_shared<LobbyPopupsChore>();
-    AutoPlayChore made;
-    made.order = kOrder;
-    made.name = "lobby-popups";
-    made.begin = [chore] { chore->Begin(); };
-    made.step = [chore] { return chore->Step(); };
-    return made;
+    return MakeChore(kOrder, "lobby-popups", std::make_shared<LobbyPopupsChore>());
 }
 
 void LobbyPopupsChore::Begin() {
     frames_ = 0;
     tutorialTaps_ = 0;
+    backReachedLobby_ = false;
 }
 
 ChoreStatus LobbyPopupsChore::Step() {
@@ -78,24 +81,35 @@ ChoreStatus LobbyPopupsChore::Step() {
         const char* tap = ++tutorialTaps_ > kTutorialTaps ? "UITutorial/btnSkip" : "UITutorial/mask";
         return UiDriver::Click(tap) ? ChoreStatus::Working : ChoreStatus::Done;
     }
-    if (LobbyFlowPending())
+    const UISinglePlayLobby* lobby = OpenLobby();
+    if (lobby && LobbyBusy(*lobby))
         return ChoreStatus::Working;
-    if (CloseLeftovers())
+    // What is open above the lobby is closed before a queued announcement or tutorial is waited
+    // for: the lobby starts neither while anything is open.
+    const bool queued = lobby && ContentQueued();
+    if (CloseLeftovers(queued))
         return ChoreStatus::Working;
-    return ChoreStatus::Done;
+    return queued ? ChoreStatus::Working : ChoreStatus::Done;
 }
 
-bool LobbyPopupsChore::CloseLeftovers() {
-    if (tutorialTaps_ == 0)
+bool LobbyPopupsChore::CloseLeftovers(bool contentQueued) {
+    if (backReachedLobby_ || (tutorialTaps_ == 0 && !contentQueued))
         return false;
+    // The back key reached the lobby, which asks whether to leave the game: nothing is left above it.
+    if (UiDriver::IsVisible(kLeaveQuestionCancel)) {
+        tutorialTaps_ = 0;
+        backReachedLobby_ = true;
+        return UiDriver::Click(kLeaveQuestionCancel);
+    }
     if (UIManager::GetUIStackCount() > 1) {
         // The back key, as a player leaves a page or popup.
         UIManager::RequestClose();
         return true;
     }
+    if (tutorialTaps_ == 0)
+        return false;
     tutorialTaps_ = 0;
-    return UiDriver::IsVisible("UISinglePlayLobbyButtons/btnMain") &&
-           UiDriver::Click("UISinglePlayLobbyButtons/btnMain");
+    return UiDriver::IsVisible(pagebar::kMainButton) && UiDriver::Click(pagebar::kMainButton);
 }
 
 }  // namespace tqv

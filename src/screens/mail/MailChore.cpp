@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/ScrollList.h"
 #include "platform/UiDriver.h"
+#include "screens/autoplay/ScreenEntry.h"
 #include "screens/mail/UIMailPopup.h"
 
 namespace tqv {
@@ -22,10 +23,11 @@ constexpr const char* kDetail = "UIMailDetailPopup";
 // The reward result popup that a claim's reply opens.
 constexpr const char* kResult = "UISinglePlayQuestAchievementResultPopup";
 
-enum class Step { OpenList, WaitList, NextMail, WaitDetail, WaitClaim, CloseList };
+enum class Step { EnterList, NextMail, WaitDetail, WaitClaim, CloseList };
 
 struct State {
-    Step step = Step::OpenList;
+    Step step = Step::EnterList;
+    ScreenEntry list{kMailButton, kList, MailChore::kWaitFrames, "autoplay mail: the mailbox did not open"};
     int waited = 0;
     std::int64_t mailId = 0;
     std::set<std::int64_t> tried;  // a mail whose claim changed nothing is not tried again
@@ -51,30 +53,33 @@ bool Waited(State& state) {
     return ++state.waited > MailChore::kWaitFrames;
 }
 
-ChoreStatus GiveUp(State& state, const std::string& why) {
-    Log::Print("autoplay mail: " + why);
+ChoreStatus CloseAll(State& state) {
     if (UiDriver::IsVisible(std::string(kDetail) + "/btnClose"))
         UiDriver::Click(std::string(kDetail) + "/btnClose");
     if (UiDriver::IsVisible(std::string(kList) + "/btnClose"))
         UiDriver::Click(std::string(kList) + "/btnClose");
-    state.step = Step::OpenList;
+    state.step = Step::EnterList;
+    state.list.Begin();
     return ChoreStatus::Done;
+}
+
+ChoreStatus GiveUp(State& state, const std::string& why) {
+    Log::Print("autoplay mail: " + why);
+    return CloseAll(state);
 }
 
 ChoreStatus Advance(State& state) {
     switch (state.step) {
-        case Step::OpenList:
-            if (!UiDriver::Click(kMailButton))
+        case Step::EnterList: {
+            const ScreenEntry::Status entry = state.list.Step();
+            if (entry == ScreenEntry::Status::NoButton)
                 return ChoreStatus::Done;
-            state.step = Step::WaitList;
-            state.waited = 0;
-            return ChoreStatus::Working;
-        case Step::WaitList:
-            if (UiDriver::IsVisible(kList)) {
+            if (entry == ScreenEntry::Status::NotShown)
+                return CloseAll(state);
+            if (entry == ScreenEntry::Status::Shown)
                 state.step = Step::NextMail;
-                return ChoreStatus::Working;
-            }
-            return Waited(state) ? GiveUp(state, "the mailbox did not open") : ChoreStatus::Working;
+            return ChoreStatus::Working;
+        }
         case Step::NextMail: {
             if (UiDriver::IsVisible(std::string(kResult) + "/btnClose"))
                 UiDriver::Click(std::string(kResult) + "/btnClose");
@@ -114,12 +119,7 @@ ChoreStatus Advance(State& state) {
             return Waited(state) ? GiveUp(state, "the claim was not answered") : ChoreStatus::Working;
         }
         case Step::CloseList:
-            if (UiDriver::IsVisible(std::string(kDetail) + "/btnClose"))
-                UiDriver::Click(std::string(kDetail) + "/btnClose");
-            if (UiDriver::IsVisible(std::string(kList) + "/btnClose"))
-                UiDriver::Click(std::string(kList) + "/btnClose");
-            state.step = Step::OpenList;
-            return ChoreStatus::Done;
+            return CloseAll(state);
     }
     return ChoreStatus::Done;
 }

@@ -4,23 +4,22 @@
 
 #include "framework/Log.h"
 #include "platform/UiDriver.h"
+#include "screens/autoplay/PageBarChoreSteps.h"
 #include "screens/merge/UISinglePlayGearGradeUpPopup.h"
 
 namespace tqv {
 namespace {
 
-constexpr const char* kGearButton = "UISinglePlayLobbyButtons/btnGear";
-constexpr const char* kMergeButton = "UISinglePlayGearPage/btnGradeUp";
 constexpr const char* kMergeAll = "UISinglePlayGearGradeUpPopup/btnAllGradeUp";
 constexpr const char* kMergeClose = "UISinglePlayGearGradeUpPopup/btnClose";
 constexpr const char* kResultClose = "UISinglePlayGearGradeUpResultPopup/btnClose";
 constexpr const char* kReturnsClose = "UISinglePlayGearLevelDownResult/btnClose";
-constexpr const char* kMainButton = "UISinglePlayLobbyButtons/btnMain";
 
 }  // namespace
 
 void MergeChore::Begin() {
-    stage = Stage::OpenGearPage;
+    stage = Stage::EnterGearPage;
+    gearPage.Begin();
     waited = 0;
     closedResult = false;
 }
@@ -28,16 +27,20 @@ void MergeChore::Begin() {
 ChoreStatus MergeChore::Step() {
     using platform::UiDriver;
     switch (stage) {
-        case Stage::OpenGearPage:
-            if (!UiDriver::Click(kGearButton)) {
-                stage = Stage::Done;
-                break;
+        case Stage::EnterGearPage:
+            switch (gearPage.Step()) {
+                case ScreenEntry::Status::Entering:
+                    break;
+                case ScreenEntry::Status::NoButton:
+                    stage = Stage::Done;
+                    break;
+                case ScreenEntry::Status::NotShown:
+                    stage = Stage::BackToMain;
+                    break;
+                case ScreenEntry::Status::Shown:
+                    ClickThen(kMergeButton, Stage::MergeAll);
+                    break;
             }
-            stage = Stage::OpenMerge;
-            break;
-        case Stage::OpenMerge:
-            if (Showing(kMergeButton))
-                ClickThen(kMergeButton, Stage::MergeAll);
             break;
         case Stage::MergeAll:
             if (!Showing(kMergeAll))
@@ -63,9 +66,8 @@ ChoreStatus MergeChore::Step() {
             ClickThen(kMergeClose, Stage::BackToMain);
             break;
         case Stage::BackToMain:
-            UiDriver::Click(kMainButton);
             stage = Stage::Done;
-            break;
+            return pagebar::BackToMain();
         case Stage::Done:
             break;
     }

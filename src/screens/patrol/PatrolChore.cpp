@@ -16,19 +16,21 @@ ChoreStatus ClosePopup() {
 
 }  // namespace
 
-PatrolChore::Phase PatrolChore::phase = PatrolChore::Phase::Open;
+PatrolChore::Phase PatrolChore::phase = PatrolChore::Phase::Collect;
+ScreenEntry PatrolChore::popup{"UISinglePlayLobby/btnPatrol", "UIPatrolPopup", 0,
+                               "autoplay: the patrol popup did not open"};
 
 AutoPlayChore PatrolChore::Make() {
-    return {kOrder, "patrol", [] { phase = Phase::Open; }, &PatrolChore::Step};
+    return {kOrder, "patrol", &PatrolChore::Begin, &PatrolChore::Step};
+}
+
+void PatrolChore::Begin() {
+    phase = Phase::Collect;
+    popup.Begin();
 }
 
 ChoreStatus PatrolChore::Step() {
     switch (phase) {
-        case Phase::Open:
-            if (!UiDriver::Click("UISinglePlayLobby/btnPatrol"))
-                return ChoreStatus::Done;
-            phase = Phase::Collect;
-            return ChoreStatus::Working;
         case Phase::Collect:
             return Collect();
         case Phase::Result:
@@ -38,10 +40,8 @@ ChoreStatus PatrolChore::Step() {
 }
 
 ChoreStatus PatrolChore::Collect() {
-    if (!UiDriver::IsVisible("UIPatrolPopup")) {
-        Log::Print("autoplay: the patrol popup did not open");
-        return ChoreStatus::Done;
-    }
+    if (const ScreenEntry::Status entry = popup.Step(); entry != ScreenEntry::Status::Shown)
+        return entry == ScreenEntry::Status::Entering ? ChoreStatus::Working : ChoreStatus::Done;
     if (!UiDriver::IsVisible("UIPatrolPopup/btnGet") || !UiDriver::Click("UIPatrolPopup/btnGet"))
         return ClosePopup();
     phase = Phase::Result;

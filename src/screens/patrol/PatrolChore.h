@@ -2,6 +2,7 @@
 // Autoplay's patrol visit: opens the patrol popup from the lobby, collects what the patrol has
 // gathered when there is anything, dismisses the result and closes the popup.
 #include "screens/autoplay/AutoPlayChore.h"
+#include "screens/autoplay/ScreenEntry.h"
 
 namespace tqv {
 
@@ -12,12 +13,15 @@ public:
     static AutoPlayChore Make();
 
 private:
-    enum class Phase { Open, Collect, Result };
+    enum class Phase { Collect, Result };
 
+    static void Begin();
     static ChoreStatus Step();
+    // Opens the popup, then collects on the step it shows.
     static ChoreStatus Collect();
     static ChoreStatus Result();
     static Phase phase;
+    static ScreenEntry popup;
 };
 
 }  // namespace tqv

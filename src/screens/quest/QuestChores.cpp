@@ -43,24 +43,21 @@ std::string AttendanceClaim() {
     return day.empty() ? ClaimableSlot("AttendancePopup", "AttendancePointSlot", kMilestones) : day;
 }
 
-template <typename Chore>
-void AddChore(int order, const char* name, std::shared_ptr<Chore> chore) {
-    AutoPlayChores::Add({order, name, [chore] { chore->Begin(); }, [chore] { return chore->Step(); }});
-}
-
 }  // namespace
 
 void RegisterQuestChores() {
     const std::string popup = "UISinglePlayQuestAchievementPopup";
-    AddChore(10, "quests",
-             std::make_shared<ClaimChore>(
-                 "UISinglePlayLobby/btnQuest", popup,
-                 std::vector<ClaimChore::Page>{{popup + "/btnDailyTab", &QuestClaim},
-                                               {popup + "/btnWeeklyTab", &QuestClaim},
-                                               {popup + "/btnAchievementTab", &AchievementClaim}}));
-    AddChore(11, "attendance",
-             std::make_shared<ClaimChore>("UISinglePlayLobby/btnAttendance", "AttendancePopup",
-                                          std::vector<ClaimChore::Page>{{"", &AttendanceClaim}}));
+    AutoPlayChores::Add(
+        MakeChore(10, "quests",
+                  std::make_shared<ClaimChore>(
+                      "UISinglePlayLobby/btnQuest", popup,
+                      std::vector<ClaimChore::Page>{{popup + "/btnDailyTab", &QuestClaim},
+                                                    {popup + "/btnWeeklyTab", &QuestClaim},
+                                                    {popup + "/btnAchievementTab", &AchievementClaim}})));
+    AutoPlayChores::Add(
+        MakeChore(11, "attendance",
+                  std::make_shared<ClaimChore>("UISinglePlayLobby/btnAttendance", "AttendancePopup",
+                                               std::vector<ClaimChore::Page>{{"", &AttendanceClaim}})));
 }
 
 }  // namespace tqv

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/UiDriver.h"
+#include "screens/autoplay/PageBarChoreSteps.h"
 #include "screens/shop/ShopChoreSteps.h"
 
 namespace tqv {
@@ -18,39 +19,27 @@ constexpr const char* kRewardPopupClose = "UISinglePlayQuestAchievementResultPop
 }  // namespace
 
 AutoPlayChore DailyShopChore::Make() {
-    auto chore = std::make_shared<DailyShopChore>();
-    return {kOrder, "daily-shop", [chore] { chore->Begin(); }, [chore] { return chore->Step(); }};
+    return MakeChore(kOrder, "daily-shop", std::make_shared<DailyShopChore>());
 }
 
 void DailyShopChore::Begin() {
-    stage_ = Stage::OpenShop;
+    stage_ = Stage::EnterShop;
+    shopPage_.Begin();
     waited_ = 0;
     claims_ = 0;
 }
 
-ChoreStatus DailyShopChore::Back() {
-    shop::BackToMain();
-    return ChoreStatus::Done;
-}
-
 ChoreStatus DailyShopChore::Step() {
     switch (stage_) {
-        case Stage::OpenShop:
-            if (!shop::OpenShopPage())
-                return ChoreStatus::Done;
-            stage_ = Stage::WaitShop;
-            waited_ = 0;
-            return ChoreStatus::Working;
-        case Stage::WaitShop:
-            if (UiDriver::IsVisible(shop::kShopPage))
-                stage_ = Stage::Claim;
-            else if (++waited_ > shop::kChoreWaitFrames)
-                return Back();
+        case Stage::EnterShop:
+            if (const auto status = shop::EnterShopPage(shopPage_))
+                return *status;
+            stage_ = Stage::Claim;
             return ChoreStatus::Working;
         case Stage::Claim:
             if (claims_ >= kMaxClaims || !UiDriver::IsVisible(kFreeDiaDot) ||
                 !UiDriver::Click(kFreeDiaButton))
-                return Back();
+                return pagebar::BackToMain();
             ++claims_;
             stage_ = Stage::LeaveReward;
             waited_ = 0;
@@ -60,7 +49,7 @@ ChoreStatus DailyShopChore::Step() {
             // (an advert that never paid) is waited for a while only.
             if (UiDriver::IsVisible(kRewardPopup)) {
                 if (!UiDriver::Click(kRewardPopupClose))
-                    return Back();
+                    return pagebar::BackToMain();
                 stage_ = Stage::Claim;
             } else if (++waited_ > shop::kChoreWaitFrames) {
                 stage_ = Stage::Claim;

@@ -2,6 +2,7 @@
 // Autoplay's "daily-shop" chore: opens the shop and takes the daily free diamonds while the offer
 // is marked (free or by advert), closing each reward popup, then goes back to main.
 #include "screens/autoplay/AutoPlayChore.h"
+#include "screens/shop/ShopChoreSteps.h"
 
 namespace tqv {
 
@@ -17,11 +18,10 @@ public:
     ChoreStatus Step();
 
 private:
-    enum class Stage { OpenShop, WaitShop, Claim, LeaveReward };
+    enum class Stage { EnterShop, Claim, LeaveReward };
 
-    ChoreStatus Back();
-
-    Stage stage_ = Stage::OpenShop;
+    Stage stage_ = Stage::EnterShop;
+    ScreenEntry shopPage_ = shop::ShopPageEntry();
     int waited_ = 0;
     int claims_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/UiDriver.h"
+#include "screens/autoplay/PageBarChoreSteps.h"
 #include "screens/shop/ShopChoreSteps.h"
 
 namespace tqv {
@@ -19,34 +20,22 @@ constexpr const char* kResultPopup = "UISinglePlayGachaResultPopup";
 }  // namespace
 
 AutoPlayChore GachaChore::Make() {
-    auto chore = std::make_shared<GachaChore>();
-    return {kOrder, "gacha", [chore] { chore->Begin(); }, [chore] { return chore->Step(); }};
+    return MakeChore(kOrder, "gacha", std::make_shared<GachaChore>());
 }
 
 void GachaChore::Begin() {
-    stage_ = Stage::OpenShop;
+    stage_ = Stage::EnterShop;
+    shopPage_.Begin();
     waited_ = 0;
     nextButton_ = 0;
 }
 
-ChoreStatus GachaChore::Back() {
-    shop::BackToMain();
-    return ChoreStatus::Done;
-}
-
 ChoreStatus GachaChore::Step() {
     switch (stage_) {
-        case Stage::OpenShop:
-            if (!shop::OpenShopPage())
-                return ChoreStatus::Done;
-            stage_ = Stage::WaitShop;
-            waited_ = 0;
-            return ChoreStatus::Working;
-        case Stage::WaitShop:
-            if (UiDriver::IsVisible(shop::kShopPage))
-                stage_ = Stage::Draw;
-            else if (++waited_ > shop::kChoreWaitFrames)
-                return Back();
+        case Stage::EnterShop:
+            if (const auto status = shop::EnterShopPage(shopPage_))
+                return *status;
+            stage_ = Stage::Draw;
             return ChoreStatus::Working;
         case Stage::Draw:
             while (nextButton_ < kFreeButtonCount) {
@@ -57,7 +46,7 @@ ChoreStatus GachaChore::Step() {
                     return ChoreStatus::Working;
                 }
             }
-            return Back();
+            return pagebar::BackToMain();
         case Stage::WaitResult:
             // An advert that never pays leaves no result: that draw is given up.
             if (UiDriver::IsVisible(kResultPopup))
@@ -76,7 +65,7 @@ ChoreStatus GachaChore::Step() {
                                      : UiDriver::IsVisible(popup + "/btnSkip10") ? "/btnSkip10"
                                                                                  : "/btnNext";
             if (!UiDriver::Click(popup + next))
-                return Back();
+                return pagebar::BackToMain();
             return ChoreStatus::Working;
         }
     }

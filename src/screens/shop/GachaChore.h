@@ -2,6 +2,7 @@
 // Autoplay's "gacha" chore: opens the shop, draws each free gacha that is available, leaves each
 // result as a player would (skip, then close the grid, or the single tap) and goes back to main.
 #include "screens/autoplay/AutoPlayChore.h"
+#include "screens/shop/ShopChoreSteps.h"
 
 namespace tqv {
 
@@ -15,11 +16,10 @@ public:
     ChoreStatus Step();
 
 private:
-    enum class Stage { OpenShop, WaitShop, Draw, WaitResult, LeaveResult };
+    enum class Stage { EnterShop, Draw, WaitResult, LeaveResult };
 
-    ChoreStatus Back();
-
-    Stage stage_ = Stage::OpenShop;
+    Stage stage_ = Stage::EnterShop;
+    ScreenEntry shopPage_ = shop::ShopPageEntry();
     int waited_ = 0;
     int nextButton_ = 0;
 };

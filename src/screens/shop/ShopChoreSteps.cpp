@@ -1,15 +1,25 @@
 #include "screens/shop/ShopChoreSteps.h"
 
-#include "platform/UiDriver.h"
+#include "screens/autoplay/PageBarChoreSteps.h"
 
 namespace tqv::shop {
 
-bool OpenShopPage() {
-    return platform::UiDriver::Click("UISinglePlayLobbyButtons/btnShop");
+ScreenEntry ShopPageEntry() {
+    return {"UISinglePlayLobbyButtons/btnShop", "UISinglePlayShopPage", kChoreWaitFrames};
 }
 
-void BackToMain() {
-    platform::UiDriver::Click("UISinglePlayLobbyButtons/btnMain");
+std::optional<ChoreStatus> EnterShopPage(ScreenEntry& entry) {
+    switch (entry.Step()) {
+        case ScreenEntry::Status::Entering:
+            return ChoreStatus::Working;
+        case ScreenEntry::Status::NoButton:
+            return ChoreStatus::Done;
+        case ScreenEntry::Status::NotShown:
+            return pagebar::BackToMain();
+        case ScreenEntry::Status::Shown:
+            break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tqv::shop

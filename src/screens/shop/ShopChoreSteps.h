@@ -1,16 +1,19 @@
 #pragma once
-// The steps the shop's autoplay chores share: opening the shop page from the page bar and going
-// back to the main page, by the buttons a player presses.
+// What the shop's autoplay chores share: the way into the shop page from the page bar.
+#include <optional>
+
+#include "screens/autoplay/AutoPlayChore.h"
+#include "screens/autoplay/ScreenEntry.h"
+
 namespace tqv::shop {
 
 // Frames a chore waits for a screen or a reply before it gives that step up.
 inline constexpr int kChoreWaitFrames = 300;
 
-inline constexpr const char* kShopPage = "UISinglePlayShopPage";
-
-// Presses the page bar's shop button; false when it cannot be pressed.
-bool OpenShopPage();
-// Presses the page bar's main button.
-void BackToMain();
+// Presses the page bar's shop button and waits for the shop page.
+ScreenEntry ShopPageEntry();
+// One step of the entry: none once the shop page shows, else what the chore reports (done at once
+// when the page bar cannot open the shop, back on the main page when the shop did not show).
+std::optional<ChoreStatus> EnterShopPage(ScreenEntry& entry);
 
 }  // namespace tqv::shop
