@@ -27,13 +27,11 @@ class RunFixture : public PlayerSkillFixture {
 protected:
     void AddMoreContent() override {
         RegisterUnitContent();
-        WriteFile("groups/IngameRes_Units.json", R"({"label": "IngameRes", "assets": [
-            {"name": "SinglePlayer", "type": "Template"}, {"name": "SinglePlayMob", "type": "Template"}]})");
+        WriteUnitGroup({"SinglePlayer", "SinglePlayMob"});
     }
 
     void SetUp() override {
         PlayerSkillFixture::SetUp();
-        manager_ = &PlayManager::Instance();
         Stats().health = 100;
         platform::GameObject* object = ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayer");
         ASSERT_NE(object, nullptr);
@@ -71,7 +69,6 @@ protected:
         return found != manager_->skilldmgs.end() ? found->second : 0;
     }
 
-    PlayManager* manager_ = nullptr;
     SinglePlayer* unit_ = nullptr;
     SinglePlaySkillFireball* fireball_ = nullptr;
 };
