@@ -6,20 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/IPlayerController.h"
 #include "battle/Mob.h"
 #include "battle/UnitContent.h"
 #include "skills/mob/MobSkillContent.h"
 #include "support/SkillFixture.h"
+#include "support/StandStill.h"
 
 namespace tqv::test {
-
-class StandStill : public IPlayerController {
-public:
-    void Init(SinglePlayer&) override {}
-    void Update(SinglePlayer& player) override { player.moveDir = {}; }
-    void OnLevelUp(SinglePlayer&) override {}
-};
 
 class MobSkillFixture : public SkillFixture {
 protected:

@@ -4,24 +4,17 @@
 #include <memory>
 
 #include "PlayerSkillFixture.h"
-#include "battle/IPlayerController.h"
 #include "battle/Mob.h"
 #include "battle/UnitContent.h"
 #include "platform/Animator.h"
 #include "platform/Skeleton.h"
 #include "skills/player/SinglePlaySkillFireball.h"
+#include "support/StandStill.h"
 
 namespace tqv::test {
 
 constexpr int kRunFireball = 1;
 constexpr int kRunMobId = 1;
-
-class StandStill : public IPlayerController {
-public:
-    void Init(SinglePlayer&) override {}
-    void Update(SinglePlayer& player) override { player.moveDir = {}; }
-    void OnLevelUp(SinglePlayer&) override {}
-};
 
 class RunFixture : public PlayerSkillFixture {
 protected:
