@@ -12,26 +12,9 @@
 #include "skills/player/PlayerSkillContent.h"
 #include "skills/player/cooldown/CooldownSkillContent.h"
 #include "support/SkillFixture.h"
+#include "support/Stepped.h"
 
 namespace tqv::test {
-
-// A launcher as the character drives it: stepped once per frame. Fire is one shot by hand: a
-// projectile from the pool, initialised with the arguments after the launcher, and made live.
-template <typename Launcher>
-class Stepped : public Launcher {
-public:
-    void Update() override { this->Proc(); }
-
-    template <typename P, typename... Args>
-    P* Fire(const Args&... args) {
-        P* projectile = this->template TakeProjectile<P>();
-        if (projectile) {
-            projectile->Init(this, args...);
-            this->AddLive(projectile);
-        }
-        return projectile;
-    }
-};
 
 class CooldownFixture : public SkillFixture {
 protected:

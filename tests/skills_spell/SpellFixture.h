@@ -14,15 +14,9 @@
 #include "platform/Transform.h"
 #include "skills/player/cooldown/SpellSkillContent.h"
 #include "skills_player/PlayerSkillFixture.h"
+#include "support/Stepped.h"
 
 namespace tqv::test {
-
-// A launcher as the character drives it: stepped once per frame.
-template <typename Launcher>
-class Stepped : public Launcher {
-public:
-    void Update() override { this->Proc(); }
-};
 
 class SpellFixture : public PlayerSkillFixture {
 protected:
