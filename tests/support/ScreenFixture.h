@@ -3,6 +3,7 @@
 // tables, the account started with the real reply handler, and what the tests read of the screens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -16,6 +17,8 @@
 #include "data/DataManager.h"
 #include "framework/LocalizeManager.h"
 #include "framework/StartupPopupTemplates.h"
+#include "packets/records/RewardDataRecord.h"
+#include "packets/records/ValuableDropResultDataRecord.h"
 #include "platform/UiDriver.h"
 #include "screens/ScreenContent.h"
 
@@ -64,6 +67,22 @@ protected:
     static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
     static bool Click(const std::string& path) { return platform::UiDriver::Click(path); }
     static std::string Text(const std::string& key) { return LocalizeManager::Instance().GetText(key); }
+
+    // A reward or a drop of that many of the row.
+    static RewardDataRecord Reward(DataType type, int id, std::int64_t count) {
+        RewardDataRecord record;
+        record.DataType = type;
+        record.DataId = id;
+        record.RewardCount = count;
+        return record;
+    }
+    static ValuableDropResultDataRecord Drop(DataType type, int id, std::int64_t count) {
+        ValuableDropResultDataRecord record;
+        record.DataType = type;
+        record.DataId = id;
+        record.RewardCount = count;
+        return record;
+    }
 };
 
 }  // namespace tqv::test
