@@ -70,14 +70,14 @@ protected:
 
     // A reward or a drop of that many of the row.
     static RewardDataRecord Reward(DataType type, int id, std::int64_t count) {
-        RewardDataRecord record;
-        record.DataType = type;
-        record.DataId = id;
-        record.RewardCount = count;
-        return record;
+        return Granted<RewardDataRecord>(type, id, count);
     }
     static ValuableDropResultDataRecord Drop(DataType type, int id, std::int64_t count) {
-        ValuableDropResultDataRecord record;
+        return Granted<ValuableDropResultDataRecord>(type, id, count);
+    }
+    template <class Record>
+    static Record Granted(DataType type, int id, std::int64_t count) {
+        Record record;
         record.DataType = type;
         record.DataId = id;
         record.RewardCount = count;
