@@ -176,6 +176,35 @@ protected:
         evolve.EvolveDataId = evolveDataId;
         Step("PlayerEvolve " + std::to_string(evolveDataId), evolve);
     }
+
+    void LevelUp(std::int64_t gearId) {
+        RequestPackets::PlayerGearLevelUp levelUp;
+        levelUp.GearId = gearId;
+        Step("PlayerGearLevelUp", levelUp);
+    }
+
+    // The mail the developer command sent, by the server's reply; 0 when none was sent.
+    std::int64_t StageMail() {
+        const auto* sent = dynamic_cast<const CheatReplyPackets::CheatMailRewardResult*>(
+            &Step("CheatMailReward", CheatRequestPackets::CheatMailReward{}));
+        return sent && sent->PlayerMailDataRecord ? sent->PlayerMailDataRecord->Id : 0;
+    }
+
+    // Claims the daily quest of that row; the claim sent.
+    RequestPackets::PlayerDailyQuestComplete CompleteDailyQuest(int row) {
+        RequestPackets::PlayerDailyQuestComplete complete;
+        complete.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), row, "daily quest");
+        Step("PlayerDailyQuestComplete " + std::to_string(row), complete);
+        return complete;
+    }
+
+    // A claim whose reward the client then holds one more reward flag for.
+    template <class Request>
+    void ExpectFlagAdded(const std::string& step, const Request& claim) {
+        const std::size_t flags = Player().RewardFlag()->Values().size();
+        Step(step, claim);
+        EXPECT_GT(Player().RewardFlag()->Values().size(), flags) << step;
+    }
 };
 
 TEST_F(MetaE2e, NewAccountLogsInAndBothSidesAgreeAfterEachReply) {
@@ -183,9 +212,7 @@ TEST_F(MetaE2e, NewAccountLogsInAndBothSidesAgreeAfterEachReply) {
 }
 
 TEST_F(MetaActions, ALoginAgainAfterAnActionHoldsWhatTheServerKeeps) {
-    RequestPackets::PlayerGearLevelUp levelUp;
-    levelUp.GearId = GearId(kStartingWeapon);
-    Step("PlayerGearLevelUp", levelUp);
+    LevelUp(GearId(kStartingWeapon));
     LogInAgain();
 }
 
@@ -193,9 +220,7 @@ TEST_F(MetaActions, TheNextLaunchAfterManyActionsHoldsWhatTheServerKeeps) {
     RequestPackets::PlayerBuddyUnlock unlock;
     unlock.BuddyDataId = kDiamondBuddy;
     Step("PlayerBuddyUnlock", unlock);
-    RequestPackets::PlayerGearLevelUp levelUp;
-    levelUp.GearId = GearId(kStartingWeapon);
-    Step("PlayerGearLevelUp", levelUp);
+    LevelUp(GearId(kStartingWeapon));
     RequestPackets::GachaByKey gacha;
     gacha.GachaPoolDataId = kPaidPool;
     Step("GachaByKey", gacha);
@@ -207,14 +232,10 @@ TEST_F(MetaActions, TheNextLaunchAfterManyActionsHoldsWhatTheServerKeeps) {
     RequestPackets::PlayerAttendanceReward attendance;
     attendance.DataId = kFirstAttendanceDay;
     Step("PlayerAttendanceReward", attendance);
-    RequestPackets::PlayerDailyQuestComplete quest;
-    quest.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), kLoginDailyQuest, "daily quest");
-    Step("PlayerDailyQuestComplete", quest);
-    const auto* sent = dynamic_cast<const CheatReplyPackets::CheatMailRewardResult*>(
-        &Step("CheatMailReward", CheatRequestPackets::CheatMailReward{}));
-    ASSERT_TRUE(sent && sent->PlayerMailDataRecord);
+    CompleteDailyQuest(kLoginDailyQuest);
     RequestPackets::PlayerMailReward mail;
-    mail.MailId = sent->PlayerMailDataRecord->Id;
+    mail.MailId = StageMail();
+    ASSERT_NE(mail.MailId, 0);
     Step("PlayerMailReward", mail);
 
     RestartClient();
@@ -236,11 +257,10 @@ TEST_F(MetaActions, UnequipAndEquipTheStartingWeapon) {
 }
 
 TEST_F(MetaActions, LevelUpTheStartingWeapon) {
-    RequestPackets::PlayerGearLevelUp levelUp;
-    levelUp.GearId = GearId(kStartingWeapon);
-    ASSERT_NE(levelUp.GearId, 0);
-    Step("PlayerGearLevelUp", levelUp);
-    EXPECT_EQ(HeldGear(levelUp.GearId).value_or(PlayerGearDataRecord{}).Level, 2);
+    const std::int64_t weapon = GearId(kStartingWeapon);
+    ASSERT_NE(weapon, 0);
+    LevelUp(weapon);
+    EXPECT_EQ(HeldGear(weapon).value_or(PlayerGearDataRecord{}).Level, 2);
 }
 
 TEST_F(MetaActions, MergeTwoGearsIntoTheStartingWeapon) {
@@ -346,28 +366,18 @@ TEST_F(MetaActions, PatrolCheckAndClaimAfterAnHour) {
 }
 
 TEST_F(MetaActions, DailyQuestClaimOfTheLogin) {
-    RequestPackets::PlayerDailyQuestComplete complete;
-    complete.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), kLoginDailyQuest, "daily quest");
-    ASSERT_NE(complete.DailyQuestId, 0);
-    Step("PlayerDailyQuestComplete", complete);
-    EXPECT_TRUE(IsRewarded(Player().DailyQuest()->Values(), complete.DailyQuestId));
+    const std::int64_t quest = CompleteDailyQuest(kLoginDailyQuest).DailyQuestId;
+    ASSERT_NE(quest, 0);
+    EXPECT_TRUE(IsRewarded(Player().DailyQuest()->Values(), quest));
 }
 
 TEST_F(MetaActions, DailyQuestPointRewardAfterTwoQuests) {
-    RequestPackets::PlayerGearLevelUp levelUp;
-    levelUp.GearId = GearId(kStartingWeapon);
-    Step("PlayerGearLevelUp", levelUp);
-    for (const int row : {kLoginDailyQuest, kGearEnhanceDailyQuest}) {
-        RequestPackets::PlayerDailyQuestComplete complete;
-        complete.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), row, "daily quest");
-        ASSERT_NE(complete.DailyQuestId, 0);
-        Step("PlayerDailyQuestComplete " + std::to_string(row), complete);
-    }
+    LevelUp(GearId(kStartingWeapon));
+    for (const int row : {kLoginDailyQuest, kGearEnhanceDailyQuest})
+        ASSERT_NE(CompleteDailyQuest(row).DailyQuestId, 0);
     RequestPackets::PlayerDailyQuestPointReward reward;
     reward.DailyQuestRewardDataId = kFirstDailyPointReward;
-    const std::size_t flags = Player().RewardFlag()->Values().size();
-    Step("PlayerDailyQuestPointReward", reward);
-    EXPECT_GT(Player().RewardFlag()->Values().size(), flags);
+    ExpectFlagAdded("PlayerDailyQuestPointReward", reward);
 }
 
 TEST_F(MetaActions, WeeklyQuestClaimsAndPointReward) {
@@ -381,9 +391,7 @@ TEST_F(MetaActions, WeeklyQuestClaimsAndPointReward) {
     }
     RequestPackets::PlayerWeeklyQuestPointReward reward;
     reward.WeeklyQuestRewardDataId = kFirstWeeklyPointReward;
-    const std::size_t flags = Player().RewardFlag()->Values().size();
-    Step("PlayerWeeklyQuestPointReward", reward);
-    EXPECT_GT(Player().RewardFlag()->Values().size(), flags);
+    ExpectFlagAdded("PlayerWeeklyQuestPointReward", reward);
 }
 
 TEST_F(MetaActions, AchievementClaimAfterAHundredKills) {
@@ -400,9 +408,7 @@ TEST_F(MetaActions, AchievementClaimAfterAHundredKills) {
 TEST_F(MetaActions, AttendanceRewardOfTheFirstDay) {
     RequestPackets::PlayerAttendanceReward reward;
     reward.DataId = kFirstAttendanceDay;
-    const std::size_t flags = Player().RewardFlag()->Values().size();
-    Step("PlayerAttendanceReward", reward);
-    EXPECT_GT(Player().RewardFlag()->Values().size(), flags);
+    ExpectFlagAdded("PlayerAttendanceReward", reward);
 }
 
 TEST_F(MetaActions, AttendancePointRewardOnTheThirdDay) {
@@ -411,16 +417,12 @@ TEST_F(MetaActions, AttendancePointRewardOnTheThirdDay) {
     Step("CheatLoginDays", days);
     RequestPackets::PlayerAttendancePointReward reward;
     reward.DataId = kThirdDayAttendancePoint;
-    const std::size_t flags = Player().RewardFlag()->Values().size();
-    Step("PlayerAttendancePointReward", reward);
-    EXPECT_GT(Player().RewardFlag()->Values().size(), flags);
+    ExpectFlagAdded("PlayerAttendancePointReward", reward);
 }
 
 TEST_F(MetaActions, MailReadAndReward) {
-    const auto* sent = dynamic_cast<const CheatReplyPackets::CheatMailRewardResult*>(
-        &Step("CheatMailReward", CheatRequestPackets::CheatMailReward{}));
-    ASSERT_TRUE(sent && sent->PlayerMailDataRecord) << "the developer command sends a mail with a reward";
-    const std::int64_t mail = sent->PlayerMailDataRecord->Id;
+    const std::int64_t mail = StageMail();
+    ASSERT_NE(mail, 0) << "the developer command sends a mail with a reward";
     Step("PlayerMailRefresh", RequestPackets::PlayerMailRefresh{});
     RequestPackets::PlayerMailRead read;
     read.MailIds = {mail};
@@ -491,16 +493,12 @@ TEST_F(MetaActions, ASecondClaimIsRefusedAndChangesNeitherSide) {
     Step("PlayerAttendanceReward", attendance);
     ExpectRefused("PlayerAttendanceReward again", attendance, ReplyCode::FailedAlreadyExist);
 
-    RequestPackets::PlayerDailyQuestComplete quest;
-    quest.DailyQuestId = IdOfRow(Player().DailyQuest()->Values(), kLoginDailyQuest, "daily quest");
-    Step("PlayerDailyQuestComplete", quest);
-    ExpectRefused("PlayerDailyQuestComplete again", quest, ReplyCode::FailedAlreadyExist);
+    ExpectRefused("PlayerDailyQuestComplete again", CompleteDailyQuest(kLoginDailyQuest),
+                  ReplyCode::FailedAlreadyExist);
 
-    const auto* sent = dynamic_cast<const CheatReplyPackets::CheatMailRewardResult*>(
-        &Step("CheatMailReward", CheatRequestPackets::CheatMailReward{}));
-    ASSERT_TRUE(sent && sent->PlayerMailDataRecord);
     RequestPackets::PlayerMailReward mail;
-    mail.MailId = sent->PlayerMailDataRecord->Id;
+    mail.MailId = StageMail();
+    ASSERT_NE(mail.MailId, 0);
     Step("PlayerMailReward", mail);
     ExpectRefused("PlayerMailReward again", mail, ReplyCode::FailedAlreadyExist);
 }

@@ -11,6 +11,7 @@
 #include "packets/RequestPackets/PlayerBuddyUnlock.h"
 #include "screens/buddy/BuddyChore.h"
 #include "screens/common/TemplateCopy.h"
+#include "support/StandInPageBar.h"
 
 namespace tqv::test {
 namespace {
@@ -20,20 +21,13 @@ protected:
     // The page bar's gear button opens a page with the buddy tab and one slot per buddy of the
     // table; the main button hides the page again.
     void MakeGearPage() {
-        auto* bar = platform::GameObject::Create("UISinglePlayLobbyButtons");
+        StandInPageBar::Make({{"btnGear", [this] { page_->SetActive(true); }}, {"btnMain", [this] {
+                                                                                    page_->SetActive(false);
+                                                                                    ++backToMain_;
+                                                                                }}});
         page_ = platform::GameObject::Create("UISinglePlayGearPage");
         page_->SetActive(false);
-        auto button = [](platform::GameObject& parent, const std::string& name,
-                         std::function<void()> onClick) {
-            auto* object = platform::GameObject::Create(name, &parent.transform());
-            object->AddComponent<platform::Button>()->onClick.AddListener(std::move(onClick));
-        };
-        button(*bar, "btnGear", [this] { page_->SetActive(true); });
-        button(*bar, "btnMain", [this] {
-            page_->SetActive(false);
-            ++backToMain_;
-        });
-        button(*page_, "btnBuddyTab", [] {});
+        StandInPageBar::AddButton(*page_, "btnBuddyTab", [] {});
         const auto rows = DataManager::Instance()->Buddy().All();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             auto* slot = InstantiateTemplate<IBuddySlot>("UIBuddySlot", &page_->transform());

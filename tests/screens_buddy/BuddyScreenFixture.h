@@ -5,9 +5,7 @@
 // stand-in for what the screens ask of the battle core and of the lobby.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,32 +35,17 @@ public:
 class BuddyScreenFixture : public RunScreenFixture {
 protected:
     void SetUp() override {
-        ResetAll();
-        WriteSkeletonGroup();
-        SetUpClient(kBaseUrl, BuddyTemplates(), &RegisterTemplates);
+        // The shipped skeleton data of the first two buddies; the others have none here.
+        WriteSkeletonGroup({"buddy_ember", "buddy_breeze"});
+        ASSERT_NO_FATAL_FAILURE(SetUpScreens(BuddyTemplates()));
         LoadGroup("Skeleton");
-        ReplyPacketHandler::Install();
-        ApiNetworkManager::Instance().Initialize();
-        ApiNetworkManager::Instance().SetUserHashId(kUserHashId);
-        MyPlayer::Instance().Initialize();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
         LocalizeTableSource::Install();
-        buddyControl_ = std::make_shared<BuddyRunControl>();
-        control_ = buddyControl_;
-        RunControl::Install(control_);
         lobby_ = std::make_shared<RecordingLobby>();
         ScreenLinks::Binding<ISinglePlayLobby> binding;
         binding.get = [lobby = lobby_]() -> ISinglePlayLobby* { return lobby.get(); };
         ScreenLinks::Bind<ISinglePlayLobby>(std::move(binding));
-        platform::GameObject* manager = platform::GameObject::Create("PlayManager");
-        manager->SetActive(false);
-        manager->AddComponent<PlayManager>();
-        platform::GameObject* player = platform::GameObject::Create("Player");
-        player->SetActive(false);
-        player_ = player->AddComponent<SinglePlayer>();
-        PlayManager::Instance().myPlayer = player_;
+        buddyControl_ = std::make_shared<BuddyRunControl>();
+        StartRun(buddyControl_);
     }
 
     static std::vector<std::string> BuddyTemplates() {
@@ -90,23 +73,6 @@ protected:
         return names;
     }
 
-    // The shipped skeleton data of the first two buddies; the others have none here.
-    void WriteSkeletonGroup() const {
-        std::string assets;
-        for (const char* name : {"buddy_ember", "buddy_breeze"}) {
-            std::ifstream in(std::string(TQV_SOURCE_DIR) + "/content/assets/skeleton/" + name +
-                             "_SkeletonData.json");
-            std::stringstream text;
-            text << in.rdbuf();
-            WriteFile(std::string("skeleton/") + name + ".json", text.str());
-            if (!assets.empty())
-                assets += ", ";
-            assets += R"({"name": ")" + std::string(name) +
-                      R"(_SkeletonData", "type": "TextAsset", "file": "skeleton/)" + name + R"(.json"})";
-        }
-        WriteFile("groups/Skeleton.json", R"({"label": "Skeleton", "assets": [)" + assets + "]}");
-    }
-
     // Account state.
     static void Hold(CurrencyType type, std::int64_t amount) {
         Player().Currency()->AddOrUpdate(
@@ -130,8 +96,6 @@ protected:
         EXPECT_NE(row, nullptr) << "buddy " << id;
         return *row;
     }
-
-    static bool Click(const std::string& path) { return platform::UiDriver::Click(path); }
 
     std::shared_ptr<BuddyRunControl> buddyControl_;
     std::shared_ptr<RecordingLobby> lobby_;

@@ -5,9 +5,9 @@
 #include "packets/ReplyPackets/PlayerGearEquipResult.h"
 #include "packets/RequestPackets/PlayerGearEquip.h"
 #include "packets/RequestPackets/PlayerGearLevelUp.h"
-#include "platform/Ui.h"
 #include "screens/gear/GearChore.h"
 #include "screens/gear/UISinglePlayGearPage.h"
+#include "support/StandInPageBar.h"
 
 namespace tqv::test {
 namespace {
@@ -15,16 +15,9 @@ namespace {
 class GearChoreTest : public GearScreenFixture {
 protected:
     // The page bar's gear and main buttons, as the lobby builds them.
-    static void StandInPageBar() {
-        platform::GameObject* bar = platform::GameObject::Create("UISinglePlayLobbyButtons");
-        bar->AddComponent<platform::RectTransform>();
-        AddButton(*bar, "btnGear", [] { UIManager::Instance().OpenUI<UISinglePlayGearPage>(); });
-        AddButton(*bar, "btnMain", [] { UIManager::Instance().CloseUI<UISinglePlayGearPage>(); });
-    }
-    static void AddButton(platform::GameObject& bar, const std::string& name, std::function<void()> onClick) {
-        platform::GameObject* button = platform::GameObject::Create(name, &bar.transform());
-        button->AddComponent<platform::RectTransform>();
-        button->AddComponent<platform::Button>()->onClick.AddListener(std::move(onClick));
+    static void MakePageBar() {
+        StandInPageBar::Make({{"btnGear", [] { UIManager::Instance().OpenUI<UISinglePlayGearPage>(); }},
+                              {"btnMain", [] { UIManager::Instance().CloseUI<UISinglePlayGearPage>(); }}});
     }
     // Steps the chore until it is done, answering each equip it sends; the steps taken.
     int RunChore() {
@@ -56,7 +49,7 @@ protected:
 };
 
 TEST_F(GearChoreTest, ItEquipsTheBetterGearLevelsTheWeaponAndGoesBackToMain) {
-    StandInPageBar();
+    MakePageBar();
     Own(1, GradeId(kLas, GearGradeType::Common), 1);
     Own(2, GradeId(kLas, GearGradeType::Rare), 1);
     Wear({{GearPartType::WP, 1}});
@@ -74,7 +67,7 @@ TEST_F(GearChoreTest, ItEquipsTheBetterGearLevelsTheWeaponAndGoesBackToMain) {
 }
 
 TEST_F(GearChoreTest, WithNothingToDoItOnlyVisitsThePage) {
-    StandInPageBar();
+    MakePageBar();
     Own(1, GradeId(kLas, GearGradeType::Rare), 1);
     Own(2, GradeId(kLas, GearGradeType::Common), 1);
     Wear({{GearPartType::WP, 1}});

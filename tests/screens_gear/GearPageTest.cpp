@@ -4,7 +4,6 @@
 #include "account/ScreenLinks.h"
 #include "account/links/IBuddyPopup.h"
 #include "account/links/ISinglePlayGearGradeUpPopup.h"
-#include "account/links/ISinglePlayLobbyButtons.h"
 #include "account/links/ISkinPopup.h"
 #include "account/links/IStatPopup.h"
 #include "base/InvariantFormat.h"
@@ -12,6 +11,7 @@
 #include "platform/Animator.h"
 #include "screens/gear/UISinglePlayGearPage.h"
 #include "screens/gear/UISinglePlayGearPopup.h"
+#include "support/RecordingPageBar.h"
 
 namespace tqv::test {
 namespace {
@@ -306,15 +306,7 @@ TEST_F(GearPage, TheScreensItLeadsToOpenThroughTheirLinks) {
         }
         std::vector<std::string>& calls;
     } buddy{calls};
-    struct Bar : ISinglePlayLobbyButtons {
-        explicit Bar(std::vector<std::string>& calls) : calls(calls) {}
-        void RefreshRedDot() override {}
-        void SetPageState(Page page) override {
-            calls.push_back("Bar " + std::to_string(static_cast<int>(page)));
-        }
-        void CheckFirstEvolveIndicator() override {}
-        std::vector<std::string>& calls;
-    } bar{calls};
+    RecordingPageBar bar;
     struct Unbind {
         ~Unbind() { ScreenLinks::Reset(); }
     } unbind;
@@ -325,12 +317,15 @@ TEST_F(GearPage, TheScreensItLeadsToOpenThroughTheirLinks) {
     Fake<ISinglePlayLobbyButtons>(bar, "Bar", calls);
 
     UISinglePlayGearPage* page = Open();
+    EXPECT_EQ(bar.pages, std::vector<int>{3});
     for (const char* button : {"btnViewStat", "btnSkin", "btnGradeUp"})
         ASSERT_TRUE(platform::UiDriver::Click(At(button)));
     page->OnClickBuddySlot(*DataManager::Instance()->Buddy().GetByDataId(1));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Stat", "Skin", "Merge", "Buddy", "Buddy.Build 1"}));
+    EXPECT_EQ(bar.pages, std::vector<int>{3});
     UIManager::RequestClose();
-    EXPECT_EQ(calls, (std::vector<std::string>{"Bar 3", "Stat", "Skin", "Merge", "Buddy", "Buddy.Build 1",
-                                               "Bar 1"}));
+    EXPECT_EQ(calls.size(), 5u);
+    EXPECT_EQ(bar.pages, (std::vector<int>{3, 1}));
 }
 
 TEST_F(GearPage, ItReopensOnTheGearTabSortedByGrade) {

@@ -10,34 +10,24 @@
 #include <utility>
 #include <vector>
 
-#include "account/AccountFixture.h"
-#include "data/ClientDataByteReader.h"
 #include "data/DataManager.h"
-#include "framework/LocalizeManager.h"
-#include "framework/StartupPopupTemplates.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
-#include "screens/ScreenContent.h"
 #include "startup/LocalizeTableSource.h"
+#include "support/ScreenFixture.h"
 
 namespace tqv::test {
 
-class GearScreenFixture : public AccountFixture {
+class GearScreenFixture : public ScreenFixture {
 protected:
     void SetUp() override { SetUpGear({}, &RegisterTemplates); }
 
     // The client with the gear templates and those extra ones, all registered by registerAll.
     void SetUpGear(const std::vector<std::string>& extraTemplates, void (*registerAll)()) {
-        ResetAll();
         std::vector<std::string> templates = Templates();
         templates.insert(templates.end(), extraTemplates.begin(), extraTemplates.end());
-        SetUpClient(kBaseUrl, templates, registerAll);
-        StartAccount();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
+        ASSERT_NO_FATAL_FAILURE(SetUpScreens(templates, registerAll));
         LocalizeTableSource::Install();
     }
 
@@ -57,10 +47,6 @@ protected:
                 "UISinglePlayGearPage",
                 "UISinglePlayGearPopup",
                 "UIGearInfoPopup"};
-    }
-    static void RegisterTemplates() {
-        RegisterStartupPopupTemplates();
-        RegisterScreenContent();
     }
 
     // Grade rows of the shipped tables: type * 100 + grade (Common 1 ... Legend1 12).
@@ -96,13 +82,10 @@ protected:
         return *DataManager::Instance()->GearGrade().GetByDataId(id);
     }
     static const GearTypeData& Type(int id) { return *DataManager::Instance()->GearType().GetByDataId(id); }
-    static std::string Text(const std::string& key) { return LocalizeManager::Instance().GetText(key); }
     // The toast's text when one was opened since the start; empty otherwise.
     static std::string ToastText() { return Visible("UIToast") ? TextAt("UIToast/textDesc") : std::string(); }
 
     static bool On(const platform::GameObject* object) { return object && object->ActiveSelf(); }
-    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
-    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
 };
 
 }  // namespace tqv::test

@@ -4,29 +4,21 @@
 // of the other lobby areas that the lobby opens through their links.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "account/AccountFixture.h"
 #include "account/ScreenLinks.h"
 #include "account/links/INewContentPopup.h"
 #include "account/links/ISinglePlayLevelUpPopup.h"
-#include "data/ClientDataByteReader.h"
-#include "data/DataManager.h"
-#include "framework/StartupPopupTemplates.h"
 #include "framework/UIManager.h"
 #include "packets/ReplyPackets/PlayerMailRefreshResult.h"
-#include "platform/UiDriver.h"
-#include "screens/ScreenContent.h"
 #include "screens/lobby/UISinglePlayLobby.h"
 #include "shared/RewardFlagValueHelper.h"
 #include "startup/LocalizeTableSource.h"
+#include "support/ScreenFixture.h"
 
 namespace tqv::test {
 
@@ -77,23 +69,14 @@ struct LevelUpPopup : ClosingPopup<ISinglePlayLevelUpPopup> {
     int built = -1;
 };
 
-class LobbyScreenFixture : public AccountFixture {
+class LobbyScreenFixture : public ScreenFixture {
 protected:
     void SetUp() override {
-        ResetAll();
-        WriteSkeletons();
-        SetUpClient(kBaseUrl,
-                    {"UIParent", "UIWarning", "UIToast", "UIDecisionPopup", "UISinglePlayLobby",
-                     "UISinglePlayLobbyButtons", "UITutorial"},
-                    [] {
-                        RegisterStartupPopupTemplates();
-                        RegisterScreenContent();
-                    });
+        WriteSkeletonGroup({"buddy_ember", "buddy_breeze", "buddy_pebble"});
+        ASSERT_NO_FATAL_FAILURE(
+            SetUpScreens({"UIParent", "UIWarning", "UIToast", "UIDecisionPopup", "UISinglePlayLobby",
+                          "UISinglePlayLobbyButtons", "UITutorial"}));
         LoadGroup("Skeleton");
-        StartAccount();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
         LocalizeTableSource::Install();
         PlayerSpec spec;
         spec.PlayerId = 77;
@@ -120,21 +103,6 @@ protected:
     void TearDown() override {
         ScreenLinks::Reset();
         AccountFixture::TearDown();
-    }
-
-    // The shipped skeletons of the buddies, as the figures load them.
-    void WriteSkeletons() const {
-        const std::filesystem::path shipped =
-            std::filesystem::path(TQV_SOURCE_DIR) / "content/assets/skeleton";
-        std::string assets;
-        for (const char* name : {"buddy_ember", "buddy_breeze", "buddy_pebble"}) {
-            const std::string file = std::string(name) + "_SkeletonData.json";
-            std::ifstream in(shipped / file);
-            WriteFile("skeleton/" + file, std::string(std::istreambuf_iterator<char>(in), {}));
-            assets += std::string(assets.empty() ? "" : ", ") + R"({"name": ")" + name +
-                      R"(_SkeletonData", "type": "TextAsset", "file": "skeleton/)" + file + "\"}";
-        }
-        WriteFile("groups/Skeleton.json", R"({"label": "Skeleton", "assets": [)" + assets + "]}");
     }
 
     // Opens the lobby as the main scene does and answers the mailbox request of its opening, so
@@ -191,9 +159,6 @@ protected:
             Frame();
         return condition();
     }
-
-    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
-    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
 
     std::set<std::size_t> answered_;
     Opened opened_;

@@ -10,8 +10,8 @@
 #include "framework/TemplateWidgets.h"
 #include "packets/ReplyPackets/PlayerGearGradeUpAvailableResult.h"
 #include "packets/RequestPackets/PlayerGearGradeUpAvailable.h"
-#include "platform/Ui.h"
 #include "screens/merge/MergeChore.h"
+#include "support/StandInPageBar.h"
 
 namespace tqv::test {
 namespace {
@@ -20,23 +20,16 @@ class MergeChoreTest : public MergeScreenFixture {
 protected:
     void SetUp() override {
         MergeScreenFixture::SetUp();
-        platform::GameObject* bar = platform::GameObject::Create("UISinglePlayLobbyButtons");
-        widgets::AddRect(*bar, {1280, 120});
+        StandInPageBar::Make({{"btnGear", [this] { page_->SetActive(true); }}, {"btnMain", [this] {
+                                                                                    page_->SetActive(false);
+                                                                                    clicks_.push_back(
+                                                                                        "btnMain");
+                                                                                }}});
         page_ = platform::GameObject::Create("UISinglePlayGearPage");
         widgets::AddRect(*page_, {1280, 960});
         page_->SetActive(false);
-        AddPress(*bar, "btnGear", [this] { page_->SetActive(true); });
-        AddPress(*bar, "btnMain", [this] {
-            page_->SetActive(false);
-            clicks_.push_back("btnMain");
-        });
-        AddPress(*page_, "btnGradeUp", [] { ScreenLinks::Open<ISinglePlayGearGradeUpPopup>(); });
-    }
-
-    static void AddPress(platform::GameObject& parent, const std::string& name, std::function<void()> press) {
-        platform::GameObject& object = widgets::AddChild(parent, name, {100, 60});
-        object.AddComponent<platform::Image>();
-        object.AddComponent<platform::Button>()->onClick.AddListener(std::move(press));
+        StandInPageBar::AddButton(*page_, "btnGradeUp",
+                                  [] { ScreenLinks::Open<ISinglePlayGearGradeUpPopup>(); });
     }
 
     // Steps the chore once a frame, as autoplay does, answering the merge-all when it is posted.

@@ -8,30 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountFixture.h"
 #include "account/ScreenLinks.h"
-#include "data/ClientDataByteReader.h"
-#include "data/DataManager.h"
-#include "framework/StartupPopupTemplates.h"
 #include "framework/UIManager.h"
 #include "packets/records/PlayerCurrencyDataRecord.h"
 #include "packets/records/PlayerGearDataRecord.h"
 #include "platform/GameObject.h"
-#include "platform/UiDriver.h"
-#include "screens/ScreenContent.h"
 #include "startup/LocalizeTableSource.h"
+#include "support/ScreenFixture.h"
 
 namespace tqv::test {
 
-class MergeScreenFixture : public AccountFixture {
+class MergeScreenFixture : public ScreenFixture {
 protected:
     void SetUp() override {
-        ResetAll();
-        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
-        StartAccount();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
+        ASSERT_NO_FATAL_FAILURE(SetUpScreens(Templates()));
         LocalizeTableSource::Install();
     }
 
@@ -47,10 +37,6 @@ protected:
                 "UISinglePlayGearLevelDownResult",
                 "SinglePlayGearSlot",
                 "SinglePlayCurrencySlot"};
-    }
-    static void RegisterTemplates() {
-        RegisterStartupPopupTemplates();
-        RegisterScreenContent();
     }
 
     // An owned gear of that grade row.
@@ -70,9 +56,6 @@ protected:
         Player().Currency()->AddOrUpdate(record);
     }
 
-    static bool Click(const std::string& path) { return platform::UiDriver::Click(path); }
-    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
-    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
     static std::string ToastText() { return TextAt("UIToast/textDesc"); }
 };
 

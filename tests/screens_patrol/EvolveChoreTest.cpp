@@ -2,9 +2,9 @@
 // goes back to the main page; with nothing affordable it only opens and leaves the page.
 #include "PatrolScreenFixture.h"
 #include "packets/RequestPackets/PlayerEvolve.h"
-#include "platform/Ui.h"
 #include "screens/evolve/EvolveChore.h"
 #include "screens/evolve/UISinglePlayEvolvePage.h"
+#include "support/StandInPageBar.h"
 
 namespace tqv::test {
 namespace {
@@ -13,15 +13,10 @@ class EvolveChoreVisit : public PatrolScreenFixture {
 protected:
     void SetUp() override {
         PatrolScreenFixture::SetUp();
-        platform::GameObject* bar = platform::GameObject::Create("UISinglePlayLobbyButtons");
-        AddButton(*bar, "btnEvolve", [] { UIManager::Instance().OpenUI<UISinglePlayEvolvePage>(); });
-        AddButton(*bar, "btnMain", [] { UIManager::Instance().CloseUI<UISinglePlayEvolvePage>(); });
+        StandInPageBar::Make({{"btnEvolve", [] { UIManager::Instance().OpenUI<UISinglePlayEvolvePage>(); }},
+                              {"btnMain", [] { UIManager::Instance().CloseUI<UISinglePlayEvolvePage>(); }}});
         chore_ = EvolveChore::Make();
         chore_.begin();
-    }
-    static void AddButton(platform::GameObject& bar, const std::string& name, std::function<void()> onClick) {
-        platform::GameObject* button = platform::GameObject::Create(name, &bar.transform());
-        button->AddComponent<platform::Button>()->onClick.AddListener(std::move(onClick));
     }
 
     AutoPlayChore chore_;

@@ -54,13 +54,6 @@ protected:
     static int GoldId() {
         return DataManager::Instance()->Currency().GetByCurrencyType(CurrencyType::Gold)->Id;
     }
-    static ValuableDropResultDataRecord Drop(DataType type, int id, std::int64_t count) {
-        ValuableDropResultDataRecord record;
-        record.DataType = type;
-        record.DataId = id;
-        record.RewardCount = count;
-        return record;
-    }
 };
 
 TEST_F(Patrol, TheClockRunsUpToTheCapAndThenShowsTheAlert) {

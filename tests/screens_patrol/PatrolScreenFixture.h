@@ -7,32 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountFixture.h"
-#include "data/ClientDataByteReader.h"
-#include "data/DataManager.h"
-#include "framework/StartupPopupTemplates.h"
 #include "framework/UIManager.h"
 #include "framework/UIToast.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
-#include "screens/ScreenContent.h"
 #include "startup/LocalizeTableSource.h"
+#include "support/ScreenFixture.h"
 
 namespace tqv::test {
 
-class PatrolScreenFixture : public AccountFixture {
+class PatrolScreenFixture : public ScreenFixture {
 protected:
     void SetUp() override {
-        ResetAll();
-        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
-        ReplyPacketHandler::Install();
-        ApiNetworkManager::Instance().Initialize();
-        ApiNetworkManager::Instance().SetUserHashId(kUserHashId);
-        MyPlayer::Instance().Initialize();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
+        ASSERT_NO_FATAL_FAILURE(SetUpScreens(Templates()));
         LocalizeTableSource::Install();
     }
 
@@ -55,10 +42,6 @@ protected:
                 "UIRewardMoveAction",
                 "UIRewardMoveActionSlot"};
     }
-    static void RegisterTemplates() {
-        RegisterStartupPopupTemplates();
-        RegisterScreenContent();
-    }
 
     // Logged in at that level with that energy, stored now on the server clock.
     static void HoldSpec(int level, int energy = 0) {
@@ -75,14 +58,6 @@ protected:
         Player().Currency()->AddOrUpdate(record);
     }
 
-    // Frames of that many seconds each, on the engine's clock.
-    static void Frames(int count, float dt = kFrame) {
-        for (int i = 0; i < count; ++i)
-            Frame(dt);
-    }
-    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
-    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
-    static bool Click(const std::string& path) { return platform::UiDriver::Click(path); }
     // The text of the toast when one was opened, else empty.
     static std::string ToastText() {
         if (!UIManager::Instance().IsExist<UIToast>())
@@ -90,7 +65,6 @@ protected:
         UIToast* toast = UIManager::Instance().GetUI<UIToast>();
         return toast && toast->textDesc ? toast->textDesc->text : std::string();
     }
-    static std::string Text(const std::string& key) { return LocalizeManager::Instance().GetText(key); }
 };
 
 }  // namespace tqv::test

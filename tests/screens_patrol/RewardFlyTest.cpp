@@ -43,20 +43,6 @@ protected:
     static std::vector<UIRewardMoveActionSlot*> Icons(UIRewardMoveAction& overlay) {
         return overlay.gameObject().GetComponentsInChildren<UIRewardMoveActionSlot>(true);
     }
-    static ValuableDropResultDataRecord Drop(DataType type, int id, std::int64_t count) {
-        ValuableDropResultDataRecord record;
-        record.DataType = type;
-        record.DataId = id;
-        record.RewardCount = count;
-        return record;
-    }
-    static RewardDataRecord Reward(DataType type, int id, std::int64_t count) {
-        RewardDataRecord record;
-        record.DataType = type;
-        record.DataId = id;
-        record.RewardCount = count;
-        return record;
-    }
 };
 
 TEST_F(RewardFly, ScatterTimeIsCutToTenthsAndNeverReachesZero) {

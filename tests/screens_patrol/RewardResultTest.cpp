@@ -41,13 +41,6 @@ protected:
         return popup.resultGrid->gameObject().GetComponentsInChildren<SinglePlayQuestAchievementResultSlot>(
             true);
     }
-    static RewardDataRecord Reward(DataType type, int id, std::int64_t count) {
-        RewardDataRecord record;
-        record.DataType = type;
-        record.DataId = id;
-        record.RewardCount = count;
-        return record;
-    }
     static int GearGradeOf(GearGradeType grade) {
         for (const GearGradeData& row : DataManager::Instance()->GearGrade().All())
             if (row.GearGradeType == grade)

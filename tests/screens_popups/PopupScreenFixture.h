@@ -9,31 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountFixture.h"
 #include "account/ScreenLinks.h"
-#include "data/ClientDataByteReader.h"
 #include "data/DataManager.h"
-#include "framework/StartupPopupTemplates.h"
 #include "framework/UIManager.h"
 #include "packets/records/PlayerCurrencyDataRecord.h"
 #include "packets/records/PlayerMailDataRecord.h"
 #include "packets/records/PlayerSpec.h"
 #include "platform/GameObject.h"
-#include "platform/UiDriver.h"
-#include "screens/ScreenContent.h"
+#include "support/ScreenFixture.h"
 
 namespace tqv::test {
 
-class PopupScreenFixture : public AccountFixture {
+class PopupScreenFixture : public ScreenFixture {
 protected:
-    void SetUp() override {
-        ResetAll();
-        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
-        StartAccount();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
-    }
+    void SetUp() override { SetUpScreens(Templates()); }
 
     static std::vector<std::string> Templates() {
         return {"UIParent",
@@ -62,10 +51,6 @@ protected:
                 "SinglePlayCurrencySlot",
                 "SinglePlayResultItemSlot"};
     }
-    static void RegisterTemplates() {
-        RegisterStartupPopupTemplates();
-        RegisterScreenContent();
-    }
 
     // Logged in at that level and total exp, with that energy stored now on the server clock.
     static void HoldSpec(int level, std::int64_t exp, int energy) {
@@ -87,16 +72,6 @@ protected:
     static std::int64_t LevelStartExp(int level) {
         return DataManager::Instance()->AccountLevel().GetExpByLevel(level);
     }
-
-    // Frames of that many seconds each, on the engine's clock.
-    static void Frames(int count, float dt = kFrame) {
-        for (int i = 0; i < count; ++i)
-            Frame(dt);
-    }
-
-    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
-    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
-    static bool Click(const std::string& path) { return platform::UiDriver::Click(path); }
 };
 
 }  // namespace tqv::test

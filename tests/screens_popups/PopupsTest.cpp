@@ -232,13 +232,6 @@ protected:
         ScreenLinks::Get<ISinglePlayLevelUpPopup>()->OnCloseCallback().AddListener(
             [this] { events_.push_back(overlay_.opened); });
     }
-    static RewardDataRecord Reward(DataType type, int id, std::int64_t count) {
-        RewardDataRecord record;
-        record.DataType = type;
-        record.DataId = id;
-        record.RewardCount = count;
-        return record;
-    }
     static int SlotCount() {
         return platform::UiDriver::Find("UISinglePlayLevelUpPopup/slotContainer")->transform().ChildCount();
     }

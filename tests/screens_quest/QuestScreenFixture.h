@@ -9,31 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountFixture.h"
-#include "data/ClientDataByteReader.h"
-#include "data/DataManager.h"
-#include "framework/StartupPopupTemplates.h"
 #include "framework/UIManager.h"
 #include "packets/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Slider.h"
-#include "platform/UiDriver.h"
-#include "screens/ScreenContent.h"
 #include "shared/RewardFlagValueHelper.h"
 #include "startup/LocalizeTableSource.h"
+#include "support/ScreenFixture.h"
 
 namespace tqv::test {
 
-class QuestScreenFixture : public AccountFixture {
+class QuestScreenFixture : public ScreenFixture {
 protected:
     void SetUp() override {
-        ResetAll();
+        ASSERT_NO_FATAL_FAILURE(SetUpScreens(Templates()));
         LocalizeTableSource::Install();
-        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
-        StartAccount();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
         LogIn(1);
     }
 
@@ -56,10 +46,6 @@ protected:
                 "ChapterRewardPopup",
                 "UISinglePlayLobby"};
     }
-    static void RegisterTemplates() {
-        RegisterStartupPopupTemplates();
-        RegisterScreenContent();
-    }
 
     // Signed in with that many login days.
     static void LogIn(int loginDays) {
@@ -70,24 +56,19 @@ protected:
     }
 
     static PlayerDailyQuestDataRecord DailyQuest(int dataId, std::int64_t value, bool taken) {
-        PlayerDailyQuestDataRecord record;
-        record.Id = 100 + dataId;
-        record.DataId = dataId;
-        record.Value = value;
-        record.IsReward = taken;
-        return record;
+        return Progress<PlayerDailyQuestDataRecord>(100 + dataId, dataId, value, taken);
     }
     static PlayerWeeklyQuestDataRecord WeeklyQuest(int dataId, std::int64_t value, bool taken) {
-        PlayerWeeklyQuestDataRecord record;
-        record.Id = 200 + dataId;
-        record.DataId = dataId;
-        record.Value = value;
-        record.IsReward = taken;
-        return record;
+        return Progress<PlayerWeeklyQuestDataRecord>(200 + dataId, dataId, value, taken);
     }
     static PlayerAchievementDataRecord Achievement(int dataId, std::int64_t value, bool taken) {
-        PlayerAchievementDataRecord record;
-        record.Id = 300 + dataId;
+        return Progress<PlayerAchievementDataRecord>(300 + dataId, dataId, value, taken);
+    }
+    // A quest or achievement record: its row, its progress and whether its reward was taken.
+    template <class Record>
+    static Record Progress(std::int64_t id, int dataId, std::int64_t value, bool taken) {
+        Record record;
+        record.Id = id;
         record.DataId = dataId;
         record.Value = value;
         record.IsReward = taken;
@@ -112,15 +93,13 @@ protected:
                                                        std::chrono::days(1)));
     }
 
-    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
-    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
     static float Gauge(const std::string& path) {
         platform::GameObject* object = platform::UiDriver::Find(path);
         const auto* slider = object ? object->GetComponent<platform::Slider>() : nullptr;
         EXPECT_NE(slider, nullptr) << path;
         return slider ? slider->Value() : -1;
     }
-    static std::string Text(const std::string& key) { return LocalizeManager::Instance().GetText(key); }
+    using ScreenFixture::Text;
     template <typename... Args>
     static std::string Text(const std::string& key, const Args&... args) {
         return LocalizeManager::Instance().GetText(key, args...);

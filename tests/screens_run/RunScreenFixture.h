@@ -8,19 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountFixture.h"
 #include "account/ScreenLinks.h"
 #include "battle/PlayManager.h"
 #include "battle/PlayerSkill.h"
 #include "battle/SinglePlayer.h"
-#include "data/ClientDataByteReader.h"
 #include "data/DataManager.h"
-#include "framework/StartupPopupTemplates.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/UiDriver.h"
-#include "screens/ScreenContent.h"
 #include "screens/run/RunControl.h"
+#include "support/ScreenFixture.h"
 
 namespace tqv::test {
 
@@ -42,19 +38,16 @@ public:
     std::vector<std::string> calls;
 };
 
-class RunScreenFixture : public AccountFixture {
+class RunScreenFixture : public ScreenFixture {
 protected:
     void SetUp() override {
-        ResetAll();
-        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
-        ReplyPacketHandler::Install();
-        ApiNetworkManager::Instance().Initialize();
-        ApiNetworkManager::Instance().SetUserHashId(kUserHashId);
-        MyPlayer::Instance().Initialize();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
-        control_ = std::make_shared<RecordingRunControl>();
+        ASSERT_NO_FATAL_FAILURE(SetUpScreens(Templates()));
+        StartRun(std::make_shared<RecordingRunControl>());
+    }
+
+    // The control installed for the battle core, the scene's run manager and the character.
+    void StartRun(std::shared_ptr<RecordingRunControl> control) {
+        control_ = std::move(control);
         RunControl::Install(control_);
         // The scene's run manager, asleep: the screens read its fields while no run is stepped.
         platform::GameObject* manager = platform::GameObject::Create("PlayManager");
@@ -92,11 +85,6 @@ protected:
                 "UIBoxRewardTooltip",
                 "UISinglePlayLobby"};
     }
-    static void RegisterTemplates() {
-        RegisterStartupPopupTemplates();
-        RegisterScreenContent();
-    }
-
     static const SkillData& Row(int id) {
         const SkillData* row = DataManager::Instance()->Skill().GetByDataId(id);
         EXPECT_NE(row, nullptr) << "skill " << id;
@@ -116,15 +104,6 @@ protected:
             player_->basePlayerSkill = skill;
         return skill;
     }
-
-    // Frames of that many seconds each, on the engine's clock.
-    static void Frames(int count, float dt = kFrame) {
-        for (int i = 0; i < count; ++i)
-            Frame(dt);
-    }
-
-    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
-    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
 
     std::vector<std::string>& Calls() { return control_->calls; }
 

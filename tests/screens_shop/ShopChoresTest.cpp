@@ -6,56 +6,29 @@
 #include <vector>
 
 #include "ShopScreenFixture.h"
-#include "framework/TemplateWidgets.h"
 #include "packets/ReplyPackets/GachaFreeResult.h"
 #include "packets/ReplyPackets/PlayerDailyShopFreeDiaResult.h"
 #include "packets/RequestPackets/GachaFree.h"
 #include "packets/RequestPackets/PlayerDailyShopFreeDia.h"
-#include "platform/Templates.h"
-#include "screens/common/TemplateCopy.h"
 #include "screens/shop/DailyShopChore.h"
 #include "screens/shop/GachaChore.h"
 #include "screens/shop/UISinglePlayShopPage.h"
+#include "support/StandInPageBar.h"
 
 namespace tqv::test {
 namespace {
 
-// The page bar's two buttons the chores press.
-class StandInPageBar : public UIBase {
-public:
-    void OnClickButtonShop() { UIManager::Instance().OpenUI<UISinglePlayShopPage>(); }
-    void CloseAllPage() {
-        if (UIManager::Instance().IsOpen<UISinglePlayShopPage>())
-            UIManager::Instance().CloseUI<UISinglePlayShopPage>();
-    }
-    void OnCreated() override {}
-    void OnDestroyed() override {}
-};
-
 class ShopChores : public ShopScreenFixture {
 protected:
     void SetUp() override {
-        ResetAll();
-        std::vector<std::string> templates = Templates();
-        templates.push_back("UISinglePlayLobbyButtons");
-        SetUpClient(kBaseUrl, templates, [] {
-            RegisterTemplates();
-            platform::Templates::Register("UISinglePlayLobbyButtons", [](platform::GameObject& root) {
-                auto& bar =
-                    widgets::AddScreen<StandInPageBar>(root, {1280, 120}, UIhierarchy::High, false, false);
-                widgets::AddButton(root, "btnShop", bar, &StandInPageBar::OnClickButtonShop);
-                widgets::AddButton(root, "btnMain", bar, &StandInPageBar::CloseAllPage);
-            });
-        });
-        StartAccount();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
+        ASSERT_NO_FATAL_FAILURE(SetUpScreens(Templates()));
         LoadAdvert();
-        bar_ = InstantiateTemplate<StandInPageBar>(
-            "UISinglePlayLobbyButtons", UIManager::Instance().GetParent(UIType::Scene, UIhierarchy::High));
-        ASSERT_NE(bar_, nullptr);
-        bar_->gameObject().SetActive(true);
+        bar_ =
+            &StandInPageBar::Make({{"btnShop", [] { UIManager::Instance().OpenUI<UISinglePlayShopPage>(); }},
+                                   {"btnMain", [] {
+                                        if (UIManager::Instance().IsOpen<UISinglePlayShopPage>())
+                                            UIManager::Instance().CloseUI<UISinglePlayShopPage>();
+                                    }}});
     }
 
     // Steps the chore as autoplay does, once a frame while nothing is on the wire; each request
@@ -78,7 +51,7 @@ protected:
         return -1;
     }
 
-    StandInPageBar* bar_ = nullptr;
+    platform::GameObject* bar_ = nullptr;
 };
 
 TEST_F(ShopChores, TheGachaChoreDrawsEachFreeGachaAndGoesBackToMain) {
@@ -134,7 +107,7 @@ TEST_F(ShopChores, TheDailyShopChoreTakesTheFreeDiamondsWhileTheyAreOffered) {
 }
 
 TEST_F(ShopChores, ChoresEndAtOnceWithoutAPageBar) {
-    bar_->gameObject().SetActive(false);
+    bar_->SetActive(false);
     EXPECT_EQ(Run(GachaChore::Make(),
                   [](std::size_t) { return std::make_shared<ReplyPackets::GachaFreeResult>(); }),
               1);

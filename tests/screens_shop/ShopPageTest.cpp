@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "ShopScreenFixture.h"
-#include "account/links/ISinglePlayLobbyButtons.h"
 #include "framework/LocalizeManager.h"
 #include "packets/RequestPackets/Gacha.h"
 #include "packets/RequestPackets/GachaByKey.h"
 #include "packets/RequestPackets/GachaFree.h"
 #include "packets/RequestPackets/GachaTen.h"
 #include "screens/shop/UISinglePlayShopPage.h"
+#include "support/RecordingPageBar.h"
 
 namespace tqv::test {
 namespace {
@@ -20,15 +20,6 @@ constexpr const char* kPage = "UISinglePlayShopPage/";
 const std::vector<std::string> kCostLabels = {"textGachaKeyGoldCost",   "textGacha10BoxCost",
                                               "textGachaKeySilverCost", "textGacha10KeySilverCost",
                                               "textSpGachaCost",        "textSpGacha10Cost"};
-
-// Records the page bar's states.
-class RecordingPageBar : public ISinglePlayLobbyButtons {
-public:
-    void RefreshRedDot() override {}
-    void SetPageState(Page page) override { pages.push_back(static_cast<int>(page)); }
-    void CheckFirstEvolveIndicator() override {}
-    std::vector<int> pages;
-};
 
 class ShopPage : public ShopScreenFixture {
 protected:

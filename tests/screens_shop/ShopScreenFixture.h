@@ -10,32 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "account/AccountFixture.h"
 #include "account/ScreenLinks.h"
-#include "data/ClientDataByteReader.h"
-#include "data/DataManager.h"
 #include "framework/AdsManager.h"
-#include "framework/StartupPopupTemplates.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/UiDriver.h"
-#include "screens/ScreenContent.h"
+#include "support/ScreenFixture.h"
 
 namespace tqv::test {
 
-class ShopScreenFixture : public AccountFixture {
+class ShopScreenFixture : public ScreenFixture {
 protected:
     void SetUp() override {
-        ResetAll();
-        SetUpClient(kBaseUrl, Templates(), &RegisterTemplates);
-        ReplyPacketHandler::Install();
-        ApiNetworkManager::Instance().Initialize();
-        ApiNetworkManager::Instance().SetUserHashId(kUserHashId);
-        MyPlayer::Instance().Initialize();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
+        ASSERT_NO_FATAL_FAILURE(SetUpScreens(Templates()));
         PlayerSpec spec;
         spec.PlayerId = 77;
         spec.Level = 9;
@@ -61,10 +48,6 @@ protected:
                 "SinglePlayCurrencyTooltip",
                 "UIValuableDropTooltip",
                 "UIBoxRewardTooltip"};
-    }
-    static void RegisterTemplates() {
-        RegisterStartupPopupTemplates();
-        RegisterScreenContent();
     }
 
     static DateTime Now() { return Network().ServerTime(); }
@@ -120,14 +103,6 @@ protected:
             platform::Engine::RunUntil([] { return AdsManager::Instance().IsRewardedAdReady(); }, 10));
     }
 
-    static void Frames(int count, float dt = kFrame) {
-        for (int i = 0; i < count; ++i)
-            Frame(dt);
-    }
-
-    static bool Visible(const std::string& path) { return platform::UiDriver::IsVisible(path); }
-    static std::string TextAt(const std::string& path) { return platform::UiDriver::GetText(path); }
-    static bool Click(const std::string& path) { return platform::UiDriver::Click(path); }
     static std::string Sprite(const std::string& path) {
         platform::GameObject* object = platform::UiDriver::Find(path);
         auto* image = object ? object->GetComponent<platform::Image>() : nullptr;
@@ -141,7 +116,6 @@ protected:
     }
     // The toast's text while it shows; empty otherwise.
     static std::string Toast() { return Visible("UIToast") ? TextAt("UIToast/textDesc") : std::string(); }
-    static std::string Text(const std::string& key) { return LocalizeManager::Instance().GetText(key); }
 
     // "Name GachaPoolId=5 GachaIsTen=0 ..." of the last event of that name; empty when none.
     static std::string Event(const std::string& name) {

@@ -1,36 +1,24 @@
 #pragma once
-// Shared set-up of the beat launcher tests: the shipped tables, the shipped "IngameRes" templates
-// of the beat launchers and of the units, the run's collision matrix, a character standing still
+// Shared set-up of the beat launcher tests: the skill fixture with the shipped "IngameRes"
+// templates of the beat launchers and of the units, the run's collision matrix, a character standing still
 // and mobs from the pool, so contacts come from the physics step and hits through the mob's hit
 // entry.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "battle/BattleLayers.h"
 #include "battle/Mob.h"
-#include "battle/PlayManager.h"
 #include "battle/PlayerSkill.h"
-#include "battle/SinglePlayer.h"
-#include "battle/StatManager.h"
 #include "battle/UnitContent.h"
-#include "data/ClientDataByteReader.h"
-#include "data/DataManager.h"
-#include "framework/ObjectPoolManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "platform/Transform.h"
 #include "skills/player/beat/BeatSkillContent.h"
-#include "support/EngineFixture.h"
+#include "support/SkillFixture.h"
 
 namespace tqv::test {
 
@@ -47,51 +35,26 @@ constexpr int kStoneSpike = 34;
 constexpr int kAquaWave = 35;
 constexpr int kPulseCannon = 36;
 
-class BeatFixture : public EngineFixture {
+class BeatFixture : public SkillFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
-
-    BeatFixture() : EngineFixture("skills_beat") {}
+    BeatFixture() : SkillFixture("skills_beat") {}
 
     void SetUp() override {
-        ResetAll();
-        if (!DataManager::Instance()) {
-            ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                                std::make_shared<ClientDataByteReader>())
-                            .ok);
-        }
-        RegisterBeatSkillContent();
-        RegisterUnitContent();
-        WriteFile("groups/IngameRes_BeatSkills.json",
-                  ReadShipped("content/assets/groups/IngameRes_BeatSkills.json"));
-        WriteFile("groups/IngameRes_Units.json", ReadShipped("content/assets/groups/IngameRes_Units.json"));
-        ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
-        LoadGroup("IngameRes");
+        ASSERT_NO_FATAL_FAILURE(SkillFixture::SetUp());
         BattleLayer::ApplyCollisionMatrix();
-
-        // The run manager's fields only: its own run flow stays off.
-        manager_ = &PlayManager::Instance();
-        manager_->SetEnabled(false);
         canvas_ = platform::GameObject::Create("effectCanvas");
         manager_->effectCanvas = &canvas_->transform();
-        player_ = platform::GameObject::Create("Player")->AddComponent<SinglePlayer>();
-        player_->playManager = manager_;
-        player_->gameObject().SetTag("Player");
+        AddPlayer();
         player_->prevMoveDir = {1, 0, 0};
     }
 
-    void TearDown() override { ResetAll(); }
-
-    static std::string ReadShipped(const std::string& relativePath) {
-        std::ifstream in(std::string(TQV_SOURCE_DIR) + "/" + relativePath);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+    void AddContent() override {
+        RegisterBeatSkillContent();
+        RegisterUnitContent();
+        WriteShippedGroup("IngameRes_BeatSkills.json");
+        WriteShippedGroup("IngameRes_Units.json");
     }
 
-    static StatManager& Stats() { return StatManager::Instance(); }
-    static void Frame(float dt = kFrame) { platform::Engine::Step(dt); }
-    static void Frames(int count) { platform::Engine::Run(count, kFrame); }
     template <typename Done>
     static bool RunUntil(Done done, int frames) {
         return platform::Engine::RunUntil(done, frames, kFrame);
@@ -165,9 +128,7 @@ protected:
 
     std::size_t HitEffects() const { return canvas_->transform().Children().size(); }
 
-    PlayManager* manager_ = nullptr;
     platform::GameObject* canvas_ = nullptr;
-    SinglePlayer* player_ = nullptr;
     std::vector<std::pair<Mob*, float>> mobs_;
 };
 

@@ -42,8 +42,8 @@ TEST_F(BuddyHitTest, EveryShippedBuddyHitsAMobInFrontWithItsSkillsDamage) {
         EXPECT_NEAR(Dealt(), dealt, 1e-3f * dealt);
 
         mob->Destroy();
-        run_->singlePlayMobs.clear();
-        run_->buddyDmgs.clear();
+        manager_->singlePlayMobs.clear();
+        manager_->buddyDmgs.clear();
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(BuddyHitTest, TheStunOfAHitIsTheSkillsKnockback) {
         EXPECT_EQ(mob->IsStun(), c.stunned);
         Seconds(1);
         mob->Destroy();
-        run_->singlePlayMobs.clear();
+        manager_->singlePlayMobs.clear();
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(BuddyHitTest, ClearingTheSkillReturnsEveryProjectileOnce) {
         EXPECT_EQ(skill->LiveCount(), 0u);
         // The rest of the volley, if any, ends by itself; a second clear finds nothing left.
         mob->Destroy();
-        run_->singlePlayMobs.clear();
+        manager_->singlePlayMobs.clear();
         Seconds(2);
         buddy_->ClearSkill();
         EXPECT_EQ(skill->LiveCount(), 0u);

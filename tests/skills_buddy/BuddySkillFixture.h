@@ -1,12 +1,9 @@
 #pragma once
-// A run for the buddy skills: the shipped tables and asset groups of the units, the buddy and its
+// A run for the buddy skills: the skill fixture with the shipped asset groups of the units, the buddy and its
 // skills, a character standing at the origin, a buddy beside it that keeps its place, and standing
 // mobs from the pool, so contacts come from the physics step and hits through the mob's hit entry.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,73 +11,49 @@
 #include "battle/BuddyContent.h"
 #include "battle/BuddySkill.h"
 #include "battle/Mob.h"
-#include "battle/PlayManager.h"
-#include "battle/SinglePlayer.h"
-#include "battle/StatManager.h"
 #include "battle/UnitContent.h"
-#include "data/ClientDataByteReader.h"
-#include "data/DataManager.h"
-#include "framework/ObjectPoolManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "platform/Transform.h"
 #include "skills/buddy/BuddyLauncher.h"
 #include "skills/buddy/BuddySkillContent.h"
-#include "support/EngineFixture.h"
+#include "support/SkillFixture.h"
 
 namespace tqv::test {
 
-class BuddySkillFixture : public EngineFixture {
+class BuddySkillFixture : public SkillFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
     static constexpr int kMobId = 1;
     // Projectile and splash objects of every buddy skill kind.
     static constexpr const char* kProjectileKeys[] = {
         "BuddyChainThrust", "BuddyFireScratch", "BuddyHammerSmash",    "BuddySecondFire",
         "BuddyWindShot",    "BuddyWaterBubble", "BuddyBubbleExplosion"};
 
-    BuddySkillFixture() : EngineFixture("skills_buddy") {}
+    BuddySkillFixture() : SkillFixture("skills_buddy") {}
 
     void SetUp() override {
-        ResetAll();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                            std::make_shared<ClientDataByteReader>())
-                        .ok);
+        ASSERT_NO_FATAL_FAILURE(SkillFixture::SetUp());
+        // The character's fields only: its own steps stay off.
+        player_ = platform::GameObject::Create("Player")->AddComponent<SinglePlayer>();
+        player_->SetEnabled(false);
+        player_->playManager = manager_;
+        manager_->myPlayer = player_;
+    }
+
+    void AddContent() override {
         RegisterUnitContent();
         RegisterBuddyContent();
         RegisterBuddySkillContent();
-        for (const char* group : {"IngameRes_Buddy.json", "IngameRes_BuddySkills.json"})
-            WriteFile(std::string("groups/") + group,
-                      ReadShipped(std::string("content/assets/groups/") + group));
-        WriteFile("groups/IngameRes_Units.json", R"({"label": "IngameRes", "assets": [
-            {"name": "SinglePlayMob", "type": "Template"}]})");
-        ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
-        LoadGroup("IngameRes");
-
-        // The run manager's and the character's fields only: their own steps stay off.
-        run_ = &PlayManager::Instance();
-        run_->SetEnabled(false);
-        player_ = platform::GameObject::Create("Player")->AddComponent<SinglePlayer>();
-        player_->SetEnabled(false);
-        player_->playManager = run_;
-        run_->myPlayer = player_;
+        WriteShippedGroup("IngameRes_Buddy.json");
+        WriteShippedGroup("IngameRes_BuddySkills.json");
+        WriteUnitGroup({"SinglePlayMob"});
     }
 
+    // The tables are read again for each test.
     void TearDown() override {
-        ResetAll();
+        SkillFixture::TearDown();
         DataManager::Reset();
     }
 
-    static std::string ReadShipped(const std::string& relativePath) {
-        std::ifstream in(std::string(TQV_SOURCE_DIR) + "/" + relativePath);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    static void Frames(int count) { platform::Engine::Run(count, kFrame); }
     static void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
     static const BuddySkillData& SkillRow(int id) {
@@ -101,7 +74,7 @@ protected:
         buddy_ = object->GetComponent<Buddy>();
         buddy_->transform().SetPosition({});
         buddy_->Init(row, level, player_, nullptr);
-        run_->buddies.push_back(buddy_);
+        manager_->buddies.push_back(buddy_);
         return buddy_;
     }
     template <typename T>
@@ -119,10 +92,10 @@ protected:
     Mob* SpawnMob(const platform::Vector3& at) {
         platform::GameObject* object = ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayMob");
         auto* mob = object->GetComponent<Mob>();
-        mob->Init(*DataManager::Instance()->Mob().GetByDataId(kMobId), "normal", 1000, 1, player_, run_);
+        mob->Init(*DataManager::Instance()->Mob().GetByDataId(kMobId), "normal", 1000, 1, player_, manager_);
         mob->SetMoveSpeed(0);
         mob->transform().SetPosition(at);
-        run_->singlePlayMobs.push_back(mob);
+        manager_->singlePlayMobs.push_back(mob);
         return mob;
     }
 
@@ -133,8 +106,8 @@ protected:
     }
 
     float Dealt() const {
-        const auto found = run_->buddyDmgs.find(buddy_->Id());
-        return found == run_->buddyDmgs.end() ? 0 : found->second;
+        const auto found = manager_->buddyDmgs.find(buddy_->Id());
+        return found == manager_->buddyDmgs.end() ? 0 : found->second;
     }
 
     // Active objects of that name in every loaded scene: pooled ones are parked inactive.
@@ -147,8 +120,6 @@ protected:
         return found;
     }
 
-    PlayManager* run_ = nullptr;
-    SinglePlayer* player_ = nullptr;
     Buddy* buddy_ = nullptr;
 
 private:

@@ -71,7 +71,7 @@ TEST_F(BuddyStrikeTest, DelayedFanFollowsTheMoveDirectionImmediateFanTheTarget) 
         EXPECT_NEAR(SignedAngle(c.middle, chains[0]->dir), 0, 0.01f);
         buddy_->ClearSkill();
         mob->Destroy();
-        run_->singlePlayMobs.clear();
+        manager_->singlePlayMobs.clear();
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(BuddyStrikeTest, ChainWithZeroDurationOrSizeIsLoggedAndEndsAtOnce) {
         EXPECT_EQ(ActiveCount("BuddyChainThrust"), 0);
         EXPECT_FLOAT_EQ(mob->CurHp(), hp);
         mob->Destroy();
-        run_->singlePlayMobs.clear();
+        manager_->singlePlayMobs.clear();
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(BuddyStrikeTest, StrikesLandAtReachTowardTheTarget) {
         Seconds(1);
         buddy_->ClearSkill();
         mob->Destroy();
-        run_->singlePlayMobs.clear();
+        manager_->singlePlayMobs.clear();
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(BuddyStrikeTest, ScratchVolleyEndsWhenTheTargetSearchComesUpEmpty) {
         Seconds(1);
         mob->isDie = false;
         mob->Destroy();
-        run_->singlePlayMobs.clear();
+        manager_->singlePlayMobs.clear();
     }
 }
 

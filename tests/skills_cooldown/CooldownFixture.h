@@ -1,97 +1,42 @@
 #pragma once
-// Shared set-up of the cooldown launcher tests: the shipped tables, a clean engine, the shipped
-// "IngameRes" groups of the player skills, the cooldown skills and the units, a character in a run
-// and mobs from the pool, so contacts come from the physics step and hits through the mob's entry.
+// Shared set-up of the cooldown launcher tests: the skill fixture with the shipped "IngameRes"
+// groups of the player skills, the cooldown skills and the units, a character in a run and mobs
+// from the pool, so contacts come from the physics step and hits through the mob's entry.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "battle/Mob.h"
-#include "battle/PlayManager.h"
-#include "battle/SinglePlayer.h"
-#include "battle/StatManager.h"
 #include "battle/UnitContent.h"
-#include "data/ClientDataByteReader.h"
-#include "data/DataManager.h"
-#include "framework/ObjectPoolManager.h"
 #include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "skills/player/PlayerSkillContent.h"
 #include "skills/player/cooldown/CooldownSkillContent.h"
-#include "support/EngineFixture.h"
+#include "support/SkillFixture.h"
+#include "support/Stepped.h"
 
 namespace tqv::test {
 
-// A launcher as the character drives it: stepped once per frame. Fire is one shot by hand: a
-// projectile from the pool, initialised with the arguments after the launcher, and made live.
-template <typename Launcher>
-class Stepped : public Launcher {
-public:
-    void Update() override { this->Proc(); }
-
-    template <typename P, typename... Args>
-    P* Fire(const Args&... args) {
-        P* projectile = this->template TakeProjectile<P>();
-        if (projectile) {
-            projectile->Init(this, args...);
-            this->AddLive(projectile);
-        }
-        return projectile;
-    }
-};
-
-class CooldownFixture : public EngineFixture {
+class CooldownFixture : public SkillFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
     static constexpr int kMobId = 1;
 
-    CooldownFixture() : EngineFixture("skills_cooldown") {}
+    CooldownFixture() : SkillFixture("skills_cooldown") {}
 
     void SetUp() override {
-        ResetAll();
-        if (!DataManager::Instance()) {
-            ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                                std::make_shared<ClientDataByteReader>())
-                            .ok);
-        }
-        RegisterPlayerSkillContent();
-        RegisterCooldownSkillContent();
-        RegisterUnitContent();
-        for (const char* group : {"IngameRes_PlayerSkills.json", "IngameRes_CooldownSkills.json"})
-            WriteFile(std::string("groups/") + group,
-                      ReadShipped(std::string("content/assets/groups/") + group));
-        WriteFile("groups/IngameRes_Units.json", R"({"label": "IngameRes", "assets": [
-            {"name": "SinglePlayMob", "type": "Template"}]})");
-        ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
-        LoadGroup("IngameRes");
-
-        // The run manager's fields only: its own run flow stays off.
-        manager_ = &PlayManager::Instance();
-        manager_->SetEnabled(false);
-        player_ = platform::GameObject::Create("Player")->AddComponent<SinglePlayer>();
-        player_->playManager = manager_;
-        player_->gameObject().SetTag("Player");
+        ASSERT_NO_FATAL_FAILURE(SkillFixture::SetUp());
+        AddPlayer();
         player_->prevMoveDir = {1, 0, 0};
         manager_->myPlayer = player_;
     }
 
-    void TearDown() override { ResetAll(); }
-
-    static std::string ReadShipped(const std::string& relativePath) {
-        std::ifstream in(std::string(TQV_SOURCE_DIR) + "/" + relativePath);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+    void AddContent() override {
+        RegisterPlayerSkillContent();
+        RegisterCooldownSkillContent();
+        RegisterUnitContent();
+        WriteShippedGroup("IngameRes_PlayerSkills.json");
+        WriteShippedGroup("IngameRes_CooldownSkills.json");
+        WriteUnitGroup({"SinglePlayMob"});
     }
-
-    static StatManager& Stats() { return StatManager::Instance(); }
-    static void Frame(float dt = kFrame) { platform::Engine::Step(dt); }
-    static void Frames(int count, float dt = kFrame) { platform::Engine::Run(count, dt); }
 
     // A stepped launcher on a new object, initialised for the character.
     template <typename T>
@@ -130,9 +75,6 @@ protected:
         const auto found = manager_->skilldmgs.find(skillId);
         return found != manager_->skilldmgs.end() ? found->second : 0;
     }
-
-    PlayManager* manager_ = nullptr;
-    SinglePlayer* player_ = nullptr;
 };
 
 }  // namespace tqv::test

@@ -1,64 +1,29 @@
 #pragma once
-// Shared set-up of the mob skill tests: the shipped tables, the shipped "IngameRes" groups of the
-// units and the mob skills, a character standing still in a run, and mobs from the pool.
+// Shared set-up of the mob skill tests: the skill fixture with the shipped "IngameRes" groups of
+// the units and the mob skills, a character standing still in a run, and mobs from the pool.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "battle/IPlayerController.h"
 #include "battle/Mob.h"
-#include "battle/PlayManager.h"
-#include "battle/SinglePlayer.h"
-#include "battle/StatManager.h"
 #include "battle/UnitContent.h"
-#include "data/ClientDataByteReader.h"
-#include "data/DataManager.h"
-#include "framework/ObjectPoolManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 #include "skills/mob/MobSkillContent.h"
-#include "support/EngineFixture.h"
+#include "support/SkillFixture.h"
+#include "support/StandStill.h"
 
 namespace tqv::test {
 
-class StandStill : public IPlayerController {
-public:
-    void Init(SinglePlayer&) override {}
-    void Update(SinglePlayer& player) override { player.moveDir = {}; }
-    void OnLevelUp(SinglePlayer&) override {}
-};
-
-class MobSkillFixture : public EngineFixture {
+class MobSkillFixture : public SkillFixture {
 protected:
     // A power of two, so frame sums stay exact.
     static constexpr float kFrame = 1.0f / 64;
     static constexpr int kMobId = 1;
 
-    MobSkillFixture() : EngineFixture("skills_mob") {}
+    MobSkillFixture() : SkillFixture("skills_mob") {}
 
     void SetUp() override {
-        ResetAll();
-        if (!DataManager::Instance()) {
-            ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
-                                                std::make_shared<ClientDataByteReader>())
-                            .ok);
-        }
-        RegisterUnitContent();
-        RegisterMobSkillContent();
-        AddMoreContent();
-        WriteFile("groups/IngameRes_MobSkills.json",
-                  ReadShipped("content/assets/groups/IngameRes_MobSkills.json"));
-        WriteFile("groups/IngameRes_Units.json", R"({"label": "IngameRes", "assets": [
-            {"name": "SinglePlayer", "type": "Template"}, {"name": "SinglePlayMob", "type": "Template"}]})");
-        ASSERT_TRUE(platform::AssetLoader::Open(Root().string()));
-        LoadGroup("IngameRes");
-
-        manager_ = &PlayManager::Instance();
-        manager_->SetEnabled(false);
+        ASSERT_NO_FATAL_FAILURE(SkillFixture::SetUp());
         canvas_ = platform::GameObject::Create("effectCanvas");
         manager_->effectCanvas = &canvas_->transform();
         StatManager::Instance().health = 1000;
@@ -70,17 +35,15 @@ protected:
         manager_->players.push_back(player_);
     }
 
-    void TearDown() override { ResetAll(); }
-
+    void AddContent() override {
+        RegisterUnitContent();
+        RegisterMobSkillContent();
+        AddMoreContent();
+        WriteShippedGroup("IngameRes_MobSkills.json");
+        WriteUnitGroup({"SinglePlayer", "SinglePlayMob"});
+    }
     // Registers further templates before "IngameRes" loads.
     virtual void AddMoreContent() {}
-
-    static std::string ReadShipped(const std::string& relativePath) {
-        std::ifstream in(std::string(TQV_SOURCE_DIR) + "/" + relativePath);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
     // One frame of the run: the engine, then the dead mobs' skills as the run's own step does.
     void Frame() {
@@ -118,8 +81,6 @@ protected:
 
     float Hp() const { return player_->GetCurHp(); }
 
-    PlayManager* manager_ = nullptr;
-    SinglePlayer* player_ = nullptr;
     platform::GameObject* canvas_ = nullptr;
 };
 

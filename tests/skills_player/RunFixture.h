@@ -4,36 +4,27 @@
 #include <memory>
 
 #include "PlayerSkillFixture.h"
-#include "battle/IPlayerController.h"
 #include "battle/Mob.h"
 #include "battle/UnitContent.h"
 #include "platform/Animator.h"
 #include "platform/Skeleton.h"
 #include "skills/player/SinglePlaySkillFireball.h"
+#include "support/StandStill.h"
 
 namespace tqv::test {
 
 constexpr int kRunFireball = 1;
 constexpr int kRunMobId = 1;
 
-class StandStill : public IPlayerController {
-public:
-    void Init(SinglePlayer&) override {}
-    void Update(SinglePlayer& player) override { player.moveDir = {}; }
-    void OnLevelUp(SinglePlayer&) override {}
-};
-
 class RunFixture : public PlayerSkillFixture {
 protected:
     void AddMoreContent() override {
         RegisterUnitContent();
-        WriteFile("groups/IngameRes_Units.json", R"({"label": "IngameRes", "assets": [
-            {"name": "SinglePlayer", "type": "Template"}, {"name": "SinglePlayMob", "type": "Template"}]})");
+        WriteUnitGroup({"SinglePlayer", "SinglePlayMob"});
     }
 
     void SetUp() override {
         PlayerSkillFixture::SetUp();
-        manager_ = &PlayManager::Instance();
         Stats().health = 100;
         platform::GameObject* object = ObjectPoolManager::Instance().Get("IngameRes", "SinglePlayer");
         ASSERT_NE(object, nullptr);
@@ -71,7 +62,6 @@ protected:
         return found != manager_->skilldmgs.end() ? found->second : 0;
     }
 
-    PlayManager* manager_ = nullptr;
     SinglePlayer* unit_ = nullptr;
     SinglePlaySkillFireball* fireball_ = nullptr;
 };

@@ -14,15 +14,9 @@
 #include "platform/Transform.h"
 #include "skills/player/cooldown/SpellSkillContent.h"
 #include "skills_player/PlayerSkillFixture.h"
+#include "support/Stepped.h"
 
 namespace tqv::test {
-
-// A launcher as the character drives it: stepped once per frame.
-template <typename Launcher>
-class Stepped : public Launcher {
-public:
-    void Update() override { this->Proc(); }
-};
 
 class SpellFixture : public PlayerSkillFixture {
 protected:
@@ -32,10 +26,8 @@ protected:
     void AddMoreContent() override {
         RegisterUnitContent();
         RegisterSpellSkillContent();
-        WriteFile("groups/IngameRes_SpellSkills.json",
-                  ReadShipped("content/assets/groups/IngameRes_SpellSkills.json"));
-        WriteFile("groups/IngameRes_Units.json", R"({"label": "IngameRes", "assets": [
-            {"name": "SinglePlayMob", "type": "Template"}]})");
+        WriteShippedGroup("IngameRes_SpellSkills.json");
+        WriteUnitGroup({"SinglePlayMob"});
     }
 
     void SetUp() override {
@@ -43,7 +35,6 @@ protected:
         if (HasFatalFailure())
             return;
         platform::Screen::SetSize(1000, 1000);
-        manager_ = &PlayManager::Instance();
         manager_->myPlayer = player_;
         player_->prevMoveDir = {1, 0, 0};
         platform::GameObject* eye = platform::GameObject::Create("Main Camera");
@@ -56,8 +47,6 @@ protected:
         canvas_ = platform::GameObject::Create("effectCanvas");
         manager_->effectCanvas = &canvas_->transform();
     }
-
-    static void Frames(int count, float dt = kFrame) { platform::Engine::Run(count, dt); }
 
     // A stepped launcher on a new object, set up as its template would and initialised for the
     // character.
@@ -96,7 +85,6 @@ protected:
         return found != manager_->skilldmgs.end() ? found->second : 0;
     }
 
-    PlayManager* manager_ = nullptr;
     platform::GameObject* canvas_ = nullptr;
 };
 
