@@ -97,8 +97,12 @@ std::string LocalizeManager::GetText(const std::string& id, const std::vector<st
     if (!entry)
         return id;
     std::string text = language_ == TextLanguage::Korean && !entry->ko.empty() ? entry->ko : entry->en;
-    for (size_t i = 0; i < params.size(); ++i)
-        ReplaceAll(text, "{" + std::to_string(i) + "}", params[i]);
+    for (size_t i = 0; i < params.size(); ++i) {
+        // Appended, not "{" + ...: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary.
+        std::string placeholder = "{";
+        placeholder.append(std::to_string(i)).push_back('}');
+        ReplaceAll(text, placeholder, params[i]);
+    }
     ReplaceAll(text, "\\n", "\n");
     return text;
 }
