@@ -12,16 +12,11 @@
 #include "data/IdIndex.h"
 #include "data/TableBytes.h"
 #include "data/TableFormatError.h"
+#include "data/TableRows.h"
 
 namespace tqv {
 
 class DataManager;
-
-// TableLoader::Load for one table of the set. Only declared here: it is compiled once for every
-// table (TableRows.cpp), not in every file that sees the tables.
-template <typename T>
-std::vector<T> LoadTableRows(IByteReader& reader, const std::string& path, const std::string& fileName,
-                             std::string& bytes);
 
 template <typename T>
 class DataManagerBase {

@@ -1,14 +1,14 @@
 #include "data/SettingDataManager.h"
 
 #include "data/TableFormatError.h"
-#include "data/TableLoader.h"
+#include "data/TableRows.h"
 
 namespace tqv {
 
 SettingDataManager::SettingDataManager(const DataManager&, IByteReader& reader,
                                        const std::string& resourcePath) {
     const std::string fileName(SettingData::RecordName);
-    rows_ = TableLoader::Load<SettingData>(reader, resourcePath, fileName, bytes_);
+    rows_ = LoadTableRows<SettingData>(reader, resourcePath, fileName, bytes_);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const std::string& name = rows_[i].Name;
         if (name.empty()) {

@@ -1,4 +1,5 @@
-#include "data/DataManagerBase.h"
+#include "data/TableRows.h"
+
 #include "data/TableList.h"
 #include "data/TableLoader.h"
 

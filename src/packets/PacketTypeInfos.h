@@ -1,17 +1,10 @@
 #pragma once
 // The type information of every packet of one family, in catalogue order. Each family is made in
-// a file of its own, so that the families' JSON readers and writers compile side by side.
-#include <memory>
-#include <string>
-#include <typeindex>
+// a file of its own (PacketTypeInfoMaker.h), so that the families' JSON readers and writers compile
+// side by side.
 #include <vector>
 
-#include "packets/JsonReader.h"
-#include "packets/JsonWriter.h"
-#include "packets/PacketClassName.h"
-#include "packets/PacketFamily.h"
 #include "packets/PacketTypeInfo.h"
-#include "packets/TypeList.h"
 
 namespace tqv::packet_infos {
 
@@ -19,46 +12,5 @@ std::vector<PacketTypeInfo> Requests();
 std::vector<PacketTypeInfo> Replies();
 std::vector<PacketTypeInfo> CheatRequests();
 std::vector<PacketTypeInfo> CheatReplies();
-
-template <class T>
-nlohmann::json WriteRequest(const RequestPacket& packet) {
-    return JsonWriter::Write(static_cast<const T&>(packet));
-}
-
-template <class T>
-nlohmann::json WriteReply(const ReplyPacket& packet) {
-    return JsonWriter::Write(static_cast<const T&>(packet));
-}
-
-template <class T, class Base>
-std::unique_ptr<Base> ReadPacket(const nlohmann::json& json, JsonReader& reader) {
-    auto packet = std::make_unique<T>();
-    if (!reader.Read(json, *packet)) {
-        return nullptr;
-    }
-    return packet;
-}
-
-template <class T>
-PacketTypeInfo MakeInfo(PacketFamily family) {
-    PacketTypeInfo info{family, PacketClassName<T>(),
-                        std::string(PacketFamilyNamespace(family)) + "." + std::string(PacketClassName<T>()),
-                        std::type_index(typeid(T))};
-    if constexpr (RequestPacketClass<T>) {
-        info.writeRequest = &WriteRequest<T>;
-        info.readRequest = &ReadPacket<T, RequestPacket>;
-    } else {
-        info.writeReply = &WriteReply<T>;
-        info.readReply = &ReadPacket<T, ReplyPacket>;
-    }
-    return info;
-}
-
-template <class... Types>
-std::vector<PacketTypeInfo> InfosOf(TypeList<Types...> types, PacketFamily family) {
-    std::vector<PacketTypeInfo> infos;
-    ForEachType(types, [&]<class T>() { infos.push_back(MakeInfo<T>(family)); });
-    return infos;
-}
 
 }  // namespace tqv::packet_infos

@@ -1,5 +1,5 @@
 #include "packets/PacketCatalogue.h"
-#include "packets/PacketTypeInfos.h"
+#include "packets/PacketTypeInfoMaker.h"
 
 namespace tqv::packet_infos {
 
