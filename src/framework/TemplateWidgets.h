@@ -1,6 +1,6 @@
 #pragma once
 // Small builders for the widget trees of template factories: rectangles, labels, buttons bound to
-// a screen method, input fields and toggles, and the hidden screen root.
+// a screen method, input fields, toggles and gauges, and the hidden screen root.
 #include <string>
 
 #include "framework/UIBase.h"
@@ -80,6 +80,16 @@ inline platform::Toggle* AddToggle(platform::GameObject& parent, const std::stri
     object.AddComponent<platform::Image>()->color = kFieldColor;
     AddLabel(object, "text", {420, 60}, {30, 0}, caption);
     return object.AddComponent<platform::Toggle>();
+}
+
+// A bar the player reads but cannot drag.
+inline platform::Slider* AddGauge(platform::GameObject& parent, const std::string& name,
+                                  platform::Vector2 size, platform::Vector2 position) {
+    platform::GameObject& object = AddChild(parent, name, size, position);
+    object.AddComponent<platform::Image>()->color = kFieldColor;
+    auto* slider = object.AddComponent<platform::Slider>();
+    slider->interactable = false;
+    return slider;
 }
 
 // Screens are saved hidden: they wake (and take their components) on their first Open.

@@ -23,6 +23,7 @@ namespace {
 using platform::GameObject;
 using widgets::AddButton;
 using widgets::AddChild;
+using widgets::AddGauge;
 using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddScreen;
@@ -40,15 +41,6 @@ void Localize(platform::Button* button, const std::string& key) {
     for (platform::Transform* child : object.transform().Children())
         if (child->gameObject().Name() == "text")
             Localize(child->gameObject().GetComponent<platform::Text>(), key);
-}
-
-platform::Slider* AddGauge(GameObject& parent, const std::string& name, platform::Vector2 size,
-                           platform::Vector2 position) {
-    GameObject& object = AddChild(parent, name, size, position);
-    object.AddComponent<platform::Image>()->color = widgets::kFieldColor;
-    auto* slider = object.AddComponent<platform::Slider>();
-    slider->interactable = false;
-    return slider;
 }
 
 template <typename Screen>

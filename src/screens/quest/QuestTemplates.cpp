@@ -24,6 +24,7 @@ namespace {
 using platform::GameObject;
 using widgets::AddButton;
 using widgets::AddChild;
+using widgets::AddGauge;
 using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddRect;
@@ -35,15 +36,6 @@ constexpr int kNewbiePointSlots = 5;
 constexpr int kAttendanceDays = 28;
 constexpr int kAttendanceMilestones = 5;
 constexpr int kAttendanceRewardsPerDay = 2;
-
-platform::Slider* AddGauge(GameObject& parent, const std::string& name, platform::Vector2 size,
-                           platform::Vector2 position) {
-    GameObject& object = AddChild(parent, name, size, position);
-    object.AddComponent<platform::Image>()->color = widgets::kFieldColor;
-    auto* slider = object.AddComponent<platform::Slider>();
-    slider->interactable = false;
-    return slider;
-}
 
 // A cover or marker that starts hidden and carries its name as its caption.
 GameObject& AddCover(GameObject& parent, const std::string& name, platform::Vector2 size,

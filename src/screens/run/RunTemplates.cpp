@@ -25,19 +25,11 @@ namespace {
 using platform::GameObject;
 using widgets::AddButton;
 using widgets::AddChild;
+using widgets::AddGauge;
 using widgets::AddImage;
 using widgets::AddLabel;
 using widgets::AddRect;
 using widgets::AddScreen;
-
-platform::Slider* AddSlider(GameObject& parent, const std::string& name, platform::Vector2 size,
-                            platform::Vector2 position) {
-    GameObject& object = AddChild(parent, name, size, position);
-    object.AddComponent<platform::Image>()->color = widgets::kFieldColor;
-    auto* slider = object.AddComponent<platform::Slider>();
-    slider->interactable = false;
-    return slider;
-}
 
 platform::Transform& AddRow(GameObject& parent, const std::string& name, platform::Vector2 size,
                             platform::Vector2 position) {
@@ -106,7 +98,7 @@ void BuildLevelupCard(GameObject& root) {
 void BuildButtons(GameObject& root) {
     auto& screen = AddScreen<UISinglePlayButtons>(root, {1280, 960}, UIhierarchy::Middle, false, true);
     screen.textLevel = AddLabel(root, "textLevel", {200, 40}, {-500, 430});
-    screen.sliderExp = AddSlider(root, "sliderExp", {800, 24}, {100, 430});
+    screen.sliderExp = AddGauge(root, "sliderExp", {800, 24}, {100, 430});
     screen.buttonContainer = &AddRow(root, "buttonContainer", {1200, 540}, {0, 100});
     screen.baseAttackRoot = &AddRow(root, "baseAttackRoot", {120, 140}, {-560, -260});
     screen.attackRoot = &AddRow(root, "attackRoot", {560, 140}, {-160, -260});
@@ -119,7 +111,7 @@ void BuildButtons(GameObject& root) {
 void BuildMobHpBar(GameObject& root) {
     AddRect(root, {600, 30});
     auto* bar = root.AddComponent<UISinglePlayMobHpBar>();
-    bar->hpGauge = AddSlider(root, "hpGauge", {600, 30}, {0, 0});
+    bar->hpGauge = AddGauge(root, "hpGauge", {600, 30}, {0, 0});
 }
 
 // A strip along the top of the screen, so the battle stays in view beneath it.
@@ -134,9 +126,9 @@ void BuildTop(GameObject& root) {
     top.textMoney = AddLabel(root, "textMoney", {200, 40}, {-600, -30}, "0");
     top.textKillScore = AddLabel(root, "textKillScore", {160, 40}, {600, -30}, "0");
     top.textLevel = AddLabel(root, "textLevel", {100, 40}, {-820, -90}, "1");
-    top.sliderExp = AddSlider(root, "sliderExp", {1400, 20}, {0, -90});
+    top.sliderExp = AddGauge(root, "sliderExp", {1400, 20}, {0, -90});
     top.textExp = AddLabel(root, "textExp", {300, 30}, {0, -90});
-    top.sliderFever = AddSlider(root, "sliderFever", {600, 16}, {0, -130});
+    top.sliderFever = AddGauge(root, "sliderFever", {600, 16}, {0, -130});
     top.feverColor = AddImage(top.sliderFever->gameObject(), "feverColor", {600, 16});
     top.feverColor->color = {1, 0.6f, 0.1f, 1};
     top.warningAni = root.AddComponent<platform::Animator>();

@@ -24,9 +24,7 @@ constexpr float kAlertFadeSeconds = 0.25f;
 // A slider whose "Fill" child carries the bar's colour.
 GaugeBarNew* AddGaugeBar(GameObject& parent, const std::string& name, platform::Vector2 size,
                          platform::Vector2 position) {
-    GameObject& object = AddChild(parent, name, size, position);
-    object.AddComponent<platform::Image>()->color = widgets::kFieldColor;
-    object.AddComponent<platform::Slider>()->interactable = false;
+    GameObject& object = widgets::AddGauge(parent, name, size, position)->gameObject();
     AddChild(object, "Fill", size).AddComponent<platform::Image>()->color = {0.85f, 0.2f, 0.2f, 1};
     return object.AddComponent<GaugeBarNew>();
 }
