@@ -1,7 +1,6 @@
 #include "packets/DateTime.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace tqv {
 namespace {
@@ -123,12 +122,24 @@ std::string DateTime::ToIso8601() const {
     const std::chrono::year_month_day date(sys_days(days(dayCount) - kUnixEpochDays));
     const std::chrono::hh_mm_ss<Duration> clock(timeOfDay);
 
-    char text[40];
-    int length =
-        std::snprintf(text, sizeof(text), "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
-                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                      static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                      static_cast<int>(clock.seconds().count()));
+    // Digits written by hand: this runs for every date of every packet and stored record.
+    std::string text(20, '0');
+    const auto put = [&text](std::size_t at, int width, unsigned number) {
+        for (std::size_t i = at + static_cast<std::size_t>(width); i-- > at; number /= 10)
+            text[i] = static_cast<char>('0' + number % 10);
+    };
+    put(0, 4, static_cast<unsigned>(static_cast<int>(date.year())));
+    text[4] = '-';
+    put(5, 2, static_cast<unsigned>(date.month()));
+    text[7] = '-';
+    put(8, 2, static_cast<unsigned>(date.day()));
+    text[10] = 'T';
+    put(11, 2, static_cast<unsigned>(clock.hours().count()));
+    text[13] = ':';
+    put(14, 2, static_cast<unsigned>(clock.minutes().count()));
+    text[16] = ':';
+    put(17, 2, static_cast<unsigned>(clock.seconds().count()));
+    text.resize(19);
     std::int64_t fraction = clock.subseconds().count();
     if (fraction != 0) {
         int digits = 7;
@@ -136,10 +147,12 @@ std::string DateTime::ToIso8601() const {
             fraction /= 10;
             --digits;
         }
-        length += std::snprintf(text + length, sizeof(text) - length, ".%0*lld", digits,
-                                static_cast<long long>(fraction));
+        const std::size_t at = text.size() + 1;
+        text.append(1, '.').append(static_cast<std::size_t>(digits), '0');
+        put(at, digits, static_cast<unsigned>(fraction));
     }
-    return std::string(text, length) + 'Z';
+    text += 'Z';
+    return text;
 }
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {

@@ -26,12 +26,12 @@ DecodeResult<nlohmann::json> ParseInput(const Input& input) {
 
 std::string JsonHelper::ToJson(const RequestPacket& packet) {
     const PacketTypeInfo* info = PacketRegistry::Of(packet);
-    return info != nullptr ? Dump(info->writeRequest(packet)) : Dump(JsonWriter::Write(packet));
+    return info != nullptr ? info->writeRequest(packet) : JsonTextWriter::Text(packet);
 }
 
 std::string JsonHelper::ToJson(const ReplyPacket& packet) {
     const PacketTypeInfo* info = PacketRegistry::Of(packet);
-    return info != nullptr ? Dump(info->writeReply(packet)) : Dump(JsonWriter::Write(packet));
+    return info != nullptr ? info->writeReply(packet) : JsonTextWriter::Text(packet);
 }
 
 std::optional<nlohmann::json> JsonHelper::GetJObject(std::string_view json) {

@@ -1,6 +1,6 @@
 #pragma once
 // JSON text of packets, records and their values, by the protocol's rules (see JsonWriter and
-// JsonReader). Nothing here throws.
+// JsonReader; the text is JsonTextWriter's). Nothing here throws.
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -9,7 +9,7 @@
 
 #include "packets/DecodeResult.h"
 #include "packets/JsonReader.h"
-#include "packets/JsonWriter.h"
+#include "packets/JsonTextWriter.h"
 #include "packets/ReplyPacket.h"
 #include "packets/RequestPacket.h"
 
@@ -19,7 +19,7 @@ class JsonHelper {
 public:
     template <class T>
     static std::string ToJson(const T& value) {
-        return Dump(JsonWriter::Write(value));
+        return JsonTextWriter::Text(value);
     }
     // The fields of the packet's runtime class, given only its base.
     static std::string ToJson(const RequestPacket& packet);

@@ -25,7 +25,7 @@ Bytes PacketSerializer::Serialize(const RequestPacket& packet) {
         LogUnknownClass(typeid(packet).name());
         return {};
     }
-    return PacketFrame::Write(info->fullName, JsonHelper::Dump(info->writeRequest(packet)));
+    return PacketFrame::Write(info->fullName, info->writeRequest(packet));
 }
 
 Bytes PacketSerializer::Serialize(const ReplyPacket& packet) {
@@ -34,7 +34,7 @@ Bytes PacketSerializer::Serialize(const ReplyPacket& packet) {
         LogUnknownClass(typeid(packet).name());
         return {};
     }
-    return PacketFrame::Write(info->fullName, JsonHelper::Dump(info->writeReply(packet)));
+    return PacketFrame::Write(info->fullName, info->writeReply(packet));
 }
 
 std::string PacketSerializer::SerializeReplyText(const ReplyPacket& packet) {

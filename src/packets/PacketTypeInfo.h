@@ -19,11 +19,11 @@ struct PacketTypeInfo {
     std::string fullName;   // "Assets.Sources.Packets.RequestPackets.Ping", as frames carry it
     std::type_index type;
 
-    // Set for request families.
-    nlohmann::json (*writeRequest)(const RequestPacket&) = nullptr;
+    // Set for request families; the writers give JSON text.
+    std::string (*writeRequest)(const RequestPacket&) = nullptr;
     std::unique_ptr<RequestPacket> (*readRequest)(const nlohmann::json&, JsonReader&) = nullptr;
     // Set for reply families.
-    nlohmann::json (*writeReply)(const ReplyPacket&) = nullptr;
+    std::string (*writeReply)(const ReplyPacket&) = nullptr;
     std::unique_ptr<ReplyPacket> (*readReply)(const nlohmann::json&, JsonReader&) = nullptr;
 
     bool IsRequest() const { return IsRequestFamily(family); }

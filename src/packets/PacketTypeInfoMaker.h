@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "packets/JsonReader.h"
-#include "packets/JsonWriter.h"
+#include "packets/JsonTextWriter.h"
 #include "packets/PacketClassName.h"
 #include "packets/PacketFamily.h"
 #include "packets/PacketTypeInfo.h"
@@ -17,13 +17,13 @@
 namespace tqv::packet_infos {
 
 template <class T>
-nlohmann::json WriteRequest(const RequestPacket& packet) {
-    return JsonWriter::Write(static_cast<const T&>(packet));
+std::string WriteRequest(const RequestPacket& packet) {
+    return JsonTextWriter::Text(static_cast<const T&>(packet));
 }
 
 template <class T>
-nlohmann::json WriteReply(const ReplyPacket& packet) {
-    return JsonWriter::Write(static_cast<const T&>(packet));
+std::string WriteReply(const ReplyPacket& packet) {
+    return JsonTextWriter::Text(static_cast<const T&>(packet));
 }
 
 template <class T, class Base>
