@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config python3
-  nlohmann-json3-dev libpugixml-dev libssl-dev zlib1g-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libsimdjson-dev libpugixml-dev libssl-dev zlib1g-dev libcurl4-openssl-dev
   libcpp-httplib-dev libsqlite3-dev librecast-dev libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   fonts-dejavu-core fonts-nanum xvfb libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-dev
 )

@@ -38,13 +38,13 @@ public:
     // As FromJson, with the reason when it fails.
     template <class T>
     static DecodeResult<T> Decode(std::string_view json) {
-        auto tree = Parse(json);
-        if (!tree.Ok()) {
-            return DecodeResult<T>::Failure(std::move(tree.error));
+        const JsonDocument document(json);
+        if (!document.Ok()) {
+            return DecodeResult<T>::Failure(document.Error());
         }
         DecodeResult<T> result;
         JsonReader reader;
-        if (!reader.Read(tree.value, result.value)) {
+        if (!reader.Read(document.Root(), result.value)) {
             return DecodeResult<T>::Failure(reader.Error());
         }
         return result;

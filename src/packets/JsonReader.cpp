@@ -1,36 +1,15 @@
 #include "packets/JsonReader.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tqv {
-namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
-
-const nlohmann::json* JsonReader::FindKey(const nlohmann::json::object_t& object, std::string_view key) {
-    if (const auto exact = object.find(key); exact != object.end()) {
-        return &exact->second;
-    }
-    for (const auto& [name, member] : object) {
-        if (EqualsIgnoringCase(name, key)) {
-            return &member;
-        }
-    }
-    return nullptr;
-}
-
-bool JsonReader::ReadFloat(const nlohmann::json& json, float& value) {
-    if (!json.is_number()) {
+bool JsonReader::ReadFloat(const JsonView& json, float& value) {
+    if (!json.IsNumber()) {
         return Fail(json, "a number");
     }
-    const double number = json.get<double>();
+    const double number = json.Number();
     if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
         return Fail(json, "a number within float range");
     }
@@ -38,11 +17,11 @@ bool JsonReader::ReadFloat(const nlohmann::json& json, float& value) {
     return true;
 }
 
-bool JsonReader::ReadBytes(const nlohmann::json& json, Bytes& value) {
-    if (!json.is_string()) {
+bool JsonReader::ReadBytes(const JsonView& json, Bytes& value) {
+    if (json.GetKind() != JsonView::Kind::String) {
         return Fail(json, "a base64 string");
     }
-    auto bytes = Base64::Decode(json.get_ref<const std::string&>());
+    auto bytes = Base64::Decode(json.String());
     if (!bytes) {
         return FailText("not valid base64");
     }
@@ -50,11 +29,11 @@ bool JsonReader::ReadBytes(const nlohmann::json& json, Bytes& value) {
     return true;
 }
 
-bool JsonReader::ReadDateTime(const nlohmann::json& json, DateTime& value) {
-    if (!json.is_string()) {
+bool JsonReader::ReadDateTime(const JsonView& json, DateTime& value) {
+    if (json.GetKind() != JsonView::Kind::String) {
         return Fail(json, "an ISO 8601 date");
     }
-    const std::string& text = json.get_ref<const std::string&>();
+    const std::string_view text = json.String();
     const auto time = DateTime::ParseIso8601(text);
     if (!time) {
         std::string message = "\"";
@@ -65,8 +44,10 @@ bool JsonReader::ReadDateTime(const nlohmann::json& json, DateTime& value) {
     return true;
 }
 
-bool JsonReader::Fail(const nlohmann::json& json, std::string_view what) {
-    return FailText("expected " + std::string(what) + ", got " + json.type_name());
+bool JsonReader::Fail(const JsonView& json, std::string_view what) {
+    std::string message = "expected ";
+    message.append(what).append(", got ").append(json.TypeName());
+    return FailText(message);
 }
 
 bool JsonReader::FailText(const std::string& message) {

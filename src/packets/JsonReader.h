@@ -1,11 +1,10 @@
 #pragma once
 // Reads JSON into packets, records and their values. Keys match without regard to letter case (an
 // exact match first), keys that match no field are skipped, and absent keys and nulls leave the
-// default. Integers are taken from nlohmann's integer storage, never through a double, and must
-// fit their field. The first mismatch stops the read and is kept as Error(), with its place.
+// default. Integers are taken as the parser's integers, never through a double, and must fit their
+// field. The first mismatch stops the read and is kept as Error(), with its place.
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +14,7 @@
 #include "packets/AllFields.h"
 #include "packets/Bytes.h"
 #include "packets/DateTime.h"
+#include "packets/JsonDocument.h"
 #include "packets/JsonTraits.h"
 
 namespace tqv {
@@ -22,16 +22,16 @@ namespace tqv {
 class JsonReader {
 public:
     template <class T>
-    bool Read(const nlohmann::json& json, T& value) {
+    bool Read(const JsonView& json, T& value) {
         using namespace json_detail;
         if constexpr (IsOptional<T>::value) {
-            if (json.is_null()) {
+            if (json.IsNull()) {
                 value.reset();
                 return true;
             }
             return Read(json, value.emplace());
         } else {
-            if (json.is_null()) {
+            if (json.IsNull()) {
                 value = T{};
                 return true;
             }
@@ -43,9 +43,6 @@ public:
     // string"); empty after a successful read.
     const std::string& Error() const { return error_; }
 
-    // The member of an object whose key matches, exact first and then in any letter case.
-    static const nlohmann::json* FindKey(const nlohmann::json::object_t& object, std::string_view key);
-
 private:
     struct PathStep {
         const char* key = nullptr;  // null for an array index
@@ -53,13 +50,13 @@ private:
     };
 
     template <class T>
-    bool ReadValue(const nlohmann::json& json, T& value) {
+    bool ReadValue(const JsonView& json, T& value) {
         using namespace json_detail;
         if constexpr (std::is_same_v<T, bool>) {
-            if (!json.is_boolean()) {
+            if (json.GetKind() != JsonView::Kind::Boolean) {
                 return Fail(json, "true or false");
             }
-            value = json.get<bool>();
+            value = json.Boolean();
             return true;
         } else if constexpr (Integer<T>) {
             return ReadInteger(json, value);
@@ -73,21 +70,20 @@ private:
             value = static_cast<T>(number);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!json.is_string()) {
+            if (json.GetKind() != JsonView::Kind::String) {
                 return Fail(json, "a string");
             }
-            value = json.get_ref<const std::string&>();
+            value = json.String();
             return true;
         } else if constexpr (std::is_same_v<T, Bytes>) {
             return ReadBytes(json, value);
         } else if constexpr (std::is_same_v<T, DateTime>) {
             return ReadDateTime(json, value);
         } else if constexpr (IsPair<T>::value) {
-            if (!json.is_object()) {
+            if (json.GetKind() != JsonView::Kind::Object) {
                 return Fail(json, "an object with Item1 and Item2");
             }
-            const auto& object = json.get_ref<const nlohmann::json::object_t&>();
-            return ReadField(object, "Item1", value.first) && ReadField(object, "Item2", value.second);
+            return ReadField(json, "Item1", value.first) && ReadField(json, "Item2", value.second);
         } else if constexpr (IsVector<T>::value) {
             return ReadArray(json, value);
         } else if constexpr (IsEnumMap<T>::value) {
@@ -98,21 +94,20 @@ private:
     }
 
     template <class T>
-    bool ReadObject(const nlohmann::json& json, T& value) {
-        if (!json.is_object()) {
+    bool ReadObject(const JsonView& json, T& value) {
+        if (json.GetKind() != JsonView::Kind::Object) {
             return Fail(json, "an object");
         }
-        const auto& object = json.get_ref<const nlohmann::json::object_t&>();
         bool ok = true;
-        auto readField = [&](const char* key, auto& field) { ok = ok && ReadField(object, key, field); };
+        auto readField = [&](const char* key, auto& field) { ok = ok && ReadField(json, key, field); };
         VisitAllFields<T>(value, readField);
         return ok;
     }
 
     template <class T>
-    bool ReadField(const nlohmann::json::object_t& object, const char* key, T& field) {
-        const nlohmann::json* member = FindKey(object, key);
-        if (member == nullptr) {
+    bool ReadField(const JsonView& object, const char* key, T& field) {
+        const std::optional<JsonView> member = object.Find(key);
+        if (!member) {
             return true;
         }
         path_.push_back({key});
@@ -122,11 +117,11 @@ private:
     }
 
     template <class T>
-    bool ReadArray(const nlohmann::json& json, std::vector<T>& value) {
-        if (!json.is_array()) {
+    bool ReadArray(const JsonView& json, std::vector<T>& value) {
+        if (json.GetKind() != JsonView::Kind::Array) {
             return Fail(json, "an array");
         }
-        const auto& array = json.get_ref<const nlohmann::json::array_t&>();
+        const std::vector<JsonView> array = json.Elements();
         value.clear();
         value.resize(array.size());
         for (std::size_t i = 0; i < array.size(); ++i) {
@@ -141,16 +136,18 @@ private:
     }
 
     template <class Map>
-    bool ReadEnumMap(const nlohmann::json& json, Map& value) {
+    bool ReadEnumMap(const JsonView& json, Map& value) {
         using Key = typename Map::key_type;
-        if (!json.is_object()) {
+        if (json.GetKind() != JsonView::Kind::Object) {
             return Fail(json, "an object");
         }
         value.clear();
-        for (const auto& [name, element] : json.get_ref<const nlohmann::json::object_t&>()) {
+        for (const auto& [name, element] : json.SortedMembers()) {
             const auto key = ParseEnum<Key>(name);
             if (!key) {
-                return FailText("\"" + name + "\" is not a " + std::string(EnumTypeName<Key>()) + " member");
+                std::string message = "\"";
+                message.append(name).append("\" is not a ").append(EnumTypeName<Key>()).append(" member");
+                return FailText(message);
             }
             path_.push_back({EnumName(*key).data()});
             const bool ok = Read(element, value[*key]);
@@ -163,17 +160,17 @@ private:
     }
 
     template <class I>
-    bool ReadInteger(const nlohmann::json& json, I& value) {
-        if (json.is_number_unsigned()) {
-            const auto number = json.get_ref<const nlohmann::json::number_unsigned_t&>();
+    bool ReadInteger(const JsonView& json, I& value) {
+        if (json.GetKind() == JsonView::Kind::Unsigned) {
+            const std::uint64_t number = json.Unsigned();
             if (number > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
                 return Fail(json, OutOfRange<I>());
             }
             value = static_cast<I>(number);
             return true;
         }
-        if (json.is_number_integer()) {
-            const auto number = json.get_ref<const nlohmann::json::number_integer_t&>();
+        if (json.GetKind() == JsonView::Kind::Signed) {
+            const std::int64_t number = json.Signed();
             if (number < std::numeric_limits<I>::min() || number > std::numeric_limits<I>::max()) {
                 return Fail(json, OutOfRange<I>());
             }
@@ -188,11 +185,11 @@ private:
         return sizeof(I) == 8 ? "an integer within 64 bits" : "an integer within 32 bits";
     }
 
-    bool ReadFloat(const nlohmann::json& json, float& value);
-    bool ReadBytes(const nlohmann::json& json, Bytes& value);
-    bool ReadDateTime(const nlohmann::json& json, DateTime& value);
+    bool ReadFloat(const JsonView& json, float& value);
+    bool ReadBytes(const JsonView& json, Bytes& value);
+    bool ReadDateTime(const JsonView& json, DateTime& value);
     // "expected <what>, got <the JSON's kind>" at the current place; always false.
-    bool Fail(const nlohmann::json& json, std::string_view what);
+    bool Fail(const JsonView& json, std::string_view what);
     bool FailText(const std::string& message);
 
     std::vector<PathStep> path_;

@@ -43,20 +43,21 @@ DecodeResult<std::unique_ptr<Base>> Deserialize(std::span<const std::uint8_t> by
                                (info->IsRequest() ? "a request" : "a reply") + " class, not " +
                                (wantRequest ? "a request" : "a reply"));
     }
-    auto json = JsonHelper::Parse(frame.value.body);
+    const auto& body = frame.value.body;
+    const JsonDocument json(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
     if (!json.Ok()) {
-        return Result::Failure(std::string(info->name) + " body: " + json.error);
+        return Result::Failure(std::string(info->name) + " body: " + json.Error());
     }
-    if (!json.value.is_object()) {
-        return Result::Failure(std::string(info->name) + " body is " + json.value.type_name() +
+    if (json.Root().GetKind() != JsonView::Kind::Object) {
+        return Result::Failure(std::string(info->name) + " body is " + json.Root().TypeName() +
                                ", not an object");
     }
     JsonReader reader;
     std::unique_ptr<Base> packet;
     if constexpr (std::is_same_v<Base, RequestPacket>) {
-        packet = info->readRequest(json.value, reader);
+        packet = info->readRequest(json.Root(), reader);
     } else {
-        packet = info->readReply(json.value, reader);
+        packet = info->readReply(json.Root(), reader);
     }
     if (packet == nullptr) {
         return Result::Failure(std::string(info->name) + " body: " + reader.Error());

@@ -1,7 +1,6 @@
 #pragma once
 // One packet class of the catalogue: its names and the JSON codec of its runtime type.
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -21,10 +20,10 @@ struct PacketTypeInfo {
 
     // Set for request families; the writers give JSON text.
     std::string (*writeRequest)(const RequestPacket&) = nullptr;
-    std::unique_ptr<RequestPacket> (*readRequest)(const nlohmann::json&, JsonReader&) = nullptr;
+    std::unique_ptr<RequestPacket> (*readRequest)(const JsonView&, JsonReader&) = nullptr;
     // Set for reply families.
     std::string (*writeReply)(const ReplyPacket&) = nullptr;
-    std::unique_ptr<ReplyPacket> (*readReply)(const nlohmann::json&, JsonReader&) = nullptr;
+    std::unique_ptr<ReplyPacket> (*readReply)(const JsonView&, JsonReader&) = nullptr;
 
     bool IsRequest() const { return IsRequestFamily(family); }
     bool IsReply() const { return !IsRequest(); }

@@ -27,7 +27,7 @@ std::string WriteReply(const ReplyPacket& packet) {
 }
 
 template <class T, class Base>
-std::unique_ptr<Base> ReadPacket(const nlohmann::json& json, JsonReader& reader) {
+std::unique_ptr<Base> ReadPacket(const JsonView& json, JsonReader& reader) {
     auto packet = std::make_unique<T>();
     if (!reader.Read(json, *packet)) {
         return nullptr;

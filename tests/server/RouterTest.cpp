@@ -14,9 +14,11 @@
 namespace tqv::server::test {
 namespace {
 
+// The request with every field at its default, as read from an empty object.
 std::unique_ptr<RequestPacket> DefaultRequest(const PacketTypeInfo& info) {
+    const JsonDocument empty("{}");
     JsonReader reader;
-    return info.readRequest(nlohmann::json::object(), reader);
+    return info.readRequest(empty.Root(), reader);
 }
 
 std::string FrameText(const Bytes& frame) {
@@ -44,11 +46,6 @@ TEST(Router, EveryRequestOfTheCatalogueGetsItsOwnReplyClass) {
     EXPECT_EQ(requests, 63 + 27);
 }
 
-std::unique_ptr<RequestPacket> ReadDefault(const PacketTypeInfo& info) {
-    JsonReader reader;
-    return info.readRequest(nlohmann::json::object(), reader);
-}
-
 // Every request of the catalogue, developer commands included, has rules: sent with its default
 // fields it is answered with its own reply class and never with the plain Failed of a request the
 // server has no rules for.
@@ -59,7 +56,7 @@ TEST(Router, EveryRequestOfTheCatalogueHasRules) {
     for (const PacketTypeInfo& info : PacketRegistry::All()) {
         if (!info.IsRequest())
             continue;
-        const std::unique_ptr<RequestPacket> request = ReadDefault(info);
+        const std::unique_ptr<RequestPacket> request = DefaultRequest(info);
         ASSERT_TRUE(request) << info.name;
         const std::unique_ptr<ReplyPacket> reply = server.SendAny(*request, token);
         ASSERT_TRUE(reply) << info.name;
