@@ -1,6 +1,8 @@
 #include "CurrencyStore.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 namespace tqv::server {
 
@@ -14,18 +16,30 @@ std::int64_t CurrencyStore::SaturatingSum(std::int64_t balance, std::int64_t amo
 }
 
 void CurrencyStore::Open(std::int64_t accountId, std::vector<PlayerCurrencyDataRecord>& balances) {
-    SqlStatement& insert = db_.Prepare(
-        "INSERT INTO currencies (id, account_id, currency_type, amount) "
-        "VALUES ((SELECT coalesce(max(id), ?4) + 1 FROM currencies), ?1, ?2, ?3)");
-    for (PlayerCurrencyDataRecord& balance : balances) {
-        insert.Reset();
-        insert.BindInt(1, accountId)
-            .BindInt(2, static_cast<std::int64_t>(balance.CurrencyType))
-            .BindInt(3, balance.Amount)
-            .BindInt(4, db_.IdBase());
+    SqlStatement& last = db_.Prepare("SELECT coalesce(max(id), ?1) FROM currencies");
+    last.BindInt(1, db_.IdBase());
+    last.Step();
+    std::int64_t nextId = last.Int(0) + 1;
+    last.Reset();
+    // A few statements of many rows each, instead of one statement per balance.
+    constexpr std::size_t kRowsPerInsert = 64;
+    for (std::size_t first = 0; first < balances.size(); first += kRowsPerInsert) {
+        const std::size_t rows = std::min(kRowsPerInsert, balances.size() - first);
+        std::string sql = "INSERT INTO currencies (id, account_id, currency_type, amount) VALUES ";
+        for (std::size_t row = 0; row < rows; ++row)
+            sql += row == 0 ? "(?, ?, ?, ?)" : ", (?, ?, ?, ?)";
+        SqlStatement& insert = db_.Prepare(sql);
+        int parameter = 0;
+        for (std::size_t row = 0; row < rows; ++row) {
+            PlayerCurrencyDataRecord& balance = balances[first + row];
+            balance.Id = nextId++;
+            balance.PlayerId = accountId;
+            insert.BindInt(++parameter, balance.Id)
+                .BindInt(++parameter, accountId)
+                .BindInt(++parameter, static_cast<std::int64_t>(balance.CurrencyType))
+                .BindInt(++parameter, balance.Amount);
+        }
         insert.Run();
-        balance.Id = db_.LastInsertRowId();
-        balance.PlayerId = accountId;
     }
 }
 
