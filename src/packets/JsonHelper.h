@@ -1,6 +1,6 @@
 #pragma once
-// JSON text of packets, records and their values, by the protocol's rules (see JsonWriter and
-// JsonReader; the text is JsonTextWriter's). Nothing here throws.
+// JSON text of packets, records and their values, by the protocol's rules (see JsonTextWriter and
+// JsonReader). Nothing here throws.
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>

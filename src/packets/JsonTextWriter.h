@@ -1,7 +1,9 @@
 #pragma once
-// Writes packets, records and their values straight to compact JSON text, by JsonWriter's rules and
-// byte for byte as the dump of its tree: an object's keys in byte order, the last of equal keys
-// kept. No tree is built: an object's fields are written in an order worked out once per class.
+// Writes packets, records and their values as compact JSON text: every field under its own name,
+// null for an empty optional, enumerations as numbers, bytes as base64, dates as ISO 8601 UTC, pairs
+// as {"Item1", "Item2"}, enumeration-keyed maps keyed by member name; a request also gets "Name".
+// An object's keys come in byte order, the last of equal keys kept, as nlohmann's dump of a tree
+// would write them; no tree is built, each class's order is worked out once.
 #include <algorithm>
 #include <cstdint>
 #include <memory>

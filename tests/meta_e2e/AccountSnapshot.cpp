@@ -13,7 +13,7 @@
 #include "RecordStore.h"
 #include "SqlError.h"
 #include "account/MyPlayer.h"
-#include "packets/JsonWriter.h"
+#include "support/JsonTreeWriter.h"
 
 namespace tqv::test {
 namespace {
@@ -98,11 +98,13 @@ public:
     template <class Record>
     void One(const std::string& kind, const std::optional<Record>& left, const std::optional<Record>& right) {
         if (left && right)
-            Fields(kind, JsonWriter::Write(*left), JsonWriter::Write(*right));
+            Fields(kind, tqv::test::JsonTreeWriter::Write(*left), tqv::test::JsonTreeWriter::Write(*right));
         else if (left)
-            out.push_back(kind + ": only the " + left_ + " holds one " + JsonWriter::Write(*left).dump());
+            out.push_back(kind + ": only the " + left_ + " holds one " +
+                          tqv::test::JsonTreeWriter::Write(*left).dump());
         else if (right)
-            out.push_back(kind + ": only the " + right_ + " holds one " + JsonWriter::Write(*right).dump());
+            out.push_back(kind + ": only the " + right_ + " holds one " +
+                          tqv::test::JsonTreeWriter::Write(*right).dump());
     }
 
     template <class Record, class Key>
@@ -134,7 +136,7 @@ private:
         std::map<std::int64_t, Json> byKey;
         for (const Record& record : records) {
             const std::int64_t id = static_cast<std::int64_t>(key(record));
-            if (!byKey.emplace(id, JsonWriter::Write(record)).second)
+            if (!byKey.emplace(id, tqv::test::JsonTreeWriter::Write(record)).second)
                 out.push_back(kind + " " + std::to_string(id) + ": the " + side + " holds it twice");
         }
         return byKey;
@@ -251,7 +253,8 @@ SnapshotComparison Compare(const AccountSnapshot& left, const AccountSnapshot& r
     const auto compared = [&](const char* kind) { return !comparison.leftOut.count(kind); };
 
     Comparer compare(leftName, rightName);
-    compare.Fields("spec", JsonWriter::Write(left.spec), JsonWriter::Write(right.spec));
+    compare.Fields("spec", tqv::test::JsonTreeWriter::Write(left.spec),
+                   tqv::test::JsonTreeWriter::Write(right.spec));
     compare.List("currency", left.currencies, right.currencies,
                  [](const PlayerCurrencyDataRecord& record) { return record.CurrencyType; });
     compare.List("gear", left.gears, right.gears, kId);

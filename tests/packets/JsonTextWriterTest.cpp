@@ -12,16 +12,16 @@
 #include "data/LanguageCode.h"
 #include "packets/JsonHelper.h"
 #include "packets/JsonTextWriter.h"
-#include "packets/JsonWriter.h"
 #include "packets/PacketCatalogue.h"
 #include "packets/PacketClassName.h"
+#include "support/JsonTreeWriter.h"
 
 namespace tqv {
 namespace {
 
 template <class T>
 std::string TreeText(const T& value) {
-    return JsonHelper::Dump(JsonWriter::Write(value));
+    return JsonHelper::Dump(tqv::test::JsonTreeWriter::Write(value));
 }
 
 template <class T, class Base>

@@ -1,7 +1,8 @@
 #pragma once
-// Writes packets, records and their values as JSON: every field under its own name, null for an
-// empty optional, enumerations as numbers, bytes as base64, dates as ISO 8601 UTC, pairs as
-// {"Item1", "Item2"}, enumeration-keyed maps keyed by member name. A request also gets "Name".
+// Packets, records and their values as nlohmann JSON trees, by the same rules as the text writer:
+// the reference the text writer is checked against, and a tree for tests to compare field by field.
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -13,9 +14,9 @@
 #include "packets/JsonTraits.h"
 #include "packets/PacketClassName.h"
 
-namespace tqv {
+namespace tqv::test {
 
-class JsonWriter {
+class JsonTreeWriter {
 public:
     template <class T>
     static nlohmann::json Write(const T& value) {
@@ -75,7 +76,16 @@ private:
     }
 
     // The shortest decimal text that reads back as the same float ("1.1", not "1.100000023841858").
-    static nlohmann::json WriteFloat(float value);
+    static nlohmann::json WriteFloat(float value) {
+        if (!std::isfinite(value)) {
+            return nullptr;
+        }
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof(text), value);
+        double widened = 0;
+        std::from_chars(text, written.ptr, widened);
+        return widened;
+    }
 };
 
-}  // namespace tqv
+}  // namespace tqv::test
