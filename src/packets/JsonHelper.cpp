@@ -3,26 +3,6 @@
 #include "packets/PacketRegistry.h"
 
 namespace tqv {
-namespace {
-
-// The parser's own message quotes the input it stopped at, which may be part of a bearer token, and
-// failures get logged; so only the position is told.
-template <class Input>
-DecodeResult<nlohmann::json> ParseInput(const Input& input) {
-    // The parser reports failures by exception; they stop here.
-    try {
-        return {nlohmann::json::parse(input.begin(), input.end()), {}};
-    } catch (const nlohmann::json::parse_error& error) {
-        return DecodeResult<nlohmann::json>::Failure("malformed JSON at byte " + std::to_string(error.byte));
-    } catch (const nlohmann::json::exception& error) {
-        return DecodeResult<nlohmann::json>::Failure("malformed JSON (error " + std::to_string(error.id) +
-                                                     ")");
-    } catch (const std::bad_alloc&) {
-        return DecodeResult<nlohmann::json>::Failure("JSON too large to hold in memory");
-    }
-}
-
-}  // namespace
 
 std::string JsonHelper::ToJson(const RequestPacket& packet) {
     const PacketTypeInfo* info = PacketRegistry::Of(packet);
@@ -42,12 +22,20 @@ std::optional<nlohmann::json> JsonHelper::GetJObject(std::string_view json) {
     return std::move(result.value);
 }
 
+// The parser's own message quotes the input it stopped at, which may be part of a bearer token, and
+// failures get logged; so only the position is told.
 DecodeResult<nlohmann::json> JsonHelper::Parse(std::string_view json) {
-    return ParseInput(json);
-}
-
-DecodeResult<nlohmann::json> JsonHelper::Parse(std::span<const std::uint8_t> json) {
-    return ParseInput(json);
+    // The parser reports failures by exception; they stop here.
+    try {
+        return {nlohmann::json::parse(json.begin(), json.end()), {}};
+    } catch (const nlohmann::json::parse_error& error) {
+        return DecodeResult<nlohmann::json>::Failure("malformed JSON at byte " + std::to_string(error.byte));
+    } catch (const nlohmann::json::exception& error) {
+        return DecodeResult<nlohmann::json>::Failure("malformed JSON (error " + std::to_string(error.id) +
+                                                     ")");
+    } catch (const std::bad_alloc&) {
+        return DecodeResult<nlohmann::json>::Failure("JSON too large to hold in memory");
+    }
 }
 
 std::string JsonHelper::Dump(const nlohmann::json& json) {

@@ -3,7 +3,6 @@
 // JsonReader). Nothing here throws.
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,7 +54,6 @@ public:
 
     // Parses UTF-8 JSON text, with the parser's message when it is not JSON.
     static DecodeResult<nlohmann::json> Parse(std::string_view json);
-    static DecodeResult<nlohmann::json> Parse(std::span<const std::uint8_t> json);
     // Compact text; text that is not valid UTF-8 is written with replacement characters.
     static std::string Dump(const nlohmann::json& json);
 };
