@@ -75,7 +75,7 @@ void PrepareTables() {
         return;
     prepared = true;
     platform::EngineLog::SetMinimumLevel(platform::LogLevel::Error);
-    const auto tables = std::filesystem::path(__FILE__).parent_path().parent_path() / "content" / "tables";
+    const auto tables = std::filesystem::path(TQV_SOURCE_DIR) / "content" / "tables";
     if (!DataManager::Initialize("tables", std::make_shared<TableFolderReader>(tables)).ok)
         platform::EngineLog::Error("THE SAMPLE TABLES DID NOT LOAD FROM " + tables.string());
 }
