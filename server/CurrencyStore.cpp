@@ -29,15 +29,15 @@ void CurrencyStore::Open(std::int64_t accountId, std::vector<PlayerCurrencyDataR
         for (std::size_t row = 0; row < rows; ++row)
             sql += row == 0 ? "(?, ?, ?, ?)" : ", (?, ?, ?, ?)";
         SqlStatement& insert = db_.Prepare(sql);
-        int parameter = 0;
         for (std::size_t row = 0; row < rows; ++row) {
             PlayerCurrencyDataRecord& balance = balances[first + row];
             balance.Id = nextId++;
             balance.PlayerId = accountId;
-            insert.BindInt(++parameter, balance.Id)
-                .BindInt(++parameter, accountId)
-                .BindInt(++parameter, static_cast<std::int64_t>(balance.CurrencyType))
-                .BindInt(++parameter, balance.Amount);
+            const int parameter = static_cast<int>(row) * 4;
+            insert.BindInt(parameter + 1, balance.Id)
+                .BindInt(parameter + 2, accountId)
+                .BindInt(parameter + 3, static_cast<std::int64_t>(balance.CurrencyType))
+                .BindInt(parameter + 4, balance.Amount);
         }
         insert.Run();
     }
