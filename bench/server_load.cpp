@@ -87,8 +87,10 @@ public:
         const auto start = Clock::now();
         std::unique_ptr<httplib::Client> fresh = keepAlive_ ? nullptr : MakeClient();
         httplib::Client& client = keepAlive_ ? *kept_ : *fresh;
-        const auto result = client.Post("/" + std::string(request.Name()), headers,
-                                        std::string(frame.begin(), frame.end()), "application/octet-stream");
+        std::string path = "/";
+        path += request.Name();
+        const auto result =
+            client.Post(path, headers, std::string(frame.begin(), frame.end()), "application/octet-stream");
         ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (!result || result->status != 200) {
             return nullptr;
