@@ -54,7 +54,8 @@ void Repeat(std::vector<Row>& rows, int copy, int stride) {
         }
     } else if (copy > 0) {
         for (Row& row : rows) {
-            row.Name += "#" + std::to_string(copy);
+            row.Name += "#";
+            row.Name += std::to_string(copy);
         }
     }
 }

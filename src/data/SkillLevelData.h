@@ -30,7 +30,7 @@ TQV_DECLARE_RECORD(SkillLevelData, TQV_SKILL_LEVEL_DATA_FIELDS)
 inline void AfterRead(SkillLevelData& row) {
     std::string& text = row.Description;
     for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
     }
 }
 

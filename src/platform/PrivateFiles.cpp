@@ -97,7 +97,9 @@ bool PrivateFiles::CreateExclusive(const std::filesystem::path& target, std::str
     error.clear();
     // A unique temporary name lets two processes race; link() lets exactly one of them win.
     std::filesystem::path temporary = target;
-    temporary += "." + tqv::SecureRandom::Hex(8) + ".tmp";
+    temporary += ".";
+    temporary += tqv::SecureRandom::Hex(8);
+    temporary += ".tmp";
     if (!WriteNewFile(temporary, contents, error))
         return false;
     bool created = ::link(temporary.c_str(), target.c_str()) == 0;

@@ -46,8 +46,11 @@ using Journal = std::vector<std::string>;
 // "12,9"
 inline std::string JoinIds(const std::vector<std::int64_t>& ids) {
     std::string text;
-    for (const std::int64_t id : ids)
-        text += (text.empty() ? "" : ",") + std::to_string(id);
+    for (const std::int64_t id : ids) {
+        if (!text.empty())
+            text += ",";
+        text += std::to_string(id);
+    }
     return text;
 }
 
@@ -62,9 +65,13 @@ inline std::string JoinDropIds(const std::vector<ValuableDropResultDataRecord>& 
 // "Gold=1000,Diamond=50"
 inline std::string JoinAmounts(const std::vector<PlayerCurrencyDataRecord>& amounts) {
     std::string text;
-    for (const PlayerCurrencyDataRecord& amount : amounts)
-        text += (text.empty() ? "" : ",") + std::string(EnumName(amount.CurrencyType)) + "=" +
-                std::to_string(amount.Amount);
+    for (const PlayerCurrencyDataRecord& amount : amounts) {
+        if (!text.empty())
+            text += ",";
+        text += EnumName(amount.CurrencyType);
+        text += "=";
+        text += std::to_string(amount.Amount);
+    }
     return text;
 }
 

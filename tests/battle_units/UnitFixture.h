@@ -76,14 +76,17 @@ protected:
 
     void SetUp() override {
         ResetAll();
-        ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
+        ASSERT_TRUE(DataManager::Initialize(TQV_SOURCE_DIR "/content/tables",
                                             std::make_shared<ClientDataByteReader>())
                         .ok);
         RegisterUnitContent();
         std::string assets;
         const auto add = [&assets](const std::string& key) {
-            assets += (assets.empty() ? "" : ",") + std::string(R"({"name": ")") + key +
-                      R"(", "type": "Template"})";
+            if (!assets.empty())
+                assets += ",";
+            assets += R"({"name": ")";
+            assets += key;
+            assets += R"(", "type": "Template"})";
         };
         std::set<std::string> keys;
         for (const SkillData& row : DataManager::Instance()->Skill().All())

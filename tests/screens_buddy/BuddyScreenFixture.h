@@ -26,8 +26,10 @@ public:
     void OnClickExitBtn() override { calls.push_back("OnClickExitBtn"); }
     void EndGetBox(const std::vector<const SkillData*>& skills) override {
         std::string call = "EndGetBox";
-        for (const SkillData* skill : skills)
-            call += " " + std::to_string(skill ? skill->Id : 0);
+        for (const SkillData* skill : skills) {
+            call += " ";
+            call += std::to_string(skill ? skill->Id : 0);
+        }
         calls.push_back(call);
     }
 };

@@ -35,11 +35,14 @@ protected:
         std::string shown;
         for (int i = 0; i < slots; ++i) {
             const std::string slot = Milestone(i);
-            shown += (shown.empty() ? "" : " ") + TextAt(slot + "/textPoint") + ":" +
-                     (Visible(slot + "/enable")    ? "E"
-                      : Visible(slot + "/disable") ? "D"
-                      : Visible(slot + "/normal")  ? "N"
-                                                   : "-");
+            if (!shown.empty())
+                shown += " ";
+            shown += TextAt(slot + "/textPoint");
+            shown += ":";
+            shown += Visible(slot + "/enable")    ? "E"
+                     : Visible(slot + "/disable") ? "D"
+                     : Visible(slot + "/normal")  ? "N"
+                                                  : "-";
         }
         return shown;
     }

@@ -180,6 +180,7 @@ TEST_F(ProductRules, APeriodProductGivesItsDailyRewardOnceADayWhileInEffect) {
     EXPECT_EQ(player.Send<CheatReplyPackets::CheatPeriodProductExpiredDayResult>(expire)->ReplyCode,
               ReplyCode::FailedInvalid);
     const auto stored = player.Relogin()->PlayerPeriodProductDataRecords;
+    ASSERT_TRUE(stored.has_value());
     ASSERT_EQ(stored->size(), 1u);
     EXPECT_EQ(stored->front().ExpiredAt, expired->PlayerPeriodProductDataRecord->ExpiredAt);
 }

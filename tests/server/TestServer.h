@@ -85,7 +85,9 @@ public:
         if (!token.empty()) {
             headers.emplace("Authorization", "Bearer " + token);
         }
-        return client_->Post("/" + std::string(className), headers, body, "application/octet-stream");
+        std::string path = "/";
+        path += className;
+        return client_->Post(path, headers, body, "application/octet-stream");
     }
 
     // The decoded reply, whatever its class; null (with a test failure) when none came back.

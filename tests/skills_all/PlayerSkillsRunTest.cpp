@@ -140,8 +140,12 @@ TEST_F(PlayerSkillsRun, EveryRegisteredSkillHurtsAMobAndGivesBackWhatItPooled) {
 TEST_F(PlayerSkillsRun, EveryShippedSkillTemplateIsRegistered) {
     std::string missing;
     for (const SkillData& row : DataManager::Instance()->Skill().All())
-        if (NeedsTemplate(row) && !platform::Templates::IsRegistered(row.TemplateKey))
-            missing += " " + std::to_string(row.Id) + ":" + row.TemplateKey;
+        if (NeedsTemplate(row) && !platform::Templates::IsRegistered(row.TemplateKey)) {
+            missing += " ";
+            missing += std::to_string(row.Id);
+            missing += ":";
+            missing += row.TemplateKey;
+        }
     if (!missing.empty())
         GTEST_SKIP() << "skill templates not registered yet, so not run:" << missing;
 }

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         ResetAll();
         if (!DataManager::Instance()) {
-            ASSERT_TRUE(DataManager::Initialize(std::string(TQV_SOURCE_DIR) + "/content/tables",
+            ASSERT_TRUE(DataManager::Initialize(TQV_SOURCE_DIR "/content/tables",
                                                 std::make_shared<ClientDataByteReader>())
                             .ok);
         }
@@ -50,7 +50,9 @@ protected:
     virtual void AddContent() = 0;
 
     static std::string ReadShipped(const std::string& relativePath) {
-        std::ifstream in(std::string(TQV_SOURCE_DIR) + "/" + relativePath);
+        std::string path = TQV_SOURCE_DIR "/";
+        path += relativePath;
+        std::ifstream in(path);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

@@ -17,7 +17,12 @@ namespace tqv {
 namespace {
 
 std::string CellText(platform::Vector2Int cell) {
-    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+    std::string text = "(";
+    text += std::to_string(cell.x);
+    text += ", ";
+    text += std::to_string(cell.y);
+    text += ")";
+    return text;
 }
 
 }  // namespace

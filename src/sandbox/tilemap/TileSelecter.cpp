@@ -18,8 +18,14 @@ void TileSelecter::SetData(platform::Vector2Int pos, const LandTileData* data) {
         HolderText->text = data ? data->HolderName : "Empty";
     if (DescriptText)
         DescriptText->text = data ? data->TileDesc : "";
-    if (CoordText)
-        CoordText->text = "[" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + "]";
+    if (CoordText) {
+        std::string coord = "[";
+        coord += std::to_string(pos.x);
+        coord += ", ";
+        coord += std::to_string(pos.y);
+        coord += "]";
+        CoordText->text = std::move(coord);
+    }
 }
 
 }  // namespace tqv

@@ -68,7 +68,9 @@ void UILandInfo::Build(platform::Vector2Int pos, const LandTileData* data) {
         SetText(textHolderName, data->HolderName);
     }
     SetText(textCoordinate, TileCoordText::Spaced(data->Coordinate));
-    SetText(textID, "#" + std::to_string(data->Id));
+    std::string id = "#";
+    id += std::to_string(data->Id);
+    SetText(textID, id);
     if (!data->ScreenShotImagePath.empty() && imageScreenshot) {
         screenshot_ = AssetManager::Instance().GetAssetTexture2Sprite(data->ScreenShotImagePath);
         imageScreenshot->SetSprite(screenshot_.get());

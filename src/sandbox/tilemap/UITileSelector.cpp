@@ -23,7 +23,12 @@ void UITileSelector::Build(platform::Vector3 pos, const LandTileData* landTileDa
     SetText(HolderText, "Empty");
     SetText(DescriptText, "");
     SetShown(IconLayer, false);
-    SetText(CoordText, "[" + std::to_string(coord.x) + ", " + std::to_string(coord.y) + "]");
+    std::string coordText = "[";
+    coordText += std::to_string(coord.x);
+    coordText += ", ";
+    coordText += std::to_string(coord.y);
+    coordText += "]";
+    SetText(CoordText, coordText);
     if (!landTileData)
         return;
     SetText(HolderText, landTileData->HolderName.empty() ? "Land" : landTileData->HolderName);

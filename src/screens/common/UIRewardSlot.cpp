@@ -143,8 +143,11 @@ void UIRewardSlot::BuildCurrencyLike() {
         default:
             break;
     }
-    if (textCrnCount)
-        textCrnCount->text = "x" + base::FormatGrouped(amount);
+    if (textCrnCount) {
+        std::string count = "x";
+        count += base::FormatGrouped(amount);
+        textCrnCount->text = std::move(count);
+    }
 }
 
 void UIRewardSlot::SetTiers(const GearGradeData& grade) {

@@ -75,7 +75,9 @@ void SinglePlayEvolveTooltip::Build(const EvolveData& step) {
     if (step.SkillEffectValues.empty())
         Log::Error("SinglePlayEvolveTooltip: evolve " + std::to_string(step.Id) + " has no effect value");
     const float value = step.SkillEffectValues.empty() ? 0.0f : step.SkillEffectValues.front();
-    SetText(textValue, "+" + LocalizeManager::ToText(value));
+    std::string valueText = "+";
+    valueText += LocalizeManager::ToText(value);
+    SetText(textValue, valueText);
 
     const bool isNext = AccountLevel() >= step.Level && GetMaxStep(step.GroupId) + 1 == step.Step;
     if (btnUnlock)

@@ -21,8 +21,11 @@ void UIGearInfoPopup::SetBuy(const std::string& imageKey, std::int64_t price,
         btnBuy->SetActive(true);
     if (imagePrice)
         imagePrice->spriteName = imageKey;
-    if (textPrice)
-        textPrice->text = "x" + std::to_string(price);
+    if (textPrice) {
+        std::string priceText = "x";
+        priceText += std::to_string(price);
+        textPrice->text = std::move(priceText);
+    }
     buyCallback = std::move(callback);
 }
 

@@ -16,6 +16,17 @@ using widgets::SetSprite;
 using widgets::SetText;
 using widgets::Show;
 
+namespace {
+
+// "x1,000"
+std::string CountText(std::int64_t count) {
+    std::string text = "x";
+    text += base::FormatGrouped(count);
+    return text;
+}
+
+}  // namespace
+
 void UIPatrolResultSlot::HideSlot() {
     HideRewardFaces();
     Show(expSlot, false);
@@ -34,7 +45,7 @@ void UIPatrolResultSlot::Build(const ValuableDropResultDataRecord& record) {
         case DataType::AccountExp:
             Show(expSlot, true);
             SetSprite(imageExp, "Icon_exp");
-            SetText(textExp, "x" + base::FormatGrouped(record.RewardCount));
+            SetText(textExp, CountText(record.RewardCount));
             Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, false);
             return;
         default:
@@ -52,7 +63,7 @@ void UIPatrolResultSlot::BuildCurrency(const ValuableDropResultDataRecord& recor
     SetSprite(imageCrn, currency->IconImage);
     SetSprite(imageBgCrn, currency->BackgroundImage);
     Show(imageBgCrn ? &imageBgCrn->gameObject() : nullptr, true);
-    SetText(textAmount, "x" + base::FormatGrouped(record.RewardCount));
+    SetText(textAmount, CountText(record.RewardCount));
 }
 
 }  // namespace tqv

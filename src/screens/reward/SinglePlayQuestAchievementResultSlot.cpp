@@ -35,7 +35,8 @@ void SinglePlayQuestAchievementResultSlot::Build(const RewardDataRecord& record)
     }
     Show(crnSlot, true);
     const DataManager* tables = DataManager::Instance();
-    const std::string amount = "x" + base::FormatGrouped(record.RewardCount);
+    std::string amount = "x";
+    amount += base::FormatGrouped(record.RewardCount);
     switch (record.DataType) {
         case DataType::AccountExp:
             SetSprite(imageCrn, "Icon_exp");

@@ -34,7 +34,7 @@ void UISlotMachinePopup::Build(const std::vector<std::shared_ptr<platform::Sprit
     if (goButtonSkip)
         goButtonSkip->SetActive(false);
     if (textGold)
-        textGold->text = "0";
+        textGold->text = std::to_string(0);
     pictures_ = winnigSlot;
     pictures_.insert(pictures_.end(), slot.begin(), slot.end());
 

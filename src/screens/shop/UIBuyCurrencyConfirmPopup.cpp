@@ -65,8 +65,9 @@ void UIBuyCurrencyConfirmPopup::Build(const DailyShopData& dailyShopData, std::f
             }
             break;
     }
-    SetPrice(imagePrice, textPrice, dailyShopData.CostCurrencyType,
-             "x" + std::to_string(dailyShopData.CostValue));
+    std::string price = "x";
+    price += std::to_string(dailyShopData.CostValue);
+    SetPrice(imagePrice, textPrice, dailyShopData.CostCurrencyType, price);
 }
 
 void UIBuyCurrencyConfirmPopup::Build(const GameShopData& gameShopData, std::function<void()> buyCallback) {

@@ -27,8 +27,11 @@ void SinglePlayCurrencySlot::Reset(SlotType type, std::int64_t amount) {
     tooltipParent = nullptr;
     SetSprite(imageSlot, "");
     SetBackground("");
-    if (textCount)
-        textCount->text = "x" + base::FormatGrouped(amount);
+    if (textCount) {
+        std::string count = "x";
+        count += base::FormatGrouped(amount);
+        textCount->text = std::move(count);
+    }
 }
 
 void SinglePlayCurrencySlot::SetBackground(const std::string& sprite) {

@@ -37,8 +37,11 @@ void SinglePlayGachaResultSlot::Build(const PlayerCurrency& currency) {
 
 void SinglePlayGachaResultSlot::Build(const CurrencyData& currencyData, std::int64_t amount) {
     SetSprite(imageCurrency, currencyData.IconImage);
-    if (textCount)
-        textCount->text = "x" + std::to_string(amount);
+    if (textCount) {
+        std::string count = "x";
+        count += std::to_string(amount);
+        textCount->text = std::move(count);
+    }
     Show(goGear, false);
     Show(goCurrency, true);
 }
