@@ -29,8 +29,10 @@ struct ReadCase {
 };
 
 std::string Nested(int depth) {
-    return "{\"Deep\":" + std::string(static_cast<std::size_t>(depth), '[') +
-           std::string(static_cast<std::size_t>(depth), ']') + ",\"Level\":1}";
+    std::string text = "{\"Deep\":";
+    text.append(static_cast<std::size_t>(depth), '[').append(static_cast<std::size_t>(depth), ']');
+    text += ",\"Level\":1}";
+    return text;
 }
 
 TEST(JsonDocumentTest, ReadsFieldsAsTheKeyRulesSay) {
