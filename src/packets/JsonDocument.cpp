@@ -41,8 +41,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// A parser keeps the buffers of the largest text it read; past this it is let go.
-constexpr std::size_t kKeptCapacity = 64 * 1024;
+// A parser keeps buffers of about 15 bytes per byte of the largest text it read, and every thread
+// keeps one; past this size they are let go after the read.
+constexpr std::size_t kKeptCapacity = 16 * 1024;
 
 }  // namespace
 
