@@ -14,6 +14,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/AsciiCase.h"
+
 namespace tqv {
 
 struct EnumMember {
@@ -98,15 +100,6 @@ constexpr std::optional<E> EnumFromValue(std::int32_t value) {
 
 namespace enum_detail {
 
-constexpr char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
 inline std::optional<std::int32_t> ParseDecimal(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
@@ -143,7 +136,7 @@ std::optional<E> ParseEnum(std::string_view text) {
         return EnumFromValue<E>(*number);
     }
     for (const EnumMember& member : EnumMembers<E>()) {
-        if (enum_detail::EqualsIgnoringCase(member.name, text)) {
+        if (base::EqualsIgnoringCase(member.name, text)) {
             return static_cast<E>(member.value);
         }
     }

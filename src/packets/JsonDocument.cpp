@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "base/AsciiCase.h"
 #include "packets/JsonHelper.h"
 
 namespace tqv {
@@ -33,12 +34,6 @@ namespace {
 
 Element Of(const JsonView& view) {
     return JsonViewAccess::Of(view);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // A parser keeps buffers of about 15 bytes per byte of the largest text it read, and every thread
@@ -132,7 +127,7 @@ std::optional<JsonView> JsonView::Find(std::string_view key) const {
     for (const auto member : object) {
         if (member.key == key) {
             exact = member.value;
-        } else if (EqualsIgnoringCase(member.key, key) && (!loose || member.key <= looseKey)) {
+        } else if (base::EqualsIgnoringCase(member.key, key) && (!loose || member.key <= looseKey)) {
             loose = member.value;
             looseKey = member.key;
         }

@@ -1,13 +1,14 @@
 #include "platform/CurlTransfer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <new>
 #include <string_view>
+
+#include "base/AsciiCase.h"
 
 namespace platform {
 namespace {
@@ -53,11 +54,8 @@ bool HasLineBreak(const std::string& text) {
 }
 
 bool HasHeader(const HttpRequest& request, std::string_view name) {
-    return std::any_of(request.headers.begin(), request.headers.end(), [&](const auto& header) {
-        return std::equal(
-            header.first.begin(), header.first.end(), name.begin(), name.end(),
-            [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-    });
+    return std::any_of(request.headers.begin(), request.headers.end(),
+                       [&](const auto& header) { return tqv::base::EqualsIgnoringCase(header.first, name); });
 }
 
 // The request's header lines; none when a name or value would break the header block.
