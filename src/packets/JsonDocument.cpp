@@ -8,6 +8,7 @@
 
 #include "base/AsciiCase.h"
 #include "packets/JsonHelper.h"
+#include "packets/LastOfEqualKeys.h"
 
 namespace tqv {
 
@@ -147,17 +148,7 @@ std::vector<std::pair<std::string_view, JsonView>> JsonView::SortedMembers() con
     for (const auto member : object) {
         members.emplace_back(member.key, JsonViewAccess::Wrap(member.value));
     }
-    std::stable_sort(members.begin(), members.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    // Of equal keys the last stays.
-    std::vector<std::pair<std::string_view, JsonView>> unique;
-    unique.reserve(members.size());
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (i + 1 == members.size() || members[i].first != members[i + 1].first) {
-            unique.push_back(members[i]);
-        }
-    }
-    return unique;
+    return SortedLastOfEqualKeys(std::move(members), [](const auto& member) { return member.first; });
 }
 
 struct JsonDocument::Parser {

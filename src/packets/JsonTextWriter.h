@@ -5,9 +5,9 @@
 // An object's keys come in byte order, the last of equal keys kept, as nlohmann's dump of a tree
 // would write them; no tree is built, each class's order is worked out once.
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -172,15 +172,12 @@ private:
 
     template <class I>
     void WriteInteger(I value) {
-        if constexpr (std::is_signed_v<I>) {
-            WriteSigned(static_cast<std::int64_t>(value));
-        } else {
-            WriteUnsigned(static_cast<std::uint64_t>(value));
-        }
+        char text[24];
+        const auto written = std::to_chars(text, text + sizeof(text), value);
+        out_.append(text, written.ptr);
     }
 
-    void WriteSigned(std::int64_t value);
-    void WriteUnsigned(std::uint64_t value);
+    // The shortest decimal text that reads back as the same float; null when it is not finite.
     void WriteFloat(float value);
     // Quoted and escaped as the tree's dump does it, invalid UTF-8 replaced.
     void WriteString(std::string_view text);

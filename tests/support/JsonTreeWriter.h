@@ -1,7 +1,6 @@
 #pragma once
 // Packets, records and their values as nlohmann JSON trees, by the same rules as the text writer:
 // the reference the text writer is checked against, and a tree for tests to compare field by field.
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +12,7 @@
 #include "packets/DateTime.h"
 #include "packets/JsonTraits.h"
 #include "packets/PacketClassName.h"
+#include "packets/ShortestFloat.h"
 
 namespace tqv::test {
 
@@ -80,11 +80,7 @@ private:
         if (!std::isfinite(value)) {
             return nullptr;
         }
-        char text[32];
-        const auto written = std::to_chars(text, text + sizeof(text), value);
-        double widened = 0;
-        std::from_chars(text, written.ptr, widened);
-        return widened;
+        return ShortestWidening(value);
     }
 };
 
