@@ -1,13 +1,12 @@
 // 64 players at once against a real tqv-server on 127.0.0.1: each signs a new account in with
 // Login, then sends 50 Pings (other counts as arguments: players, then pings, then "new" or "kept"
-// for one mode only).
-// Then the same players ping a bare HTTP server of the same library and settings that answers every
-// request at once with a ready ping reply: what the connections, the HTTP library and the players'
-// own decoding cost on this machine, without the game server. Run once with a new
-// connection per request, as the game client sends them, and once over kept-alive connections.
-// Prints p50/p99/max of Login and Ping per mode,
-// requests that got no reply, and the kernel's count of connections dropped from a full listen
-// queue (each one is retried by the client a second later).
+// for one mode only). Run once with a new connection per request, as the game client sends them,
+// and once over kept-alive connections. Then the same players ping a bare HTTP server of the same
+// library and settings that answers every request at once with a ready ping reply: what the
+// connections, the HTTP library and the players' own decoding cost on this machine, without the
+// game server. Prints p50/p99/max of Login and Ping per mode, requests that got no reply, and the
+// kernel's count of connections dropped from a full listen queue (each one is retried by the client
+// a second later).
 // Run it with 2>/dev/null: the server logs every request to stderr.
 #include <httplib.h>
 #include <sys/socket.h>
